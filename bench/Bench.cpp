@@ -1,0 +1,55 @@
+#include "bench/Bench.h"
+
+#include "core/system/ZoTimer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace
+{
+std::multimap<std::string, void (*)()>& Registry()
+{
+    static std::multimap<std::string, void (*)()> benchmarks;
+    return benchmarks;
+}
+} // namespace
+
+Bench::Bench(std::string_view name, void (*run)())
+{
+    Registry().emplace(name, run);
+}
+
+void Bench::RunAll(std::string_view filter)
+{
+    std::printf("| %-84s | %8s | %7s | %-6s |\n", "measure", "figure", "at most", "goal");
+    std::printf("|%s|---------:|--------:|--------|\n", std::string(86, '-').c_str());
+    for (const auto& [name, run] : Registry())
+    {
+        if (name.find(filter) != std::string::npos)
+            run();
+    }
+}
+
+double Bench::Time(const std::function<void()>& work, int runs, const std::function<void()>& prepare)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run)
+    {
+        if (prepare)
+            prepare();
+        const ZoTimer timer;
+        work();
+        best = std::min(best, timer.GetElapsedMs());
+    }
+    return best;
+}
+
+void Bench::Report(std::string_view what, double figure, double goal)
+{
+    std::printf("| %-84s | %8.2f | %7.1f | %-6s |\n", std::string(what).c_str(), figure, goal,
+                figure <= goal ? "met" : "MISSED");
+    std::fflush(stdout);
+}

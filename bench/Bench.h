@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// A benchmark reports ratios between two things measured in the same run, so its figures travel between machines:
+//
+//     const Bench kCopy("string copy", [] {
+//         Bench::Report("Copy 1,000 characters / std::wstring", Bench::Time(ours) / Bench::Time(peer), 0.5);
+//     });
+class Bench
+{
+public:
+    // Registers a benchmark; meant for a constant at namespace scope.
+    Bench(std::string_view name, void (*run)());
+
+    // Runs the benchmarks whose name contains `filter`.
+    static void RunAll(std::string_view filter);
+
+    // Milliseconds of the fastest of several runs. `prepare` runs before each, off the clock.
+    static double Time(const std::function<void()>& work, int runs = 5, const std::function<void()>& prepare = {});
+
+    // Prints one row of the table. The goal is met when the figure does not exceed it.
+    static void Report(std::string_view what, double figure, double goal);
+
+    // Keeps the optimiser from dropping the computation of `value`.
+    template <typename T>
+    static void Keep(const T& value)
+    {
+        asm volatile("" : : "g"(&value) : "memory");
+    }
+};

@@ -1,0 +1,66 @@
+# One GoogleTest program a group. CTest runs every test in a process of its own, under a time limit.
+enable_testing()
+include(GoogleTest)
+
+find_path(ZO_GTEST_DIR googletest/CMakeLists.txt PATHS /usr/src/googletest REQUIRED)
+set(INSTALL_GTEST OFF)
+add_subdirectory("${ZO_GTEST_DIR}" googletest EXCLUDE_FROM_ALL SYSTEM)
+# The framework's own speed and line numbers are of no interest; its build time is.
+target_compile_options(gtest PRIVATE -O0 -g0)
+target_compile_options(gmock PRIVATE -O0 -g0)
+
+# Tests compile without optimisation in either preset: they are many, and the code under test is in the libraries.
+add_library(zo_test_options INTERFACE)
+target_compile_options(zo_test_options INTERFACE -O0 -Wa,-mbig-obj)
+target_link_libraries(zo_test_options INTERFACE zo_options gmock gdiplus ws2_32 z)
+
+zo_precompile(zo_test_precompiled ${ZO_STABLE_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(zo_test_precompiled PRIVATE zo_test_options)
+
+function(zo_configure_test target)
+    target_link_libraries(${target} PUBLIC ${ARGN} zo_test_options)
+    target_precompile_headers(${target} REUSE_FROM zo_test_precompiled)
+endfunction()
+
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(zo_test_support STATIC ${support_sources})
+zo_configure_test(zo_test_support zo_core)
+add_dependencies(zo_test_support ZoTools ZoReader)
+
+zo_sources(window_support_sources tests/support/window)
+add_library(zo_window_test_support STATIC ${window_support_sources})
+zo_configure_test(zo_window_test_support zo_test_support zo_controls)
+add_dependencies(zo_window_test_support ZoImage)
+
+if(ZO_CHECKED)
+    add_library(zo_guarded_heap OBJECT tests/support/heap/GuardedHeap.cpp)
+    zo_configure(zo_guarded_heap)
+endif()
+
+# zo_add_tests(<group> <folder> [HEADLESS] LIBRARIES <library>...)
+# Cursor, focus and clipboard belong to the display, so only a headless group runs its tests side by side.
+function(zo_add_tests group folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "HEADLESS" "" "LIBRARIES")
+    zo_sources(sources ${folder})
+    add_executable(${group}_tests ${sources})
+    zo_configure_test(${group}_tests ${arg_LIBRARIES})
+    if(ZO_CHECKED)
+        target_link_libraries(${group}_tests PRIVATE zo_guarded_heap)
+    endif()
+
+    set(properties LABELS ${group} TIMEOUT 90)
+    if(NOT arg_HEADLESS)
+        list(APPEND properties RESOURCE_LOCK display)
+    endif()
+    gtest_discover_tests(${group}_tests
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+endfunction()
+
+zo_add_tests(core tests/core HEADLESS LIBRARIES zo_test_support)
+zo_add_tests(standin tests/standin LIBRARIES zo_window_test_support)
+zo_add_tests(window tests/ui/window LIBRARIES zo_window_test_support)
+zo_add_tests(controls tests/ui/controls LIBRARIES zo_window_test_support)
+zo_add_tests(edit tests/ui/edit LIBRARIES zo_window_test_support zo_edit)
+zo_add_tests(report tests/ui/report LIBRARIES zo_window_test_support zo_report)
+zo_add_tests(plugin tests/plugin LIBRARIES zo_window_test_support zo_plugin zo_server)
+add_dependencies(plugin_tests gallerion_host)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <utility>
+
+// Holds one object, or one array of them, and knows whether it owns it. Beside what std::unique_ptr does, it can
+// merely refer to another's object, so one member serves both "made here" and "lent by the caller".
+template <typename T>
+class ZoOwnedPtr
+{
+public:
+    ZoOwnedPtr() = default;
+    ZoOwnedPtr(std::nullptr_t) {}
+    explicit ZoOwnedPtr(T* object, bool owned = true) : m_object(object), m_flags(owned ? kOwned : 0) {}
+
+    template <std::derived_from<T> Derived>
+    ZoOwnedPtr(std::unique_ptr<Derived> object) : ZoOwnedPtr(object.release())
+    {
+    }
+
+    ZoOwnedPtr(ZoOwnedPtr&& other) noexcept
+        : m_object(std::exchange(other.m_object, nullptr)), m_flags(std::exchange(other.m_flags, 0))
+    {
+    }
+
+    ZoOwnedPtr& operator=(ZoOwnedPtr&& other) noexcept
+    {
+        const unsigned flags = std::exchange(other.m_flags, 0);
+        Hold(std::exchange(other.m_object, nullptr), flags);
+        return *this;
+    }
+
+    ~ZoOwnedPtr() { Release(); }
+
+    void Reset(T* object, bool owned = true) { Hold(object, owned ? kOwned : 0); }
+
+    // Takes over an array made with new[].
+    void ResetArray(T* objects) { Hold(objects, kOwned | kArray); }
+
+    // Lets go of the object, deleting it when it is owned.
+    void Release() { Hold(nullptr, 0); }
+
+    // Lets go of the object without deleting it.
+    [[nodiscard]] T* Detach()
+    {
+        m_flags = 0;
+        return std::exchange(m_object, nullptr);
+    }
+
+    T* Get() const { return m_object; }
+    bool IsOwned() const { return m_object && (m_flags & kOwned); }
+
+    T& operator*() const { return *m_object; }
+    T* operator->() const { return m_object; }
+    explicit operator bool() const { return m_object != nullptr; }
+
+private:
+    static constexpr unsigned kOwned = 1;
+    static constexpr unsigned kArray = 2;
+
+    // The old object goes last: its destructor may look at this holder again.
+    void Hold(T* object, unsigned flags)
+    {
+        static_assert(sizeof(T) > 0, "deleting an object needs its complete type");
+        T* const old = std::exchange(m_object, object);
+        const unsigned oldFlags = std::exchange(m_flags, flags);
+        if (old == object || !(oldFlags & kOwned))
+            return;
+
+        if constexpr (!std::is_abstract_v<T>)
+        {
+            if (oldFlags & kArray)
+                return delete[] old;
+        }
+        delete old;
+    }
+
+    T* m_object = nullptr;
+    unsigned m_flags = 0;
+};

@@ -1,0 +1,98 @@
+# Shared by the scripts beside it: installing packages, building, and a private Wine session.
+# shellcheck shell=bash
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() { printf '%s\n' "$*" >&2; }
+
+die() {
+    say "$(basename "$0"): $*"
+    exit 2
+}
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
+    local package missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        say "Not a Debian system; assuming that these are installed: $*"
+        return
+    fi
+    for package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    ((EUID == 0)) || as_root=(sudo)
+    say "Installing${as_root[*]:+ through sudo}: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
+}
+
+install_toolchain() {
+    install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev nlohmann-json3-dev \
+        wine wine64 xvfb xauth fonts-dejavu-core
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    install_toolchain
+    [[ -f $root/build/$preset/build.ninja ]] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null)
+    say "Building $preset${*:+ ($*)}"
+    ninja -C "$root/build/$preset" -k 0 --quiet "$@" >&2
+}
+
+# Starts an X server of our own on the first free display number.
+start_display() {
+    local number
+    exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+    display_pid=$!
+    trap end_session EXIT
+    read -r -t 30 -u "$display_pipe" number || die "Xvfb did not start"
+    export DISPLAY=:$number
+}
+
+# start_wine NAME: starts a Wine server on the prefix build/wine/NAME, which is made on first use.
+start_wine() {
+    export WINEPREFIX=$root/build/wine/$1 LC_ALL=C.UTF-8
+    export WINEDEBUG=${WINEDEBUG:--all}
+    # Without the debugger a crash ends the program, instead of waiting for ever in a dialog.
+    export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d'
+
+    mkdir -p "$WINEPREFIX"
+    exec {prefix_lock}>"$WINEPREFIX.lock"
+    if ! flock --nonblock "$prefix_lock"; then
+        say "Waiting for another script to finish with build/wine/$1"
+        flock "$prefix_lock"
+    fi
+    wine_started=1
+    trap end_session EXIT
+    if [[ ! -f $WINEPREFIX/ready ]]; then
+        say "Making the Wine prefix build/wine/$1"
+        wine wineboot --init >/dev/null 2>&1 {prefix_lock}>&- || die "Wine could not make its prefix"
+        wineserver --wait
+        touch "$WINEPREFIX/ready"
+    fi
+    # Started here, Wine's services and desktop do not inherit, and keep open, the pipes of the first test.
+    wineserver --persistent </dev/null >/dev/null 2>&1 {prefix_lock}>&-
+    wine explorer /desktop </dev/null >/dev/null 2>&1 {prefix_lock}>&- &
+    wine cmd /c exit </dev/null >/dev/null 2>&1 {prefix_lock}>&-
+}
+
+end_session() {
+    if [[ -n ${wine_started:-} ]]; then
+        wineserver --kill 2>/dev/null || true
+        wineserver --wait
+    fi
+    if [[ -n ${display_pid:-} ]]; then
+        kill "$display_pid" 2>/dev/null || true
+        wait "$display_pid" 2>/dev/null || true
+    fi
+}
+
+# An interrupted script still leaves through its EXIT trap.
+trap 'exit 130' INT
+trap 'exit 143' TERM
