@@ -53,7 +53,6 @@ using ZoKeyHandle = ZoUniqueHandle<HKEY, ::RegCloseKey>;
 using ZoGlobalHandle = ZoUniqueHandle<HGLOBAL, ::GlobalFree>;
 using ZoHookHandle = ZoUniqueHandle<HHOOK, ::UnhookWindowsHookEx>;
 using ZoMemoryDC = ZoUniqueHandle<HDC, ::DeleteDC>;
-using ZoBstr = ZoUniqueHandle<BSTR, ::SysFreeString>;
 
 template <typename GdiHandle>
 using ZoGdiObject = ZoUniqueHandle<GdiHandle, ::DeleteObject>;

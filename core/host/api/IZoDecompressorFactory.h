@@ -1,0 +1,14 @@
+#pragma once
+
+class IZoDecompressStream;
+
+// Opens gzip sources. The caller owns the factory and each stream; a stream is null when its source cannot be opened.
+class IZoDecompressorFactory
+{
+public:
+    virtual ~IZoDecompressorFactory() = default;
+
+    // The bytes are not copied and must outlive the stream.
+    [[nodiscard]] virtual IZoDecompressStream* OpenBuffer(const void* data, int size) = 0;
+    [[nodiscard]] virtual IZoDecompressStream* OpenFile(const wchar_t* path) = 0;
+};

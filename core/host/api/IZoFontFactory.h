@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Win32.h"
+#include "core/ZoSize.h"
+#include "core/host/api/ZoTextFlags.h"
+
+#include <cstdint>
+
+class IZoFont;
+class ZoFontDescriptor;
+
+// Makes fonts and measures text. Owned by the host; usable from any thread.
+class IZoFontFactory
+{
+public:
+    // Shared: the caller does not release it.
+    virtual IZoFont* GetDefaultFont() = 0;
+    virtual void GetDefaultDescriptor(ZoFontDescriptor& descriptor) = 0;
+
+    // The caller releases these. Size and weight are in percent of the default font's; a null handle gives null.
+    [[nodiscard]] virtual IZoFont* CreateFont(int sizePercent, UINT weightPercent, bool italic) = 0;
+    [[nodiscard]] virtual IZoFont* CreateFromDescriptor(const ZoFontDescriptor& descriptor, int flags = 0) = 0;
+    [[nodiscard]] virtual IZoFont* FromHFONT(HFONT font) = 0;
+    virtual void ReleaseFont(IZoFont* font) = 0;
+
+    // A null font is the default one. An empty text has no width and the height of one line.
+    virtual ZoSize MeasureText(const wchar_t* text, const IZoFont* font = nullptr,
+                               std::uint32_t flags = ZoTextFlags::kNone, int maxWidth = kNoWidthLimit) = 0;
+
+protected:
+    ~IZoFontFactory() = default;
+};
