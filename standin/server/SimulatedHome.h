@@ -1,0 +1,64 @@
+#pragma once
+
+#include "standin/server/HttpRequest.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The devices and scenes behind the simulated Ambrel server, and the REST interface through which they are read and
+// switched. Texts are UTF-8. Safe for use from several threads.
+class SimulatedHome
+{
+public:
+    static constexpr int kFullLevel = 99;
+
+    enum class Kind
+    {
+        Switch,
+        Dimmer, // Refuses the binary request.
+    };
+
+    struct Light
+    {
+        std::string id; // A node, or a node, a slash and one of its endpoints.
+        std::string name;
+        Kind kind = Kind::Switch;
+        double watts = 0; // Power at the full level; only a light that has some carries a meter.
+        int level = 0;
+    };
+
+    struct Scene
+    {
+        std::string name;
+        std::map<std::string, int> levels; // By light id.
+        bool on = false;
+    };
+
+    struct Response
+    {
+        int status;
+        std::string body;
+    };
+
+    // A small flat with one device of each kind.
+    SimulatedHome();
+    SimulatedHome(std::vector<Light> lights, std::vector<Scene> scenes);
+
+    Response Answer(const HttpRequest& request);
+
+    std::vector<Light> GetLights() const;
+    std::vector<Scene> GetScenes() const;
+
+private:
+    Response ListNodes() const;
+    Response ListScenes() const;
+    Response SwitchNode(const std::string& id, const std::string& body);
+    Response SwitchScene(const std::string& name, bool on);
+    Light* FindLight(const std::string& id);
+
+    mutable std::mutex m_mutex;
+    std::vector<Light> m_lights;
+    std::vector<Scene> m_scenes;
+};
