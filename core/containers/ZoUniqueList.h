@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/containers/ZoMap.h"
+#include "core/containers/ZoStringMap.h"
+
+#include <cstdint>
+
+// A hash set: a ZoMap that stores keys only, and yields them when iterated.
+template <typename Key, typename Traits = ZoKeyTraits<Key>>
+class ZoUniqueList : public ZoMap<Key, ZoNoValue, Traits>
+{
+public:
+    // Answers whether the key is new.
+    bool Add(typename Traits::Argument key)
+    {
+        bool added = false;
+        this->LookupOrAdd(key, &added);
+        return added;
+    }
+};
+
+// A set of texts that ignores case.
+using ZoStringUniqueList = ZoUniqueList<ZoString, ZoStringKeyTraits<ZoKeyCase::Ignore>>;
+
+// A set of ZoString::HashNoCase values in pooled 16-byte nodes: it tells which of very many texts were seen before
+// without keeping any of them.
+class ZoStringCRCUniqueList : public ZoUniqueList<std::uint64_t>
+{
+public:
+    ZoStringCRCUniqueList() { UsePool(); }
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+// The flags, option records and small result records of ZoString's operations.
+
+// Flags of ZoString::FormatInt64 and ZoString::FormatUInt64.
+namespace ZoIntegerFormat
+{
+inline constexpr int kLowerCase = 1;
+inline constexpr int kPlusSign = 2;
+inline constexpr int kHexPrefix = 4;
+inline constexpr int kThousands = 8; // Signed values only.
+inline constexpr int kOrdinal = 16;  // Signed values only: 1st, 2nd, 3rd.
+inline constexpr int kPadWithBlanks = 32;
+} // namespace ZoIntegerFormat
+
+// Flags of ZoString::FromDouble.
+namespace ZoDoubleFormat
+{
+inline constexpr int kAlwaysPoint = 1; // '.' whatever the locale, for text that is stored or sent.
+inline constexpr int kPlusSign = 2;
+inline constexpr int kOmitZeroInteger = 4;
+} // namespace ZoDoubleFormat
+
+// What ZoString::XMLEncode escapes besides '&', '<' and '>'.
+namespace ZoXMLEscape
+{
+inline constexpr int kApostrophe = 4;
+inline constexpr int kQuote = 8;
+inline constexpr int kControls = 16;     // All below U+0020 but TAB, LF and CR.
+inline constexpr int kMaskControls = 32; // With kControls: they become '?', except U+0001.
+} // namespace ZoXMLEscape
+
+enum class ZoEncoding
+{
+    Detect = 0,
+    Ansi = 1,
+    UTF8 = 2,
+    UTF16 = 3,
+    UTF8WithOptionalMark = 5,
+    UTF32 = 6,
+};
+
+enum class ZoTokenKind
+{
+    None = 0,
+    Whitespace = 1,
+    Word = 2,
+    Digits = 3,
+    Other = 4,
+};
+
+// The characters from `start` up to, but without, `end`.
+struct ZoTextRange
+{
+    int start = 0;
+    int end = 0;
+
+    bool operator==(const ZoTextRange&) const = default;
+};
+
+struct ZoBetweenOptions
+{
+    bool includeMarkers = false;
+    bool nested = false; // Each further opening marker needs a closing one of its own.
+    bool toEndIfUnclosed = false;
+};
+
+// One pattern of ZoString::ReplaceMulti. A null `with` deletes what is found.
+struct ZoReplacement
+{
+    const wchar_t* find = nullptr;
+    const wchar_t* with = nullptr;
+};
+
+struct ZoReplaceOptions
+{
+    bool caseSensitive = true;
+    bool keepFound = false;          // Keep the matched text, to wrap it in the prefix and suffix.
+    const wchar_t* prefix = nullptr; // Written before every hit.
+    const wchar_t* suffix = nullptr; // Written after every hit.
+};
