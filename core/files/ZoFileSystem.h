@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/text/ZoString.h"
+
+#include <cstdint>
+
+class ZoFilename;
+
+// Operations on files and folders. A name is anything that ZoFilename accepts: a path, a file URL or an XMLFN text.
+class ZoFileSystem
+{
+public:
+    ZoFileSystem() = delete;
+
+    // Deletes a file whatever its attributes. False for one that was already absent.
+    static bool DeleteFile(const ZoString& name);
+    // Moves newFile into the target's place. On failure the target is as it was and newFile is deleted.
+    static bool SafeReplaceFile(const wchar_t* target, const wchar_t* newFile);
+};
+
+bool FileExists(const wchar_t* name, bool askHost);
+// For a path that ZoFilename::GetLocalPath produced.
+bool LocalFileExists(const wchar_t* localPath);
+bool FolderExists(ZoString folder);
+
+// Numbers the name until no file has it.
+void MakeUniqueFileName(ZoString& name);
+
+// The size in bytes, by a HEAD request for a URL; negative when none can be had.
+std::int64_t GetFileOrURLSize(const ZoFilename& name, bool allowInternet);
+
+// "512 bytes", "1.5 KB", "150 MB".
+ZoString FormatByteSize(std::int64_t bytes);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/containers/ZoBuffer.h"
+#include "core/containers/ZoStringArray.h"
+#include "core/files/ZoFilename.h"
+#include "core/host/api/IZoGenericReader.h"
+#include "core/host/api/IZoWaitMessageCallback.h"
+#include "core/net/CCancelHelper.h"
+#include "core/net/FileLoaderTypes.h"
+#include "core/system/ZoCriticalSection.h"
+
+#include <atomic>
+#include <memory>
+
+class IZoWaitMessage;
+
+// Loads one URL or file at a time, on the caller's thread, through the host's reader library. Describe the request,
+// call Load, then read the reply's information; every load resets the request. Only cancelling is safe from other
+// threads.
+class CFileLoader : public IZoWaitMessageCallback, public ICancelHelperCallback
+{
+public:
+    CFileLoader();
+    CFileLoader(const CFileLoader&) = delete;
+    CFileLoader& operator=(const CFileLoader&) = delete;
+    ~CFileLoader() override;
+
+    // The options outlast a load; change them only between loads.
+    FileLoaderOptions& GetOptions() { return m_options; }
+    // Lends a cancel flag that must outlive its use here; null goes back to the loader's own.
+    void SetCancelHelper(CCancelHelper* helper);
+
+    // Replaces the request information (name, value, name, value...) and the body. A body makes the method POST unless
+    // the information names one. Without copyBody the caller keeps the bytes alive until the load ends.
+    void SetRequest(const ZoStringArray* info, const void* body, int size, bool copyBody);
+    // Replaces the header lines, dropping empty and repeated ones. A gzip reply is always accepted.
+    void SetRequestHeaders(const ZoStringArray& lines);
+    // Replaces the whole request by a POST of the text in UTF-8; set any other method afterwards.
+    void SetPostJSON(const ZoString& json);
+    // Adds or replaces one item of the request information, such as ZoReaderInfo::kRequestType; false when the name or
+    // the value is empty.
+    bool SetInfo(const ZoString& name, const ZoString& value);
+    const ZoStringArray& GetRequestInfo() const { return m_requestInfo; }
+
+    // True for any complete HTTP reply, whatever its status. A failure leaves the buffer empty.
+    [[nodiscard]] bool Load(const ZoFilename& source, ZoBuffer& buffer);
+    [[nodiscard]] bool Load(const ZoFilename& source, const FileLoaderTarget& target);
+
+    // The last reply's information; each is empty when there was none.
+    const ZoString& GetLocation() const { return m_location; }
+    const ZoString& GetAllHeaders() const { return m_allHeaders; }
+    const ZoString& GetStatusCode() const { return m_statusCode; }
+
+    bool SetCancel(bool cancel) override;
+    void OnWaitMessageCancel() override;
+
+private:
+    void BeginLoad();
+    void EndLoad();
+    std::unique_ptr<IZoWaitMessage> CreateWaitMessage(const ZoFilename& source);
+    bool LoadLocalFile(const ZoFilename& source, ZoBuffer& buffer) const;
+
+    bool Download(const ZoFilename& source, const FileLoaderTarget& target, IZoWaitMessage* waitMessage);
+    bool CreateReader(const ZoFilename& source);
+    bool OpenReader(bool isURL);
+    bool IsNotModified(const FileLoaderTarget& target) const;
+    bool DecodeContent(const FileLoaderTarget& target, std::int64_t bytesRead) const;
+
+    CCancelHelper m_ownCancelHelper;
+    CCancelHelper* m_cancelHelper = &m_ownCancelHelper;
+    FileLoaderOptions m_options;
+
+    ZoStringArray m_requestInfo;
+    const void* m_body = nullptr;
+    int m_bodySize = 0;
+    ZoBuffer m_bodyCopy;
+
+    ZoString m_location;
+    ZoString m_allHeaders;
+    ZoString m_statusCode;
+
+    // Keeps the reader from being released or replaced while another thread aborts it.
+    ZoCriticalSection m_lock;
+    std::unique_ptr<IZoGenericReader> m_reader;
+    std::atomic<bool> m_busy = false;
+};

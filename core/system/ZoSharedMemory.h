@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/system/ZoUniqueHandle.h"
+#include "core/text/ZoString.h"
+
+// A named block of shared memory, created zero-filled or opened if it exists. It lives for as long as anyone has it
+// open.
+class ZoSharedMemory
+{
+public:
+    ZoSharedMemory(const ZoString& name, DWORD size);
+    ZoSharedMemory(const ZoSharedMemory&) = delete;
+    ZoSharedMemory& operator=(const ZoSharedMemory&) = delete;
+    virtual ~ZoSharedMemory();
+
+    const ZoString& GetName() const { return m_name; }
+    // Null when the name is empty or the block could not be mapped.
+    void* GetView() const { return m_view; }
+
+private:
+    ZoString m_name;
+    ZoKernelHandle m_mapping;
+    void* m_view = nullptr;
+};

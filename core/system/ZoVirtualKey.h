@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/Win32.h"
+
+// The character that a virtual key stands for on the calling thread's keyboard layout. Shifted, letters are upper case
+// and digits and punctuation become the symbols of a US keyboard.
+UINT ZoVirtualKeyToChar(UINT virtualKey, bool shifted);
