@@ -1,0 +1,14 @@
+#pragma once
+
+class ZoWnd;
+
+// Something that wants to know when a window object is deleted: a weak pointer or a stack guard.
+// It registers with ZoWnd::AddDeleteProbe and, unless the window died first, unregisters before it goes away.
+class IZoWndDeleteProbe
+{
+public:
+    // Called from the window's destructor, so the window must not be used.
+    virtual void OnWndDeleted(ZoWnd* window) = 0;
+
+    virtual ~IZoWndDeleteProbe() = default;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "ui/window/ZoCallbackWnd.h"
+#include "ui/window/ZoFontHolder.h"
+
+#include <atomic>
+#include <memory>
+
+class IZoFont;
+class IZoImage;
+class ZoTooltipWnd;
+
+// The base of every windowless control. It keeps a rectangle in its parent's client area, is drawn into the host's
+// buffer, and leaves all that needs a native window (repainting, capture, timers, fades) to its parent.
+// Create it under the parent, then add it there; the parent normally owns it.
+class ZoControlWnd : public ZoCallbackWnd
+{
+public:
+    ZO_WND_CLASS(ZoControlWnd, ZoCallbackWnd);
+
+    // The control's tooltip: what it says, and the window that shows it, which is owned and made on first need.
+    // Its operations are defined with the tooltip window.
+    class CTooltip
+    {
+    public:
+        static constexpr UINT kDefaultDelay = 750;
+        static constexpr ZoPoint kNoPosition{-1, -1};
+
+        CTooltip();
+        ~CTooltip();
+
+        // Stores the text and the image (not owned). A window that exists gets all four and is updated at once.
+        void Set(const ZoString& text, IZoImage* object, bool obeySetting, bool ignoreCover);
+
+        // Passes a mouse move on to the window, which is made first if there is something to show.
+        void RelayMouseMove(ZoControlWnd& owner, const ZoPoint& point);
+
+        // Has the window, if there is one, show the tooltip without waiting for the delay.
+        void Show();
+
+        void DeleteWindow();
+
+        const ZoString& GetText() const { return m_text; }
+        ZoTooltipWnd* GetTooltipWnd() const { return m_window.get(); }
+        void SetDelay(UINT milliseconds) { m_delay = milliseconds; }
+        void SetPosition(const ZoPoint& screen) { m_position = screen; }
+
+    private:
+        ZoString m_text;
+        IZoImage* m_object = nullptr;
+        std::unique_ptr<ZoTooltipWnd> m_window;
+        UINT m_delay = kDefaultDelay;
+        ZoPoint m_position = kNoPosition;
+    };
+
+    ZoControlWnd() = default;
+
+    // ZoWndEvents. A control draws itself and then calls this OnDraw for its children.
+    bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
+    void OnMouseMove(const ZoPoint& point) override;
+    void OnMouseLeave() override;
+
+    // ZoWnd
+    bool IsWindow() const override;
+    DWORD GetThreadId() const override { return m_threadId; }
+    DWORD GetProcessId() const override;
+    bool Destroy() override;
+    bool Enable(bool enable) override; // answers the state before
+    bool IsEnabled(bool includeParents = false) const override;
+    bool Show(int showCommand) override; // knows SW_HIDE, SW_SHOWNOACTIVATE and SW_SHOW only
+    bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) override;
+    DWORD GetStyle() const override { return m_style; }
+    bool ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0) override;
+    ZoRect GetWindowRect() const override;
+    ZoRect GetClientRect() const override;
+    ZoRect GetRectInParent() const override { return m_rect; }
+    void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
+    void Update() override;
+    void SetParent(const ZoWndPtr& parent) override;
+    bool HasCapture() const override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    void SetTimer(UINT_PTR id, UINT milliseconds) override;
+    bool KillTimer(UINT_PTR id) override;
+    bool IsTabStop() const override;
+    bool RedrawAnimated(UINT milliseconds, const ZoRect* rect = nullptr) override;
+    void StopAnimation() override;
+
+    // Brings the control to life under the parent. It does not add it to the parent's children.
+    virtual bool Create(const ZoWndPtr& parent);
+
+    // Lets a control widen or empty the client rectangle that is about to be invalidated.
+    virtual void AdjustInvalidRect(ZoRect&) {}
+
+    // The font stays the control's. Null stands for the image library's default font.
+    virtual IZoFont* GetFont() const { return m_font.Get(); }
+    virtual void CreateFont(int sizePercent, UINT weightPercent, bool italic);
+    virtual void SetFont(IZoFont* font, bool redraw, bool owned);
+
+    // The tooltip. The delay applies from the next time it appears; CTooltip::kNoPosition lets it follow the mouse.
+    virtual void SetTooltipText(const ZoString& text);
+    virtual void SetTooltipDelay(UINT milliseconds) { m_tooltip.SetDelay(milliseconds); }
+    virtual void SetTooltipPosition(const ZoPoint& screen) { m_tooltip.SetPosition(screen); }
+    virtual void ShowTooltip() { m_tooltip.Show(); }
+    virtual void DestroyTooltip() { m_tooltip.DeleteWindow(); }
+
+    // Asked on every mouse move, so that an override can answer for each point.
+    virtual ZoString GetTooltipText(const ZoPoint&) { return m_tooltip.GetText(); }
+    virtual IZoImage* GetTooltipObject(const ZoPoint&) { return nullptr; }
+    virtual bool TooltipObeysSetting() const { return true; }
+    virtual bool TooltipIgnoresCover() const { return false; }
+    const CTooltip& GetTooltip() const { return m_tooltip; }
+
+    // Whether the control takes the keyboard focus at all; IsTabStop also asks whether it can right now.
+    bool HasTabStopFlag() const { return m_tabStop; }
+    void SetTabStop(bool tabStop) { m_tabStop = tabStop; }
+
+private:
+    void ShowNativeDescendants(bool visible);
+
+    ZoFontHolder m_font;
+    ZoRect m_rect;
+    std::atomic<bool> m_enabled = true;
+    DWORD m_style = WS_CHILD | WS_VISIBLE;
+    bool m_tabStop = false;
+    CTooltip m_tooltip;
+    DWORD m_threadId = 0;
+};

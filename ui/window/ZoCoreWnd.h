@@ -1,0 +1,203 @@
+#pragma once
+
+#include "core/system/ZoTimer.h"
+#include "ui/window/ZoProbeList.h"
+#include "ui/window/ZoTimerId.h"
+#include "ui/window/ZoWnd.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+
+#include <cstdint>
+#include <memory>
+
+// Names what the mouse would hover over inside a window; only that window knows what the number means.
+using ZoHoverItem = std::uint64_t;
+inline constexpr ZoHoverItem kNoHoverItem = 0;
+
+// What all windows share: the weak pointer to the parent, the life-cycle state, the visible flag and the delete probes.
+// It also turns raw mouse messages into enter, leave, hover, and single, double and triple clicks.
+class ZoCoreWnd : public ZoWnd
+{
+public:
+    ZO_WND_CLASS(ZoCoreWnd, ZoWnd);
+
+    ~ZoCoreWnd() override;
+
+    // ZoWndEvents
+    void OnTimer(UINT_PTR id) override;
+    void OnMouseMoveMessage(const ZoPoint& point) override;
+    void OnMouseMove(const ZoPoint& point) override;
+    void OnLButtonDown(const ZoPoint& point) override;
+    void OnLButtonUp(const ZoPoint& point) override;
+    void OnMButtonDown(const ZoPoint& point) override;
+    void OnMButtonUp(const ZoPoint& point) override;
+    void OnRButtonDown(const ZoPoint& point) override;
+    void OnRButtonUp(const ZoPoint& point) override;
+    void OnMouseClickBegin(const ZoPoint& point, ZoMouseButton button) override;
+    void OnMouseClickCancel() override;
+    void OnMouseClick(const ZoPoint& point, ZoMouseButton button, int count) override;
+
+    // ZoWnd
+    HWND GetHandle() const override { return nullptr; }
+    bool IsWindow() const override { return false; }
+    bool IsNative() const override { return false; }
+    HWND GetSafeHandle() const override { return GetHandle(); }
+    ZoWndState GetState() const override { return m_state; }
+    bool IsCreated(bool includeParents = false) const override;
+    bool IsDestroyed(bool includeDestroying = false) const override;
+    bool IsSubclassed() const override { return m_state == ZoWndState::Subclassed; }
+    bool IsOwnThread() const override;
+    bool IsOwnProcess() const override;
+    HINSTANCE GetAppId() const override { return m_appId; }
+    bool IsOwnApp() const override;
+    void OnInitialize() override;
+    void OnUninitialize() override;
+    bool Close() override { return false; }
+    bool Destroy() override { return false; }
+    bool IsKindOfInChain(std::string_view name, bool includeParents) const override;
+    ZoString GetWindowClassName() const override { return {}; }
+    bool IsZoomed() const override { return false; }
+    bool IsIconic() const override { return false; }
+    bool IsVisible(bool includeParents = false, bool requireArea = false) const override;
+    bool AcceptsHitTest(ZoHitMode mode, bool includeParents) const override;
+    bool HasVisibleArea() const override;
+    void SetVisible(bool visible) override;
+    void Hide() override;
+    bool IsTopLevel() const override { return false; }
+    bool IsChild() const override { return true; }
+    ZoString GetText() const override { return {}; }
+    bool SetText(const ZoString&) override { return false; }
+    bool HasVScrollbar() const override { return false; }
+    ZoSize GetMinTrackSize() override { return {kNoIdealSize, kNoIdealSize}; }
+    DWORD GetStyle() const override { return 0; }
+    DWORD GetExStyle() const override { return 0; }
+    bool ModifyStyle(DWORD, DWORD, UINT = 0) override { return false; }
+    bool ModifyExStyle(DWORD, DWORD, UINT = 0) override { return false; }
+    LRESULT SendMessage(UINT, WPARAM = 0, LPARAM = 0) override { return 0; }
+    bool PostMessage(UINT, WPARAM = 0, LPARAM = 0) override { return false; }
+    ZoRect GetRectInHost() const override;
+    ZoPoint GetClientOrigin() const override;
+    ZoPoint GetOffsetInHost() const override;
+    ZoRect GetNonClientInsets() const override { return {}; }
+    [[nodiscard]] ZoRect ClientToScreen(const ZoRect& rect) const override;
+    [[nodiscard]] ZoPoint ClientToScreen(const ZoPoint& point) const override;
+    [[nodiscard]] ZoRect ScreenToClient(const ZoRect& rect) const override;
+    [[nodiscard]] ZoPoint ScreenToClient(const ZoPoint& point) const override;
+    [[nodiscard]] ZoRect ClientToParent(const ZoRect& rect) const override;
+    [[nodiscard]] ZoRect ParentToClient(const ZoRect& rect) const override;
+    [[nodiscard]] ZoPoint ClientPointToParent(const ZoPoint& point) const override;
+    [[nodiscard]] ZoPoint ParentPointToClient(const ZoPoint& point) const override;
+    void Update() override {}
+    ZoWndPtr GetParent() const override { return m_parent; }
+    void SetParent(const ZoWndPtr& parent) override { m_parent = parent; }
+    void ReattachToParent() override {}
+    ZoWndPtr GetNativeHost(bool includeSelf) const override;
+    bool IsParentNativeHost() const override;
+    ZoWndPtr GetTopLevel() const override;
+    ZoWndPtr GetLastActivePopup() const override { return {}; }
+    void SetFocus() override;
+    bool HasFocus(bool includeDescendants, bool trackerOption) const override;
+    bool IsForegroundProcess() const override;
+    bool IsMouseTarget() const override { return true; }
+    void BringToForeground(bool) override {}
+    bool WantsKey(UINT) const override { return false; }
+    bool RedrawAnimated(UINT, const ZoRect* = nullptr) override { return false; }
+    void StopAnimation() override {}
+    void AddDeleteProbe(IZoWndDeleteProbe* probe) const override;
+    void RemoveDeleteProbe(IZoWndDeleteProbe* probe) const override;
+    ZoWndEvents* GetWndEvents() override { return this; }
+    void SetOwnedObject(std::shared_ptr<void> object) override;
+    void* GetOwnedObject() const override { return m_ownedObject.get(); }
+    void SetExtraFlag(bool flag) override { m_extraFlag = flag; }
+    bool GetExtraFlag() const override { return m_extraFlag; }
+    ZoWnd* FindHandleOwner() const override;
+    std::unique_ptr<ZoWnd> CreateWrapper() const override;
+
+    // A second flag for the window's owner. Once set, it stays.
+    virtual void SetSecondExtraFlag() { m_secondExtraFlag = true; }
+    bool GetSecondExtraFlag() const { return m_secondExtraFlag; }
+
+    // Whether input of that kind at the point belongs to this window.
+    virtual bool HitTest(const ZoPoint& point, ZoHitMode mode) const;
+    virtual bool HitTestFromParent(const ZoPoint& parentPoint, ZoHitMode mode) const;
+
+    // Hovering. The hover lasts as long as OnHover runs, which may be as long as a menu that it opens.
+    virtual ZoHoverItem GetHoverItem(const ZoPoint&) const { return kNoHoverItem; }
+    virtual void OnHover(ZoHoverItem) {}
+
+    // Whether a press (checkTime) or a release at the point belongs to the running click sequence.
+    virtual bool IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime);
+
+    // Ends the mouse tracking and raises OnMouseLeave.
+    virtual void NotifyMouseLeave();
+
+    // Makes every left click of a fast series a single click.
+    void SetSingleClicks(bool singleClicks) { m_singleClicks = singleClicks; }
+
+    // A weak pointer to this window. Like any pointer it does not pass constness on.
+    ZoWndPtr GetWeakPtr() const;
+
+protected:
+    ZoCoreWnd() = default;
+
+    void SetState(ZoWndState state) { m_state = state; }
+    void SetVisibleFlag(bool visible) { m_visible = visible; }
+
+    // For a native window, which learns its parent from the system on first need.
+    void CacheParent(const ZoWndPtr& parent) const { m_parent = parent; }
+
+    // While OnMouseMove runs, the last mouse point is still that of the move before.
+    bool IsMouseInside() const { return m_mouseInside; }
+    ZoPoint GetLastMousePoint() const { return m_lastMousePoint; }
+
+    // While a click's handlers run, these two still describe the click before it.
+    ZoPoint GetLastClickPoint() const { return m_lastClickPoint; }
+    const ZoTimer& GetClickStopwatch() const { return m_clickStopwatch; }
+    int GetClickCount() const { return m_clickCount; }
+
+    ZoHoverItem GetRunningHoverItem() const { return m_hoverItem; }
+
+    // Starts the item's hover after the delay, if the mouse is still over it then.
+    void ScheduleHover(ZoHoverItem item, UINT delayMilliseconds);
+
+    // Closes the menu of the running hover once the mouse has rested on another item, or at once when forced.
+    // That may destroy the window.
+    void CheckHoverSwitch(bool force);
+
+private:
+    // Where the mouse is taken to be while it is outside.
+    static constexpr ZoPoint kNoMousePoint{-1, 1};
+
+    void PressButton(const ZoPoint& point, ZoMouseButton button);
+    void ReleaseButton(const ZoPoint& point, ZoMouseButton button);
+    void RaiseLeftClick(const ZoPoint& point, int count);
+    void PollMouseLeave();
+    void TrackHoverOnMove(const ZoPoint& point);
+    void TrackHoverOnPress(const ZoPoint& point);
+    void StartHover();
+    bool WantsHoverSwitch(bool menuOpen) const;
+    void KillHoverTimers();
+
+    mutable ZoWndPtr m_parent;
+    mutable ZoProbeList<IZoWndDeleteProbe> m_probes;
+    ZoWndState m_state = ZoWndState::Constructed;
+    bool m_visible = true;
+    HINSTANCE m_appId = nullptr;
+
+    std::shared_ptr<void> m_ownedObject;
+    bool m_extraFlag = false;
+    bool m_secondExtraFlag = false;
+
+    bool m_mouseInside = false;
+    ZoPoint m_lastMousePoint = kNoMousePoint;
+
+    ZoHoverItem m_hoverItem = kNoHoverItem;
+    ZoHoverItem m_hoverCandidate = kNoHoverItem;
+    ZoTimer m_hoverStopwatch; // since the mouse was last seen on the running hover item
+
+    int m_clickCount = 0;
+    ZoMouseButton m_clickButton = ZoMouseButton::None;
+    ZoPoint m_clickPoint; // of the press that began the sequence
+    ZoPoint m_lastClickPoint;
+    ZoTimer m_clickStopwatch; // since the last completed click
+    bool m_singleClicks = false;
+};

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "core/Win32.h"
+#include "core/ZoPoint.h"
+#include "core/ZoRect.h"
+#include "core/ZoSize.h"
+#include "core/text/ZoString.h"
+#include "ui/window/ZoWndEvents.h"
+#include "ui/window/ZoWndPtr.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+class ZoCompositeWnd;
+
+enum class ZoWndState : std::uint32_t
+{
+    Constructed, // the object exists, the window does not yet
+    Creating,    // until OnInitialize has returned
+    Created,
+    Destroying, // until OnUninitialize has returned
+    Destroyed,  // the window is gone, the object is still there
+    Wrapper,    // stands for a native window that no framework object owns
+    Subclassed, // a foreign native window whose procedure was taken over
+};
+
+// What a hit test is made for. A control may accept one purpose and let another through to what lies below it.
+enum class ZoHitMode
+{
+    Any,    // even a disabled or hidden window
+    Locate, // finding the window or hover item under a point
+    Move,   // mouse moves and the cursor's shape
+    Click,  // buttons, wheels and the context menu
+};
+
+// The value of a dimension about which a window has no wish.
+inline constexpr int kNoIdealSize = -1;
+
+// What a layout wants to learn from GetIdealSize.
+struct ZoIdealSizeRequest
+{
+    enum class Kind
+    {
+        HeightForWidth = 2,
+        Width = 4,
+    };
+
+    int width = kNoIdealSize;
+    int height = kNoIdealSize;
+    Kind kind = Kind::Width;
+};
+
+// Flags that SetWindowPos takes beside the SWP_ ones: the place in the z-order to move to.
+namespace ZoWndPos
+{
+inline constexpr UINT kTop = 0x01000000;
+inline constexpr UINT kTopMost = 0x02000000;
+inline constexpr UINT kNotTopMost = 0x04000000;
+inline constexpr UINT kBottom = 0x08000000;
+} // namespace ZoWndPos
+
+// Gives a window class a name of its own; write it first in the public section. IsKindOf is true for that name and
+// for whatever KindBase answers to, which is normally the direct base.
+#define ZO_WND_CLASS(Class, KindBase)                                                                                  \
+    using NamedClass = Class;                                                                                          \
+    static constexpr std::string_view kClassName = #Class;                                                             \
+    const char* GetClassName() const override                                                                          \
+    {                                                                                                                  \
+        return kClassName.data();                                                                                      \
+    }                                                                                                                  \
+    bool IsKindOf(std::string_view name) const override                                                                \
+    {                                                                                                                  \
+        return name == kClassName || KindBase::IsKindOf(name);                                                         \
+    }                                                                                                                  \
+    static_assert(std::is_base_of_v<ZoWnd, KindBase>)
+
+// The interface of every window, native or windowless; the host calls through it too, so the order is fixed.
+// Geometry is in logical units. Keep a ZoWndPtr, never a plain pointer, to a window that you don't own.
+// An override repeats the default arguments given here.
+class ZoWnd : public ZoWndEvents
+{
+public:
+    using NamedClass = ZoWnd;
+    static constexpr std::string_view kClassName = "ZoWnd";
+
+    virtual ~ZoWnd() = default;
+
+    // Identity. Class names are case-sensitive; see ZO_WND_CLASS and ZoWndCast.
+    virtual const char* GetClassName() const { return kClassName.data(); }
+    virtual bool IsKindOf(std::string_view name) const { return name == kClassName; }
+    virtual HWND GetHandle() const = 0;
+    virtual bool IsWindow() const = 0;
+    virtual bool IsNative() const = 0;
+    virtual HWND GetSafeHandle() const = 0;
+
+    // Life cycle and ownership. The application id is the module instance of the application that made the window.
+    virtual ZoWndState GetState() const = 0;
+    virtual bool IsCreated(bool includeParents = false) const = 0;
+    virtual bool IsDestroyed(bool includeDestroying = false) const = 0;
+    virtual bool IsSubclassed() const = 0;
+    virtual DWORD GetThreadId() const = 0;
+    virtual bool IsOwnThread() const = 0;
+    virtual DWORD GetProcessId() const = 0;
+    virtual bool IsOwnProcess() const = 0;
+    virtual HINSTANCE GetAppId() const = 0;
+    virtual bool IsOwnApp() const = 0;
+    virtual void OnInitialize() = 0;
+    virtual void OnUninitialize() = 0;
+
+    // Close asks the window to go; Destroy takes it down now. Neither deletes the object.
+    virtual bool Close() = 0;
+    virtual bool Destroy() = 0;
+
+    virtual bool IsKindOfInChain(std::string_view name, bool includeParents) const = 0;
+    virtual ZoString GetWindowClassName() const = 0;
+
+    // State. With requireArea, a window is visible only if it has a client area and is not minimised.
+    virtual bool IsZoomed() const = 0;
+    virtual bool IsIconic() const = 0;
+    virtual bool Enable(bool enable) = 0;
+    virtual bool IsEnabled(bool includeParents = false) const = 0;
+    virtual bool Show(int showCommand) = 0;
+    virtual bool IsVisible(bool includeParents = false, bool requireArea = false) const = 0;
+    virtual bool AcceptsHitTest(ZoHitMode mode, bool includeParents) const = 0;
+    virtual bool HasVisibleArea() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void Hide() = 0;
+    virtual bool IsTopLevel() const = 0;
+    virtual bool IsChild() const = 0;
+    virtual ZoString GetText() const = 0;
+    virtual bool SetText(const ZoString& text) = 0;
+    virtual bool HasVScrollbar() const = 0;
+
+    // Layout. The counters tell whether a move or a pass happened between two readings. In a size, kNoIdealSize
+    // leaves that dimension open.
+    virtual int GetMoveCount() const = 0;
+    virtual int GetLayoutCount() const = 0;
+    virtual bool NeedsLayout() const = 0;
+    virtual void SetNeedsLayout() = 0;
+    virtual ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) = 0;
+    virtual ZoSize GetMinTrackSize() = 0;
+
+    // The rectangle is in the parent's client coordinates; the flags are SWP_ and ZoWndPos ones.
+    virtual bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) = 0;
+
+    // Styles and messages.
+    virtual DWORD GetStyle() const = 0;
+    virtual DWORD GetExStyle() const = 0;
+    virtual bool ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0) = 0;
+    virtual bool ModifyExStyle(DWORD remove, DWORD add, UINT swpFlags = 0) = 0;
+    virtual LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
+    virtual bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
+
+    // Geometry. The window rectangle and the client origin are in screen coordinates. The host is the nearest native
+    // window above this one, and the offset is that of the parent's client area inside it.
+    virtual ZoRect GetWindowRect() const = 0;
+    virtual ZoRect GetClientRect() const = 0;
+    virtual ZoRect GetRectInParent() const = 0;
+    virtual ZoRect GetRectInHost() const = 0;
+    virtual ZoPoint GetClientOrigin() const = 0;
+    virtual ZoPoint GetOffsetInHost() const = 0;
+    virtual ZoRect GetNonClientInsets() const = 0;
+
+    // Conversions. Each returns the converted value.
+    [[nodiscard]] virtual ZoRect ClientToScreen(const ZoRect& rect) const = 0;
+    [[nodiscard]] virtual ZoPoint ClientToScreen(const ZoPoint& point) const = 0;
+    [[nodiscard]] virtual ZoRect ScreenToClient(const ZoRect& rect) const = 0;
+    [[nodiscard]] virtual ZoPoint ScreenToClient(const ZoPoint& point) const = 0;
+    [[nodiscard]] virtual ZoRect ClientToParent(const ZoRect& rect) const = 0;
+    [[nodiscard]] virtual ZoRect ParentToClient(const ZoRect& rect) const = 0;
+    [[nodiscard]] virtual ZoPoint ClientPointToParent(const ZoPoint& point) const = 0;
+    [[nodiscard]] virtual ZoPoint ParentPointToClient(const ZoPoint& point) const = 0;
+
+    // Painting. Without a rectangle the whole window is marked; Update paints what is marked now.
+    virtual void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) = 0;
+    void InvalidateRect(const ZoRect& rect) { Invalidate(/*updateNow=*/false, &rect); }
+    virtual void Update() = 0;
+
+    // The parent chain. A window counts as its own ancestor.
+    virtual ZoWndPtr GetParent() const = 0;
+    virtual void SetParent(const ZoWndPtr& parent) = 0;
+    virtual void ReattachToParent() = 0;
+    virtual bool IsAncestorOf(const ZoWndPtr& other) const = 0;
+    virtual ZoWndPtr GetNativeHost(bool includeSelf) const = 0;
+    virtual bool IsParentNativeHost() const = 0;
+    virtual ZoWndPtr GetTopLevel() const = 0;
+    virtual ZoWndPtr GetLastActivePopup() const = 0;
+
+    // Mouse capture and keyboard focus. The flags of HasFocus go to the host's focus tracker as they are.
+    virtual bool HasCapture() const = 0;
+    virtual void SetCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+    virtual void SetFocus() = 0;
+    virtual bool HasFocus(bool includeDescendants, bool trackerOption) const = 0;
+    virtual bool IsForegroundProcess() const = 0;
+    virtual bool IsMouseTarget() const = 0;
+    virtual void BringToForeground(bool force) = 0;
+
+    // Timers; setting a running one restarts it. ZoTimerId lists the numbers that are taken.
+    virtual void SetTimer(UINT_PTR id, UINT milliseconds) = 0;
+    virtual bool KillTimer(UINT_PTR id) = 0;
+
+    // Whether the window handles this key itself, so that TAB, Enter and Esc are not taken from it.
+    virtual bool WantsKey(UINT key) const = 0;
+    virtual bool IsTabStop() const = 0;
+
+    // Call before changing the look: the present look of the rectangle (or of all) then fades into the new one.
+    virtual bool RedrawAnimated(UINT milliseconds, const ZoRect* rect = nullptr) = 0;
+    virtual void StopAnimation() = 0;
+
+    // Services to windowless children; see ZoCompositeWnd.
+    virtual bool AddControl(const ZoWndPtr& control, bool owned) = 0;
+    virtual bool ReparentControl(const ZoWndPtr& control, ZoCompositeWnd& newParent) = 0;
+    virtual ZoWnd* GetCaptureControl() const = 0;
+    virtual void SetCaptureControl(ZoWnd* control) = 0;
+    virtual void SetControlTimer(ZoWnd& control, UINT_PTR id, UINT milliseconds) = 0;
+    virtual bool KillControlTimer(ZoWnd& control, UINT_PTR id) = 0;
+    virtual void MoveControlTimers(ZoWnd& control, const ZoWndPtr& newParent) = 0;
+
+    // Watching a window does not change it, so these are const. They may be called from any thread.
+    virtual void AddDeleteProbe(IZoWndDeleteProbe* probe) const = 0;
+    virtual void RemoveDeleteProbe(IZoWndDeleteProbe* probe) const = 0;
+
+    virtual ZoWndEvents* GetWndEvents() = 0;
+
+    // Kept for the window's owner; the framework reads neither. The object is let go with the window, in the way its
+    // pointer says: a std::unique_ptr to one object or to an array converts to it.
+    virtual void SetOwnedObject(std::shared_ptr<void> object) = 0;
+    virtual void* GetOwnedObject() const = 0;
+    virtual void SetExtraFlag(bool flag) = 0;
+    virtual bool GetExtraFlag() const = 0;
+
+    // For ZoWndPtr, which copies wrappers inside the host's libraries as well: the framework window that owns this
+    // window's handle (or null), and a new wrapper for the handle.
+    virtual ZoWnd* FindHandleOwner() const = 0;
+    virtual std::unique_ptr<ZoWnd> CreateWrapper() const = 0;
+
+protected:
+    ZoWnd() = default;
+};
+
+// The window as a T, or null when it is none. T must have a class name of its own.
+template <class T>
+T* ZoWndCast(ZoWnd* window)
+{
+    static_assert(std::is_same_v<typename T::NamedClass, T>, "T shares its base's name, so it cannot be told apart");
+    return window && window->IsKindOf(T::kClassName) ? static_cast<T*>(window) : nullptr;
+}
