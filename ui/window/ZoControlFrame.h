@@ -35,15 +35,6 @@ struct ZoSkinnedFrameColors
 bool DrawSkinnedFrame(IZoImage& canvas, const ZoRect& rect, const ZoSkinnedFrameState& state,
                       const ZoSkinnedFrameColors& colors, const wchar_t* section, const wchar_t* item, bool fillFirst);
 
-// The state images of a framed control's skin element.
-enum class ZoFrameState
-{
-    Normal,
-    Hot,
-    Pressed,
-    Disabled
-};
-
 struct ZoControlState
 {
     bool enabled = true;
@@ -55,7 +46,7 @@ struct ZoControlFrameColors
 {
     COLORREF text = 0;
     COLORREF background = 0;
-    ZoFrameState state = ZoFrameState::Normal;
+    int state = 0; // one of ZoSkinState
 };
 
 [[nodiscard]] ZoControlFrameColors GetControlFrameColors(const ZoControlState& state);

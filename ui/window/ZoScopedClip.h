@@ -15,8 +15,7 @@ public:
     ZoScopedClip(const ZoScopedClip&) = delete;
     ZoScopedClip& operator=(const ZoScopedClip&) = delete;
 
-    // True when nothing of the rectangle is visible. A canvas takes an empty clip for "no clip", so the previous
-    // clip stays in force then and the caller must skip its drawing.
+    // True when the clip lets nothing through, so that drawing can be skipped.
     [[nodiscard]] bool IsEmpty() const { return m_isEmpty; }
 
 private:
