@@ -43,6 +43,10 @@ public:
     // The skin's dialog background, or else its colour.
     static void PaintDialogBack(CGDIBuffer& buffer, const ZoRect& full);
 
+    // Asks the ancestors of a native child window, nearest first, to paint what they show under the client rectangle.
+    // False when none did.
+    static bool PaintAncestorBack(const ZoWnd& owner, CGDIBuffer& buffer, const ZoRect& rect);
+
 private:
     Kind m_kind;
     COLORREF m_color = 0;

@@ -90,6 +90,9 @@ public:
     bool KillControlTimer(ZoWnd& control, UINT_PTR id) override;
     void MoveControlTimers(ZoWnd& control, const ZoWndPtr& newParent) override;
 
+    // ZoCoreWnd. A press that goes to a child never continues this window's own click sequence.
+    bool IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime) override;
+
     // ZoLayoutWnd. These count a control's labels in.
     int GetControlIdealHeight(const ZoWndPtr& control, int width) override;
     int GetControlIdealWidth(const ZoWndPtr& control) override;
@@ -148,6 +151,18 @@ public:
 protected:
     ZoCompositeWnd() = default;
 
+    // Visits the children that exist, in order. The visitor may add or remove children, or delete this window.
+    template <class Visit>
+    void ForEachControl(Visit visit)
+    {
+        const ZoWndDeleteProbe probe(this);
+        for (int position = 0; !probe.IsDeleted() && position < GetControlCount(); ++position)
+        {
+            if (ZoWnd* control = GetControlAt(position))
+                visit(*control);
+        }
+    }
+
 private:
     struct CControl
     {
@@ -167,6 +182,8 @@ private:
 
     struct ZoControlAttachedLabelInfo
     {
+        bool IsAligned() const;
+
         ZoWndPtr control;
         ZoWndPtr label;
         LabelPlacement placement = LabelPlacement::LeftAligned;
@@ -177,8 +194,6 @@ private:
     using ImeEvent = bool (ZoWndEvents::*)(WPARAM, LPARAM);
 
     // Children.
-    template <class Visit>
-    bool ForEachControl(Visit visit);
     void HideUnplacedControls();
     void DestroyAllControls();
     static void ReattachDescendants(ZoWnd& window);
@@ -186,9 +201,11 @@ private:
     // Input.
     template <class Deliver>
     bool RouteMouse(const ZoPoint& point, ZoHitMode mode, Deliver deliver);
+    bool IsPressOnChild(const ZoPoint& point) const;
+    void DropCaptureControl();
     void RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags);
     bool RouteIme(ImeEvent event, WPARAM wParam, LPARAM lParam);
-    ZoWndPtr GetFocusedChild(bool trackerOption) const;
+    ZoWndPtr GetFocusedChild(bool forKeyboard) const;
 
     // Tab order.
     std::vector<const CControl*> GetTabOrder() const;
@@ -206,8 +223,9 @@ private:
     // Labels.
     std::vector<ZoControlAttachedLabelInfo> GetMeasuredLabels(const ZoWndPtr& control);
     int GetLabelWidth(const ZoControlAttachedLabelInfo& info);
+    void PlaceLabel(const ZoControlAttachedLabelInfo& info, CLayoutHelper& layout);
     void PlaceLeftLabel(const ZoControlAttachedLabelInfo& info, CLayoutHelper& layout);
-    std::vector<ZoWndPtr> DetachLabels(const ZoWnd* control);
+    std::vector<ZoWndPtr> DetachLabels(const ZoWndPtr& control);
 
     std::vector<CControl> m_controls;
     std::vector<CControlTimer> m_controlTimers;

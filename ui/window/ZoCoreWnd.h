@@ -95,7 +95,7 @@ public:
     ZoWndPtr GetTopLevel() const override;
     ZoWndPtr GetLastActivePopup() const override { return {}; }
     void SetFocus() override;
-    bool HasFocus(bool includeDescendants, bool trackerOption) const override;
+    bool HasFocus(bool includeDescendants, bool includeWindowless) const override;
     bool IsForegroundProcess() const override;
     bool IsMouseTarget() const override { return true; }
     void BringToForeground(bool) override {}
@@ -145,6 +145,18 @@ protected:
     // For a native window, which learns its parent from the system on first need.
     void CacheParent(const ZoWndPtr& parent) const { m_parent = parent; }
 
+    // Whether the test holds for every window up the parent chain.
+    template <class Test>
+    bool AllParents(Test test) const
+    {
+        for (ZoWndPtr window = GetParent(); window; window = window->GetParent())
+        {
+            if (!test(*window))
+                return false;
+        }
+        return true;
+    }
+
     // While OnMouseMove runs, the last mouse point is still that of the move before.
     bool IsMouseInside() const { return m_mouseInside; }
     ZoPoint GetLastMousePoint() const { return m_lastMousePoint; }
@@ -170,11 +182,12 @@ private:
     void PressButton(const ZoPoint& point, ZoMouseButton button);
     void ReleaseButton(const ZoPoint& point, ZoMouseButton button);
     void RaiseLeftClick(const ZoPoint& point, int count);
+    void RaiseDoubleClick(const ZoPoint& point);
     void PollMouseLeave();
     void TrackHoverOnMove(const ZoPoint& point);
     void TrackHoverOnPress(const ZoPoint& point);
     void StartHover();
-    bool WantsHoverSwitch(bool menuOpen) const;
+    bool WantsHoverSwitch() const;
     void KillHoverTimers();
 
     mutable ZoWndPtr m_parent;

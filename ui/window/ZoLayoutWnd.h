@@ -12,8 +12,7 @@ class ZoLayoutWnd : public ZoCoreWnd
 public:
     ZO_WND_CLASS(ZoLayoutWnd, ZoCoreWnd);
 
-    // Gaps to leave after a control, beside a plain distance: the standard one, or (left and right only) the layout's
-    // own margin.
+    // Gaps to leave after a control, beside a plain distance: the standard one, or the layout's own margin.
     static constexpr int kDefaultGap = -1;
     static constexpr int kMarginGap = std::numeric_limits<int>::max();
 

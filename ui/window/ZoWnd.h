@@ -188,12 +188,12 @@ public:
     virtual ZoWndPtr GetTopLevel() const = 0;
     virtual ZoWndPtr GetLastActivePopup() const = 0;
 
-    // Mouse capture and keyboard focus. The flags of HasFocus go to the host's focus tracker as they are.
+    // Mouse capture and keyboard focus. The flags of HasFocus are those of IZoFocusTracker::HasFocus.
     virtual bool HasCapture() const = 0;
     virtual void SetCapture() = 0;
     virtual void ReleaseCapture() = 0;
     virtual void SetFocus() = 0;
-    virtual bool HasFocus(bool includeDescendants, bool trackerOption) const = 0;
+    virtual bool HasFocus(bool includeDescendants, bool includeWindowless) const = 0;
     virtual bool IsForegroundProcess() const = 0;
     virtual bool IsMouseTarget() const = 0;
     virtual void BringToForeground(bool force) = 0;

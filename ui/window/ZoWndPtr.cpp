@@ -40,7 +40,7 @@ void ZoWndPtr::Assign(const ZoWndPtr& other)
 
 void ZoWndPtr::Set(ZoWnd* window)
 {
-    if (window == m_target && (window || m_kind == Kind::Empty))
+    if (window == m_target && (window || IsEmpty()))
         return;
 
     if (!window)
@@ -71,7 +71,7 @@ bool ZoWndPtr::IsSame(const ZoWndPtr& other) const
     switch (m_kind)
     {
     case Kind::Empty:
-        return other.m_kind == Kind::Empty;
+        return other.IsEmpty();
     case Kind::Registered:
         return m_target == other.m_target;
     case Kind::Owning:

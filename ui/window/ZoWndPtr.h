@@ -36,6 +36,9 @@ public:
     ZoWnd& operator*() const { return *m_target; }
     explicit operator bool() const { return m_target != nullptr; }
 
+    // Holds nothing. A pointer whose window was deleted is null, but not empty until it is set again.
+    bool IsEmpty() const { return m_kind == Kind::Empty; }
+
     // The object exists and stands for a live window.
     bool IsAlive() const;
 

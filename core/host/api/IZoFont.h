@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class IZoImage;
-class ZoFontDescriptor;
+struct ZoFontDescriptor;
 struct ZoRect;
 
 // A font of the host's image library; usable from any thread. Whoever created it calls Release.

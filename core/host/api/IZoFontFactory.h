@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class IZoFont;
-class ZoFontDescriptor;
+struct ZoFontDescriptor;
 
 // Makes fonts and measures text. Owned by the host; usable from any thread.
 class IZoFontFactory

@@ -1,0 +1,45 @@
+#include "ui/window/ZoCallbackWnd.h"
+
+bool ZoCallbackWnd::ZoCallbackInformation::Accepts(const ZoCallbackEvent& event) const
+{
+    if (!target)
+        return false;
+    if (event.fromMessage)
+        return kind == Kind::Message && id == event.message;
+    return kind == Kind::Notification && id == event.code && target->IsCreated(/*includeParents=*/true);
+}
+
+void ZoCallbackWnd::FireCallback(UINT code, UINT_PTR data)
+{
+    if (m_callbacks.empty())
+        return;
+
+    ZoCallbackEvent event{.source = this, .code = code, .data = data};
+    InvokeCallbacks(event);
+}
+
+bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (m_callbacks.empty())
+        return false;
+
+    ZoCallbackEvent event{.source = this, .fromMessage = true, .message = message, .wParam = wParam, .lParam = lParam};
+    InvokeCallbacks(event);
+    result = event.result;
+    return event.handled > 0;
+}
+
+void ZoCallbackWnd::InvokeCallbacks(ZoCallbackEvent& event)
+{
+    const ZoWndDeleteProbe probe(this);
+    for (std::size_t i = 0; probe.IsAlive() && i < m_callbacks.size(); ++i)
+    {
+        if (!m_callbacks[i].Accepts(event))
+            continue;
+
+        // A copy, because the handler may add a registration or delete them all with this window.
+        const ZoCallbackInformation callback = m_callbacks[i];
+        callback.handler(*callback.target, event);
+        ++event.handled;
+    }
+}

@@ -1,0 +1,89 @@
+#include "ui/window/ZoCompositeWnd.h"
+
+#include "ui/window/ZoWndQueries.h"
+
+#include <algorithm>
+
+namespace
+{
+// The stop that has the focus, or else the first that holds it somewhere inside.
+std::optional<int> FindCurrentStop(const ZoTypedWndPtrArray<ZoWnd>& stops, const ZoWndPtr& focus)
+{
+    auto found = std::ranges::find_if(stops, [&](const ZoWndPtr& stop) { return stop.IsSame(focus); });
+    if (found == stops.end())
+    {
+        found = std::ranges::find_if(stops, [](const ZoWndPtr& stop) {
+            return stop->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true);
+        });
+    }
+    return found != stops.end() ? std::optional(static_cast<int>(found - stops.begin())) : std::nullopt;
+}
+
+int GetNextStop(std::optional<int> current, int count, bool backwards)
+{
+    if (!current)
+        return backwards ? count - 1 : 0;
+    return (*current + count + (backwards ? -1 : 1)) % count;
+}
+} // namespace
+
+std::vector<const ZoCompositeWnd::CControl*> ZoCompositeWnd::GetTabOrder() const
+{
+    std::vector<const CControl*> order;
+    order.reserve(m_controls.size());
+    for (const CControl& record : m_controls)
+        order.push_back(&record);
+    std::ranges::stable_sort(order, {}, &CControl::tabIndex);
+    return order;
+}
+
+ZoTypedWndPtrArray<ZoWnd> ZoCompositeWnd::GetTabStops() const
+{
+    ZoTypedWndPtrArray<ZoWnd> stops;
+    AppendTabStops(stops);
+    return stops;
+}
+
+void ZoCompositeWnd::AppendTabStops(ZoTypedWndPtrArray<ZoWnd>& stops) const
+{
+    for (const CControl* record : GetTabOrder())
+    {
+        ZoWnd* const control = record->control.Get();
+        if (control && control->IsTabStop())
+            stops.emplace_back(control);
+        if (const auto* composite = ZoWndCast<ZoCompositeWnd>(control))
+            composite->AppendTabStops(stops);
+    }
+}
+
+bool ZoCompositeWnd::ParentHandlesTab() const
+{
+    if (!(GetStyle() & WS_CHILD))
+        return false;
+
+    const ZoWndPtr parent = GetParent();
+    const auto* composite = ZoWndCast<ZoCompositeWnd>(parent.Get());
+    return composite && composite->m_handlesTab;
+}
+
+bool ZoCompositeWnd::OnTabKey(bool shift)
+{
+    if (ParentHandlesTab())
+        return false;
+
+    const ZoWndPtr focus = ZoGetFocusWnd(/*includeWindowless=*/true);
+    if (!focus.IsAlive() || focus->WantsKey(VK_TAB))
+        return false;
+
+    const ZoTypedWndPtrArray<ZoWnd> stops = GetTabStops();
+    if (stops.empty())
+        return false;
+
+    const std::optional<int> current = FindCurrentStop(stops, focus);
+    const int next = GetNextStop(current, static_cast<int>(stops.size()), shift);
+    if (next == current || !stops[next].IsAlive())
+        return false;
+
+    stops[next]->SetFocus();
+    return true;
+}

@@ -1,0 +1,312 @@
+#include "ui/window/ZoCoreWnd.h"
+
+#include "core/host/HostServices.h"
+#include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoWndGlobals.h"
+#include "ui/window/ZoWndMessages.h"
+#include "ui/window/ZoWndQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr UINT kLeavePollMs = 50;
+
+constexpr UINT kHoverDelayMs = 200;
+constexpr UINT kHoverAtOnceMs = 1;
+constexpr UINT kHoverSwitchPollMs = 100;
+constexpr double kHoverSwitchRestMs = 751;
+
+constexpr int kClickRadius = 8;
+constexpr UINT kMinDoubleClickMs = 50;
+constexpr UINT kMaxDoubleClickMs = 5000;
+
+constexpr int kSingleClick = 1;
+constexpr int kDoubleClick = 2;
+constexpr int kTripleClick = 3;
+
+bool IsMenuOpen()
+{
+    return ::FindWindowW(kMenuWindowClass, nullptr) != nullptr;
+}
+
+// No new hover starts, in any window, until the mouse has left this point.
+void SuppressHoverAtCursor()
+{
+    ZoWndGlobals::Get().lastHoverPoint = ZoGetCursorClientPos();
+}
+} // namespace
+
+void ZoCoreWnd::OnMouseMoveMessage(const ZoPoint& point)
+{
+    if (point != m_lastMousePoint)
+    {
+        const ZoWndDeleteProbe probe(this);
+        OnMouseMove(point);
+        if (!probe.IsAlive())
+            return;
+        m_lastMousePoint = point;
+    }
+    Default();
+}
+
+void ZoCoreWnd::OnMouseMove(const ZoPoint& point)
+{
+    if (!m_mouseInside)
+    {
+        m_mouseInside = true;
+        const ZoWndDeleteProbe probe(this);
+        OnMouseEnter(point);
+        if (!probe.IsAlive())
+            return;
+        SetTimer(ZoTimerId::kMouseLeave, kLeavePollMs);
+    }
+    TrackHoverOnMove(point);
+}
+
+void ZoCoreWnd::PollMouseLeave()
+{
+    if (!HasCapture() && !GetWindowRect().Contains(ZoGetCursorClientPos()))
+        NotifyMouseLeave();
+}
+
+void ZoCoreWnd::NotifyMouseLeave()
+{
+    m_mouseInside = false;
+    m_lastMousePoint = kNoMousePoint;
+
+    const ZoWndDeleteProbe probe(this);
+    OnMouseLeave();
+    if (probe.IsAlive())
+        KillTimer(ZoTimerId::kMouseLeave);
+}
+
+void ZoCoreWnd::OnLButtonDown(const ZoPoint& point)
+{
+    PressButton(point, ZoMouseButton::Left);
+}
+
+void ZoCoreWnd::OnLButtonUp(const ZoPoint& point)
+{
+    ReleaseButton(point, ZoMouseButton::Left);
+}
+
+void ZoCoreWnd::OnMButtonDown(const ZoPoint& point)
+{
+    PressButton(point, ZoMouseButton::Middle);
+}
+
+void ZoCoreWnd::OnMButtonUp(const ZoPoint& point)
+{
+    ReleaseButton(point, ZoMouseButton::Middle);
+}
+
+void ZoCoreWnd::OnRButtonDown(const ZoPoint& point)
+{
+    PressButton(point, ZoMouseButton::Right);
+}
+
+void ZoCoreWnd::OnRButtonUp(const ZoPoint& point)
+{
+    ReleaseButton(point, ZoMouseButton::Right);
+}
+
+void ZoCoreWnd::PressButton(const ZoPoint& point, ZoMouseButton button)
+{
+    const ZoWndDeleteProbe probe(this);
+    Default();
+    if (probe.IsAlive() && button == ZoMouseButton::Left)
+        TrackHoverOnPress(point);
+    if (!probe.IsAlive())
+        return;
+
+    if (IsClickContinuation(point, button, /*checkTime=*/true))
+        ++m_clickCount;
+    else
+        OnMouseClickBegin(point, button);
+}
+
+void ZoCoreWnd::ReleaseButton(const ZoPoint& point, ZoMouseButton button)
+{
+    // For the right button the default handling runs the context menu.
+    const ZoWndDeleteProbe probe(this);
+    Default();
+    if (!probe.IsAlive())
+        return;
+
+    if (IsClickContinuation(point, button, /*checkTime=*/false))
+        OnMouseClick(point, button, m_clickCount);
+    else
+        OnMouseClickCancel();
+}
+
+bool ZoCoreWnd::IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime)
+{
+    if (m_clickCount < kSingleClick || m_clickButton != button)
+        return false;
+
+    const ZoPoint moved = point - m_clickPoint;
+    if (std::hypot(moved.X(), moved.Y()) > ZoScale(kClickRadius))
+        return false;
+
+    return !checkTime ||
+           m_clickStopwatch.GetElapsedMs() <= std::clamp(::GetDoubleClickTime(), kMinDoubleClickMs, kMaxDoubleClickMs);
+}
+
+void ZoCoreWnd::OnMouseClickBegin(const ZoPoint& point, ZoMouseButton button)
+{
+    m_clickCount = kSingleClick;
+    m_clickButton = button;
+    m_clickPoint = point;
+}
+
+void ZoCoreWnd::OnMouseClickCancel()
+{
+    m_clickCount = 0;
+    m_clickButton = ZoMouseButton::None;
+}
+
+// The count is left as it is, so a fourth quick click still belongs to the sequence and raises nothing.
+void ZoCoreWnd::OnMouseClick(const ZoPoint& point, ZoMouseButton button, int count)
+{
+    const ZoWndDeleteProbe probe(this);
+    if (button == ZoMouseButton::Left)
+        RaiseLeftClick(point, count);
+    else if (button == ZoMouseButton::Middle && count == kSingleClick)
+        OnMButtonClick(point);
+    else if (button == ZoMouseButton::Right && count == kSingleClick)
+        OnRButtonClick(point);
+
+    if (!probe.IsAlive())
+        return;
+    m_lastClickPoint = point;
+    m_clickStopwatch.Start();
+}
+
+void ZoCoreWnd::RaiseLeftClick(const ZoPoint& point, int count)
+{
+    if (count == kSingleClick || m_singleClicks)
+        OnLButtonClick(point);
+    else if (count == kDoubleClick)
+        RaiseDoubleClick(point);
+    else if (count == kTripleClick)
+        OnLButtonTripleClick(point);
+}
+
+// Our window classes don't ask the system for double clicks, so the host's message filters are offered one made here.
+void ZoCoreWnd::RaiseDoubleClick(const ZoPoint& point)
+{
+    MSG message{};
+    message.hwnd = GetHandle();
+    message.message = WM_LBUTTONDBLCLK;
+    message.lParam = MAKELPARAM(point.x, point.y);
+
+    const ZoWndDeleteProbe probe(this);
+    const bool consumed = GetHostMessagePump().RouteMessage(message, /*dispatch=*/false, /*includeParents=*/true);
+    if (!consumed && probe.IsAlive())
+        OnLButtonDblClk(point);
+}
+
+void ZoCoreWnd::TrackHoverOnMove(const ZoPoint& point)
+{
+    const ZoHoverItem item = GetHoverItem(point);
+    if (item == kNoHoverItem || ClientToScreen(point) == ZoWndGlobals::Get().lastHoverPoint)
+        return;
+
+    const ZoWndDeleteProbe probe(this);
+    CheckHoverSwitch(/*force=*/false);
+    if (probe.IsAlive() && item != m_hoverItem)
+        ScheduleHover(item, m_hoverItem != kNoHoverItem ? kHoverAtOnceMs : kHoverDelayMs);
+}
+
+void ZoCoreWnd::TrackHoverOnPress(const ZoPoint& point)
+{
+    const ZoHoverItem item = GetHoverItem(point);
+    if (item != kNoHoverItem && m_hoverItem == kNoHoverItem)
+    {
+        ScheduleHover(item, kHoverAtOnceMs);
+        return;
+    }
+
+    CheckHoverSwitch(/*force=*/false);
+    SuppressHoverAtCursor();
+}
+
+void ZoCoreWnd::ScheduleHover(ZoHoverItem item, UINT delayMilliseconds)
+{
+    m_hoverCandidate = item;
+    SetTimer(ZoTimerId::kHoverStart, delayMilliseconds);
+}
+
+void ZoCoreWnd::StartHover()
+{
+    KillTimer(ZoTimerId::kHoverStart);
+
+    const ZoWndDeleteProbe probe(this);
+    if (m_hoverItem != kNoHoverItem)
+    {
+        // The running hover is further up the stack: end it, and try again once it has unwound.
+        CheckHoverSwitch(/*force=*/true);
+        if (probe.IsAlive())
+            SetTimer(ZoTimerId::kHoverStart, kHoverAtOnceMs);
+        return;
+    }
+
+    if (m_hoverCandidate == kNoHoverItem || GetHoverItem(ZoGetCursorClientPos(this)) != m_hoverCandidate ||
+        !ZoIsMouseOverWnd(this))
+        return;
+
+    m_hoverItem = m_hoverCandidate;
+    m_hoverStopwatch.Start();
+    SetTimer(ZoTimerId::kHoverSwitch, kHoverSwitchPollMs);
+    OnHover(m_hoverItem);
+
+    SuppressHoverAtCursor();
+    if (probe.IsDeleted())
+        return;
+    m_hoverItem = kNoHoverItem;
+    KillTimer(ZoTimerId::kHoverSwitch);
+}
+
+void ZoCoreWnd::CheckHoverSwitch(bool force)
+{
+    if (!force && m_hoverItem == kNoHoverItem)
+        return;
+
+    if (!IsMenuOpen())
+    {
+        KillHoverTimers();
+        return;
+    }
+
+    if (!force)
+    {
+        if (!WantsHoverSwitch())
+            m_hoverStopwatch.Start();
+        if (m_hoverStopwatch.GetElapsedMs() < kHoverSwitchRestMs)
+            return;
+    }
+
+    // Losing the focus closes the menu, which ends the running OnHover.
+    const ZoWndDeleteProbe probe(this);
+    SetFocus();
+    if (probe.IsAlive())
+        KillHoverTimers();
+}
+
+bool ZoCoreWnd::WantsHoverSwitch() const
+{
+    const ZoPoint cursor = ZoGetCursorClientPos();
+    if (GetHoverItem(ScreenToClient(cursor)) == m_hoverItem || ZoIsKeyDown(VK_LBUTTON))
+        return false;
+
+    const ZoWndPtr underCursor = ZoWindowFromPoint(cursor);
+    return !underCursor || !underCursor->IsKindOfInChain("ZoMenuWnd", /*includeParents=*/true);
+}
+
+void ZoCoreWnd::KillHoverTimers()
+{
+    KillTimer(ZoTimerId::kHoverSwitch);
+    KillTimer(ZoTimerId::kHoverStart);
+}

@@ -1,0 +1,42 @@
+#include "ui/window/ZoWndPtr.h"
+
+#include "core/host/HostServices.h"
+#include "ui/window/ZoBasicWnd.h"
+
+// All that turns a native handle into a window. It is kept apart from the rest of ZoWndPtr because it needs the host's
+// window map and the native window class, which the host's own libraries cannot link.
+
+namespace
+{
+ZoWnd* FindFrameworkWindow(HWND handle)
+{
+    ZoWnd* const window = GetHostWindowMap().Lookup(handle);
+    return window && window->GetState() != ZoWndState::Wrapper ? window : nullptr;
+}
+} // namespace
+
+void ZoWndPtr::SetHandle(HWND handle)
+{
+    if (!handle)
+    {
+        Reset();
+        return;
+    }
+    if (handle == GetHandle())
+        return;
+
+    if (ZoWnd* window = FindFrameworkWindow(handle))
+        Set(window);
+    else
+        Replace(std::make_unique<ZoBasicWnd>(handle).release(), Kind::Owning);
+}
+
+ZoWnd* ZoCoreWnd::FindHandleOwner() const
+{
+    return FindFrameworkWindow(GetHandle());
+}
+
+std::unique_ptr<ZoWnd> ZoCoreWnd::CreateWrapper() const
+{
+    return std::make_unique<ZoBasicWnd>(GetHandle());
+}
