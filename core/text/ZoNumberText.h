@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // Lenient readers of integers: they skip leading white space and one sign, stop at the first character that does not
 // belong, and saturate instead of overflowing (a negative value at minus the maximum). A null text gives 0.
@@ -21,6 +23,9 @@
 [[nodiscard]] std::uint32_t ZoHexTextToUInt(const ZoString& text);
 [[nodiscard]] std::uint64_t ZoHexTextToUInt64(const wchar_t* text);
 [[nodiscard]] std::uint64_t ZoHexTextToUInt64(const ZoString& text);
+
+// The value of a text of one to seven ASCII hexadecimal digits and nothing else, as escapes hold them.
+[[nodiscard]] std::optional<int> ZoReadHexDigits(std::wstring_view digits);
 
 // The value of a decimal digit of any common script, or -1.
 [[nodiscard]] int ZoDigitValue(wchar_t c);

@@ -92,6 +92,8 @@ public:
     wchar_t* GetBuffer(int length, bool exact = false, bool keepContents = true);
     // Ends a write; -1 takes the length from the first NUL.
     void ReleaseBuffer(int length = -1);
+    // Makes room for `length` characters ahead of a series of appends.
+    void Reserve(std::size_t length);
     // Character slots in the block, the NUL's included.
     [[nodiscard]] int GetCapacity() const { return GetBlock().capacity; }
 
@@ -236,9 +238,11 @@ public:
 private:
     [[nodiscard]] ZoStringBlock& GetBlock() const { return ZoStringBlock::Of(m_characters); }
     [[nodiscard]] bool Overlaps(std::wstring_view text) const;
+    static int CheckLength(std::size_t length);
     static void Release(ZoStringBlock& block);
     void Adopt(wchar_t* characters);
     void AppendSlowly(std::wstring_view text);
+    void MapCharacters(wchar_t (*map)(wchar_t));
 
     wchar_t* m_characters;
 };

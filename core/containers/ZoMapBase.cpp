@@ -1,0 +1,106 @@
+#include "core/containers/ZoMapBase.h"
+
+#include <algorithm>
+#include <bit>
+#include <span>
+#include <utility>
+
+namespace
+{
+constexpr std::int64_t kSmallestTable = 8;
+constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
+constexpr std::int64_t kSlackPercent = 120;
+constexpr std::int64_t kNodesPerBucket = 2;
+
+// One less than a power of two, which spreads the multiplicative string hash better than the power itself.
+int ChooseBucketCount(std::int64_t keys)
+{
+    const auto above = static_cast<std::uint64_t>(std::clamp(keys + 1, kSmallestTable, kLargestTable));
+    return static_cast<int>(std::bit_ceil(above) - 1);
+}
+} // namespace
+
+ZoMapBase::ZoMapBase(ZoMapBase&& other) noexcept
+    : m_count(std::exchange(other.m_count, 0)), m_bucketCount(std::exchange(other.m_bucketCount, 0)),
+      m_pool(std::move(other.m_pool)), m_buckets(std::move(other.m_buckets))
+{
+}
+
+ZoMapBase& ZoMapBase::operator=(ZoMapBase&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+
+    RemoveAll();
+    m_count = std::exchange(other.m_count, 0);
+    m_bucketCount = std::exchange(other.m_bucketCount, 0);
+    m_pool = std::move(other.m_pool);
+    m_buckets = std::move(other.m_buckets);
+    return *this;
+}
+
+void ZoMapBase::RemoveAll()
+{
+    if (IsEmpty())
+        return;
+
+    for (int bucket = 0; bucket < m_bucketCount; ++bucket)
+    {
+        while (GetChain(bucket))
+            DeleteNode(UnlinkNode(GetChain(bucket)));
+    }
+    if (m_pool)
+        m_pool->Clear(/*freeAll=*/false);
+}
+
+void ZoMapBase::Rehash(int count, bool withSlack)
+{
+    const int bucketCount = ChooseBucketCount(withSlack ? count * kSlackPercent / 100 : count);
+    const auto oldBuckets = std::exchange(m_buckets, std::make_unique<Link*[]>(static_cast<std::size_t>(bucketCount)));
+    const auto oldCount = static_cast<std::size_t>(std::exchange(m_bucketCount, bucketCount));
+
+    for (Link* chain : std::span(oldBuckets.get(), oldCount))
+    {
+        while (chain)
+        {
+            Link* node = std::exchange(chain, chain->next);
+            node->next = std::exchange(GetChain(GetBucket(*node)), node);
+        }
+    }
+}
+
+bool ZoMapBase::MakeRoomForNode()
+{
+    if (m_bucketCount > 0 && m_count < kNodesPerBucket * (m_bucketCount + 1))
+        return false;
+
+    Rehash(m_count + 1, /*withSlack=*/false);
+    return true;
+}
+
+void ZoMapBase::LinkNode(Link*& slot, Link* node)
+{
+    slot = node;
+    ++m_count;
+}
+
+ZoMapBase::Link* ZoMapBase::UnlinkNode(Link*& slot)
+{
+    --m_count;
+    return std::exchange(slot, slot->next);
+}
+
+ZoMapBase::Link* ZoMapBase::FindChainFrom(int& bucket) const
+{
+    for (; bucket < m_bucketCount; ++bucket)
+    {
+        if (Link* chain = GetChain(bucket))
+            return chain;
+    }
+    return nullptr;
+}
+
+void ZoMapBase::CreatePool()
+{
+    m_pool = std::make_unique<CBlockDataContainer>(GetNodeSize());
+}

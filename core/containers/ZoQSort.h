@@ -1,0 +1,190 @@
+#pragma once
+
+#include "core/containers/IZoQSortCompare.h"
+#include "core/system/ZoCriticalSection.h"
+#include "core/system/ZoThread.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+
+// A quicksort that keeps its pending ranges on a stack, from which the object's own thread can take work while the
+// calling thread sorts. It is not stable, and owns neither the elements nor the comparer:
+//
+//     ZoQSort<Item*>(comparer).Sort(items);
+//
+// Naming a final class as `Comparer` lets the compiler inline the comparisons.
+template <typename T, typename Comparer = IZoQSortCompare<T>>
+class ZoQSort final : private ZoThread
+{
+public:
+    explicit ZoQSort(const Comparer& comparer, bool multiThreaded = false)
+        : m_comparer(comparer), m_multiThreaded(multiThreaded)
+    {
+    }
+
+    ~ZoQSort() override { Stop(); }
+
+    void Sort(std::span<T> elements)
+    {
+        if (elements.size() < 2)
+            return;
+
+        m_pendingCount = 0;
+        m_idleCount = 0;
+        m_workerCount = 1;
+        SortRange(elements);
+        Stop();
+    }
+
+private:
+    using Range = std::span<T>;
+
+    static constexpr std::size_t kLongestInsertionSort = 16;
+    static constexpr std::size_t kStackSize = 124;
+    static constexpr DWORD kIdlePollMs = 5;
+
+    bool Run() override
+    {
+        SortRange({});
+        return true;
+    }
+
+    // Sorts a range, then pending ones until every worker is out of work.
+    void SortRange(Range first)
+    {
+        for (std::optional<Range> range = first; range; range = WaitForRange())
+            SortOrDefer(*range);
+    }
+
+    // Going on with the smaller part keeps the stack as shallow as the logarithm of the count.
+    void SortOrDefer(Range range)
+    {
+        while (range.size() > kLongestInsertionSort)
+        {
+            const auto [lower, upper] = Partition(range);
+            const bool lowerIsSmaller = lower.size() < upper.size();
+            const Range larger = lowerIsSmaller ? upper : lower;
+            if (larger.size() > 1 && !Push(larger))
+                SortOrDefer(larger);
+            range = lowerIsSmaller ? lower : upper;
+        }
+        InsertionSort(range);
+    }
+
+    int Compare(const T* a, const T* b) const { return m_comparer.Compare(*a, *b); }
+
+    void Order(T* a, T* b) const
+    {
+        if (Compare(a, b) > 0)
+            std::ranges::iter_swap(a, b);
+    }
+
+    // Answers the parts below and above a pivot. Elements next to the pivot that equal it are in neither.
+    std::pair<Range, Range> Partition(Range range) const
+    {
+        T* const first = range.data();
+        T* const end = first + range.size();
+        T* pivot = first + range.size() / 2;
+        T* low = first;
+        T* high = end - 1;
+
+        Order(low, pivot);
+        Order(low, high);
+        Order(pivot, high);
+
+        for (;;)
+        {
+            low = FindNextAbove(low, pivot, end);
+            do
+                --high;
+            while (high > pivot && Compare(high, pivot) > 0);
+            if (high < low)
+                break;
+
+            std::ranges::iter_swap(low, high);
+            if (pivot == high)
+                pivot = low;
+        }
+        return {Range(first, SkipEqual(high, pivot, first) + 1), Range(low, end)};
+    }
+
+    // The first element behind `from` that is greater than the pivot, or `end`.
+    T* FindNextAbove(T* from, const T* pivot, const T* end) const
+    {
+        do
+            ++from;
+        while (from < end && (from == pivot || Compare(from, pivot) <= 0));
+        return from;
+    }
+
+    // The last element up to `from` that does not equal the pivot, or `first`.
+    T* SkipEqual(T* from, const T* pivot, const T* first) const
+    {
+        while (from > first && (from == pivot || Compare(from, pivot) == 0))
+            --from;
+        return from;
+    }
+
+    static std::size_t GetNextGap(std::size_t gap) { return gap == 2 ? 1 : gap * 5 / 11; }
+
+    void InsertionSort(Range range) const
+    {
+        for (std::size_t gap = range.size() / 2; gap > 0; gap = GetNextGap(gap))
+        {
+            for (std::size_t index = gap; index < range.size(); ++index)
+            {
+                T element = std::move(range[index]);
+                std::size_t place = index;
+                for (; place >= gap && Compare(&range[place - gap], &element) > 0; place -= gap)
+                    range[place] = std::move(range[place - gap]);
+                range[place] = std::move(element);
+            }
+        }
+    }
+
+    ZoCriticalSection* GetLock() { return m_multiThreaded ? &m_lock : nullptr; }
+
+    // False if the stack is full. The first range that waits is what starts the second thread.
+    bool Push(Range range)
+    {
+        const ZoAutoLock lock(GetLock());
+        if (m_pendingCount == kStackSize)
+            return false;
+
+        m_pending[m_pendingCount++] = range;
+        if (m_multiThreaded && m_workerCount == 1 && Start())
+            ++m_workerCount;
+        return true;
+    }
+
+    // None once all workers are idle: only one that is at work could push more.
+    std::optional<Range> WaitForRange()
+    {
+        for (bool idle = false;; ::Sleep(kIdlePollMs))
+        {
+            const ZoAutoLock lock(GetLock());
+            if (m_pendingCount > 0)
+            {
+                if (idle)
+                    --m_idleCount;
+                return m_pending[--m_pendingCount];
+            }
+
+            if (!std::exchange(idle, true))
+                ++m_idleCount;
+            if (m_idleCount >= m_workerCount)
+                return std::nullopt;
+        }
+    }
+
+    const Comparer& m_comparer;
+    const bool m_multiThreaded;
+
+    ZoCriticalSection m_lock; // Guards the members below.
+    std::array<Range, kStackSize> m_pending;
+    std::size_t m_pendingCount = 0;
+    int m_idleCount = 0;
+    int m_workerCount = 1;
+};

@@ -1,0 +1,170 @@
+#include "core/text/ZoStringGlobals.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <limits>
+#include <new>
+#include <utility>
+
+namespace
+{
+// A cached block that wastes fewer slots than this ends the search for a better one.
+constexpr int kGoodEnoughSlack = 16;
+constexpr wchar_t kNoBreakSpace = 0x00A0;
+
+ZoStringBlock* NewBlock(int capacity)
+{
+    void* memory = ::operator new(sizeof(ZoStringBlock) + static_cast<std::size_t>(capacity) * sizeof(wchar_t));
+    return new (memory) ZoStringBlock{.manager = nullptr, .length = 0, .capacity = capacity, .references = 0};
+}
+
+int MeasureSource(const wchar_t* source, int sourceLength, bool exactLength)
+{
+    if (!source)
+        return 0;
+    if (sourceLength == -1)
+        return static_cast<int>(std::wcslen(source));
+
+    sourceLength = std::max(sourceLength, 0);
+    return exactLength ? sourceLength : static_cast<int>(::wcsnlen(source, static_cast<std::size_t>(sourceLength)));
+}
+} // namespace
+
+ZoStringGlobals::ZoStringGlobals()
+{
+    m_empty = AllocateEmpty();
+    ZoStringBlock::Of(m_empty).references = ZoStringBlock::kPermanent;
+    BuildCharacterTables(/*withLocale=*/false);
+}
+
+ZoStringBlock* ZoStringGlobals::Allocate(int length, bool useCache)
+{
+    if (length < 0 || length == std::numeric_limits<int>::max())
+        throw std::bad_array_new_length();
+
+    const int capacity = length + 1;
+    ZoStringBlock* block = useCache ? TakeFromCache(capacity) : nullptr;
+    if (!block)
+        block = NewBlock(capacity);
+
+    block->manager = this;
+    block->length = length;
+    block->references.store(1, std::memory_order_relaxed);
+    return block;
+}
+
+void ZoStringGlobals::Free(ZoStringBlock* block)
+{
+    if (block && !PutIntoCache(*block))
+        ::operator delete(block);
+}
+
+wchar_t* ZoStringGlobals::AllocateEmpty()
+{
+    return Create(nullptr, 0, {.forceBlock = true});
+}
+
+wchar_t* ZoStringGlobals::AllocateZeroed(int length)
+{
+    if (length == 0)
+        return m_empty;
+
+    wchar_t* characters = Allocate(length, /*useCache=*/true)->GetCharacters();
+    std::fill_n(characters, length + 1, L'\0');
+    return characters;
+}
+
+wchar_t* ZoStringGlobals::CreateFromLatin1(const char* text)
+{
+    const std::string_view bytes = text ? text : "";
+    wchar_t* characters = AllocateZeroed(static_cast<int>(bytes.size()));
+    std::ranges::transform(bytes, characters, [](char byte) { return static_cast<unsigned char>(byte); });
+    return characters;
+}
+
+wchar_t* ZoStringGlobals::Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options)
+{
+    const int available = MeasureSource(source, sourceLength, options.exactLength);
+    const int size = options.capacity == -1 ? available : options.capacity;
+    if (size == 0 && !options.forceBlock)
+        return m_empty;
+
+    ZoStringBlock* block = Allocate(size, options.useCache);
+    block->length = std::min(size, available);
+    *std::copy_n(source, block->length, block->GetCharacters()) = L'\0';
+    return block->GetCharacters();
+}
+
+void ZoStringGlobals::BuildCharacterTables(bool withLocale)
+{
+    if (withLocale)
+        std::setlocale(LC_ALL, "");
+
+    for (wchar_t c = 0; c < kTableSize; ++c)
+    {
+        const auto bitIf = [](bool holds, CharacterClass bit) { return holds ? bit : CharacterClass(); };
+        m_lowerCase[c] = static_cast<wchar_t>(std::towlower(c));
+        m_classes[c] = bitIf(std::iswdigit(c), kDigit) | bitIf(std::iswalpha(c), kLetter) |
+                       bitIf(std::iswspace(c), kSpace) | bitIf(std::iswupper(c), kUpper) |
+                       bitIf(std::iswlower(c), kLower) | bitIf(std::iswpunct(c), kPunct) |
+                       bitIf(std::iswprint(c) || c == kNoBreakSpace, kPrintable);
+    }
+}
+
+int ZoStringGlobals::CompareNoCase(ZoTextView a, ZoTextView b)
+{
+    const auto [restOfA, restOfB] =
+        std::ranges::mismatch(a, b, [](wchar_t x, wchar_t y) { return x == y || ToLower(x) == ToLower(y); });
+    return (restOfA == a.end() ? 0 : ToLower(*restOfA)) - (restOfB == b.end() ? 0 : ToLower(*restOfB));
+}
+
+int ZoStringGlobals::CompareNoCaseN(const wchar_t* a, const wchar_t* b, int count)
+{
+    for (int index = 0; index < count; ++index)
+    {
+        const int difference = ToLower(a[index]) - ToLower(b[index]);
+        if (difference != 0 || a[index] == L'\0')
+            return difference;
+    }
+    return 0;
+}
+
+ZoStringBlock* ZoStringGlobals::TakeFromCache(int capacity)
+{
+    if (capacity >= kCachedCapacityLimit || m_cachedCount.load(std::memory_order_relaxed) == 0)
+        return nullptr;
+
+    const ZoAutoLock lock(m_cacheLock);
+    ZoStringBlock** best = nullptr;
+    for (ZoStringBlock*& slot : m_cache)
+    {
+        if (!slot || slot->capacity < capacity || (best && slot->capacity >= (*best)->capacity))
+            continue;
+
+        best = &slot;
+        if (slot->capacity - capacity < kGoodEnoughSlack)
+            break;
+    }
+    if (!best)
+        return nullptr;
+
+    --m_cachedCount;
+    return std::exchange(*best, nullptr);
+}
+
+bool ZoStringGlobals::PutIntoCache(ZoStringBlock& block)
+{
+    if (block.capacity >= kCachedCapacityLimit || m_cachedCount.load(std::memory_order_relaxed) == kCacheSlots)
+        return false;
+
+    const ZoAutoLock lock(m_cacheLock);
+    const auto slot = std::ranges::find(m_cache, nullptr);
+    if (slot == m_cache.end())
+        return false;
+
+    *slot = &block;
+    ++m_cachedCount;
+    return true;
+}
