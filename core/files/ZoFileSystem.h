@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class IZoPathChecker;
 class ZoFilename;
 
 // Operations on files and folders. A name is anything that ZoFilename accepts: a path, a file URL or an XMLFN text.
@@ -17,6 +18,9 @@ public:
     // Moves newFile into the target's place. On failure the target is as it was and newFile is deleted.
     static bool SafeReplaceFile(const wchar_t* target, const wchar_t* newFile);
 };
+
+// Null without the tools library.
+IZoPathChecker* GetHostPathChecker();
 
 bool FileExists(const wchar_t* name, bool askHost);
 // For a path that ZoFilename::GetLocalPath produced.

@@ -21,7 +21,18 @@ public:
     // A disabled log writes no closing line.
     void SetEnabled(bool enabled) { m_enabled = enabled; }
 
+    // Writes one more line under the log's name.
+    template <typename... Args>
+    void Write(const char* format, const Args&... args) const
+    {
+        WriteCells(format, Cells(args...));
+    }
+
 private:
+    using Cells = ZoFormatArgList<4>;
+
+    void WriteCells(const char* format, const Cells& cells) const;
+
     ZoString m_name;
     bool m_enabled = true;
     ZoTimer m_timer;

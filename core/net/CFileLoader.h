@@ -31,12 +31,13 @@ public:
     void SetCancelHelper(CCancelHelper* helper);
 
     // Replaces the request information (name, value, name, value...) and the body. A body makes the method POST unless
-    // the information names one. Without copyBody the caller keeps the bytes alive until the load ends.
-    void SetRequest(const ZoStringArray* info, const void* body, int size, bool copyBody);
+    // the information names one. Without copyBody the caller keeps the bytes alive until the load ends. False when
+    // there is no memory for the copy.
+    bool SetRequest(const ZoStringArray* info, const void* body, int size, bool copyBody);
     // Replaces the header lines, dropping empty and repeated ones. A gzip reply is always accepted.
     void SetRequestHeaders(const ZoStringArray& lines);
     // Replaces the whole request by a POST of the text in UTF-8; set any other method afterwards.
-    void SetPostJSON(const ZoString& json);
+    bool SetPostJSON(const ZoString& json);
     // Adds or replaces one item of the request information, such as ZoReaderInfo::kRequestType; false when the name or
     // the value is empty.
     bool SetInfo(const ZoString& name, const ZoString& value);
@@ -55,6 +56,8 @@ public:
     void OnWaitMessageCancel() override;
 
 private:
+    int FindInfo(ZoTextView text) const;
+
     void BeginLoad();
     void EndLoad();
     std::unique_ptr<IZoWaitMessage> CreateWaitMessage(const ZoFilename& source);

@@ -28,3 +28,10 @@ Function* ZoGetExport(const ZoModuleHandle& module, const char* name)
     // void (*)() is the one function type that converts to every other without a warning.
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(module.Get(), name)));
 }
+
+// The same, with the function type taken from the pointer that receives the export.
+template <typename Function>
+void ZoBindExport(const ZoModuleHandle& module, const char* name, Function*& entry)
+{
+    entry = ZoGetExport<Function>(module, name);
+}

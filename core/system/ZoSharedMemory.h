@@ -9,16 +9,14 @@ class ZoSharedMemory
 {
 public:
     ZoSharedMemory(const ZoString& name, DWORD size);
-    ZoSharedMemory(const ZoSharedMemory&) = delete;
-    ZoSharedMemory& operator=(const ZoSharedMemory&) = delete;
-    virtual ~ZoSharedMemory();
+    virtual ~ZoSharedMemory() = default;
 
     const ZoString& GetName() const { return m_name; }
     // Null when the name is empty or the block could not be mapped.
-    void* GetView() const { return m_view; }
+    void* GetView() const { return m_view.Get(); }
 
 private:
     ZoString m_name;
     ZoKernelHandle m_mapping;
-    void* m_view = nullptr;
+    ZoUniqueHandle<void*, ::UnmapViewOfFile> m_view;
 };

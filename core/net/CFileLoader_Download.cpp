@@ -1,0 +1,119 @@
+#include "core/net/CFileLoader.h"
+
+#include "core/files/ZoFileInfo.h"
+#include "core/host/ZoProductDLLs.h"
+#include "core/host/api/IZoDateParser.h"
+#include "core/host/api/IZoTools.h"
+#include "core/net/FileLoaderTransfer.h"
+#include "core/net/ZoGzipDecoder.h"
+
+#include <utility>
+
+namespace
+{
+constexpr const wchar_t* kStatusNotModified = L"304";
+
+// 0 when the headers give none, or the host cannot read it.
+double GetLastModified(const ZoString& headers)
+{
+    ZoString text = headers.GetBetween(L"Last-Modified:", L"\n");
+    text.Trim();
+    IZoTools* tools = ZoProductDLLs::GetTools();
+    const IZoDateParser* parser = tools && !text.IsEmpty() ? tools->GetDateParser(/*create=*/true) : nullptr;
+    return parser ? parser->ParseDate(text.c_str()) : 0;
+}
+
+bool IsGzipEncoded(IZoGenericReader& reader)
+{
+    ZoString encoding = reader.GetInfo(ZoReaderInfo::kContentEncoding).c_str();
+    encoding.MakeLower();
+    return encoding.Find(L"gzip") >= 0;
+}
+
+bool DecodeInPlace(ZoBuffer& buffer)
+{
+    const ZoBuffer compressed = std::move(buffer);
+    return std::in_range<int>(compressed.GetSize()) &&
+           ZoGzipDecoder().DecodeBuffer(buffer, compressed.GetData(), static_cast<int>(compressed.GetSize()));
+}
+} // namespace
+
+bool CFileLoader::Download(const ZoFilename& source, const FileLoaderTarget& target, IZoWaitMessage* waitMessage)
+{
+    const bool opensStream = target.streamFlag && std::exchange(*target.streamFlag, false);
+    const bool isURL = source.IsURL();
+    if ((isURL && !m_options.allowInternet) || !CreateReader(source) || !OpenReader(isURL))
+        return false;
+
+    if (IsNotModified(target))
+    {
+        m_statusCode = kStatusNotModified;
+        return false;
+    }
+
+    if (opensStream)
+    {
+        if (!target.stream || !target.stream->Open())
+            return false;
+        *target.streamFlag = true;
+    }
+
+    FileLoaderTransfer transfer(*m_reader, isURL, m_options, target, *m_cancelHelper, waitMessage);
+    const bool complete = transfer.Run();
+    if (target.stream)
+        target.stream->Close();
+    return complete && DecodeContent(target, transfer.GetBytesRead());
+}
+
+bool CFileLoader::CreateReader(const ZoFilename& source)
+{
+    const ZoAutoLock lock(m_lock);
+    // A cancel that has come already found no reader to abort.
+    if (!m_cancelHelper->IsCancelled())
+        m_reader.reset(CreateGenericReader(source.GetText().c_str()));
+    return m_reader != nullptr;
+}
+
+bool CFileLoader::OpenReader(bool isURL)
+{
+    if (isURL)
+    {
+        m_reader->SetTimeout(m_options.timeLimitMs);
+        m_reader->SetPostData(m_body, m_bodySize);
+        if (!m_requestInfo.IsEmpty())
+            m_reader->SetInfoList(m_requestInfo.Join(L"|").c_str());
+    }
+
+    const bool opened = m_reader->Open();
+    m_location = m_reader->GetInfo(ZoReaderInfo::kLocation).c_str();
+    m_allHeaders = m_reader->GetInfo(ZoReaderInfo::kAllHeaders).c_str();
+    m_statusCode = m_reader->GetInfo(ZoReaderInfo::kStatusCode).c_str();
+    return opened;
+}
+
+bool CFileLoader::IsNotModified(const FileLoaderTarget& target) const
+{
+    if (target.localDate == 0)
+        return false;
+    const double date = GetLastModified(m_allHeaders);
+    if (date == 0 || date > target.localDate)
+        return false;
+
+    ZoFileInfo localFile;
+    const bool haveLocalFile = !target.localTarget.IsURL() && localFile.Load(target.localTarget);
+    return m_reader->GetSize() == (haveLocalFile ? localFile.GetSize() : -1);
+}
+
+bool CFileLoader::DecodeContent(const FileLoaderTarget& target, std::int64_t bytesRead) const
+{
+    if (!IsGzipEncoded(*m_reader))
+        return true;
+    // Plain content that has all arrived outlives a late cancel, but compressed bytes are of no use to the caller.
+    if (m_cancelHelper->IsCancelled())
+        return false;
+
+    if (target.buffer)
+        return DecodeInPlace(*target.buffer);
+    ZoString sameFile;
+    return bytesRead == 0 || ZoGzipDecoder().DecodeFile(target.localTarget.GetPath(), sameFile);
+}
