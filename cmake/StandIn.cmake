@@ -16,9 +16,11 @@ function(zo_add_service name folder)
     zo_configure(${name} ${ARGN})
 endfunction()
 
-zo_add_service(ZoTools standin/tools zo_core gdiplus msimg32 shlwapi wininet z)
+zo_add_service(ZoTools standin/tools zo_core z)
+# The weak window pointer crosses to the host, and reaches the framework by virtual calls alone.
+target_sources(ZoTools PRIVATE ui/window/ZoWndPtr.cpp)
 zo_add_service(ZoReader standin/reader zo_core shlwapi winhttp wininet ws2_32)
-zo_add_service(ZoImage standin/image zo_core gdiplus msimg32)
+zo_add_service(ZoImage standin/image zo_core)
 
 zo_sources(server_sources standin/server)
 add_library(zo_server STATIC ${server_sources})

@@ -14,7 +14,7 @@ add_library(zo_test_options INTERFACE)
 target_compile_options(zo_test_options INTERFACE -O0 -Wa,-mbig-obj)
 target_link_libraries(zo_test_options INTERFACE zo_options gmock gdiplus ws2_32 z)
 
-zo_precompile(zo_test_precompiled ${ZO_STABLE_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+zo_precompile(zo_test_precompiled ${ZO_STABLE_HEADERS} <gmock/gmock.h> <gtest/gtest.h> tests/support/Printers.h)
 target_link_libraries(zo_test_precompiled PRIVATE zo_test_options)
 
 function(zo_configure_test target)

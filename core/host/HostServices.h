@@ -19,9 +19,7 @@
 #include "core/host/api/Palette.h"
 #include "core/text/ZoFormatArg.h"
 
-#include <array>
 #include <memory>
-#include <span>
 
 // The short way to the host's services, which all stay the host's. A pointer is null when the service, or the whole
 // tools library, is missing. A reference is to a service that exists whenever start-up has succeeded.
@@ -60,14 +58,13 @@ std::unique_ptr<IZoImage> CreateHostImage();
 // A transparent image, or null when one of that size cannot be made.
 std::unique_ptr<IZoImage> CreateHostImage(ZoSize size);
 
-// The logger is always handed this many cells, of which the unused ones are empty.
-inline constexpr std::size_t kLogCellCount = 20;
-
-void ZoLogCells(const wchar_t* source, const wchar_t* format, std::span<const ZoFormatArg, kLogCellCount> cells);
-
 // Writes one line to the host's log, if there is one. The source is the class and operation, as "ZoThread::Stop".
 template <typename... Args>
 void ZoLog(const wchar_t* source, const wchar_t* format, const Args&... args)
 {
-    ZoLogCells(source, format, std::array<ZoFormatArg, kLogCellCount>{ZoFormatArg(args)...});
+    if (IZoLogger* logger = GetHostLogger())
+    {
+        const ZoFormatArgList<kLogArgumentCount> list(args...);
+        logger->Log(kLogLevelNormal, source, format, list.GetCells(), list.GetCount());
+    }
 }

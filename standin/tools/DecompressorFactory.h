@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/host/api/IZoDecompressorFactory.h"
+
+// Expands gzip data with zlib.
+class DecompressorFactory final : public IZoDecompressorFactory
+{
+public:
+    IZoDecompressStream* OpenBuffer(const void* data, int size) override;
+    IZoDecompressStream* OpenFile(const wchar_t* path) override;
+};

@@ -1,0 +1,155 @@
+#include "standin/tools/Dialogs.h"
+
+#include "core/host/api/ZoMessageBoxInfo.h"
+#include "core/system/ZoLibrary.h"
+#include "standin/tools/SettingsStore.h"
+
+#include <algorithm>
+#include <array>
+#include <commctrl.h>
+#include <optional>
+#include <vector>
+
+namespace
+{
+constexpr const wchar_t* kDontShowPath = L"Message Boxes";
+constexpr const wchar_t* kDontShowText = L"Don't show this message again";
+
+// Indexed by button id.
+constexpr std::array<std::wstring_view, IDNO + 1> kButtonTexts{L"",      L"OK",     L"Cancel", L"Abort",
+                                                               L"Retry", L"Ignore", L"Yes",    L"No"};
+
+struct ButtonSet
+{
+    UINT style;
+    // Unused places are 0.
+    std::array<int, 3> ids;
+};
+
+constexpr std::array<ButtonSet, 6> kButtonSets{{
+    {MB_OK, {IDOK}},
+    {MB_OKCANCEL, {IDOK, IDCANCEL}},
+    {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}},
+    {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}},
+    {MB_YESNO, {IDYES, IDNO}},
+    {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}},
+}};
+
+ZoBstr TextOfButton(int id)
+{
+    return ZoBstr(id > 0 && id < std::ssize(kButtonTexts) ? kButtonTexts[id] : L"");
+}
+
+int ButtonOfText(std::wstring_view text)
+{
+    const auto found = std::ranges::find(kButtonTexts, text);
+    return found != kButtonTexts.end() ? static_cast<int>(found - kButtonTexts.begin()) : 0;
+}
+
+// Only the task dialog has a check box, and only programs that use version 6 of the common controls have that dialog.
+std::optional<int> AskWithTaskDialog(ZoMessageBoxInfo& info, HWND owner)
+{
+    const ZoModuleHandle controls(::LoadLibraryW(L"comctl32.dll"));
+    const auto showDialog = ZoGetExport<decltype(::TaskDialogIndirect)>(controls, "TaskDialogIndirect");
+    if (!showDialog)
+        return std::nullopt;
+
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (const ZoBstr& text : std::span(info.buttonTexts).first(info.buttonCount))
+        buttons.push_back({ButtonOfText(text.View()), text.c_str()});
+
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof(config);
+    config.hwndParent = owner;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.pszWindowTitle = info.caption.c_str();
+    config.pszContent = info.text.c_str();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.pButtons = buttons.data();
+    config.nDefaultButton = ButtonOfText(info.defaultButtonText.View());
+    config.pszVerificationText = info.dontShowText.IsEmpty() ? kDontShowText : info.dontShowText.c_str();
+
+    int answer = 0;
+    BOOL checked = FALSE;
+    if (FAILED(showDialog(&config, &answer, nullptr, &checked)))
+        return std::nullopt;
+    info.dontShowChecked = checked != FALSE;
+    return answer;
+}
+
+int AskWithMessageBox(const ZoMessageBoxInfo& info, HWND owner)
+{
+    decltype(ButtonSet::ids) ids{};
+    UINT style = info.isQuestion ? MB_ICONQUESTION : MB_ICONINFORMATION;
+    for (int index = 0; index < std::min<int>(info.buttonCount, ids.size()); ++index)
+    {
+        ids[index] = ButtonOfText(info.buttonTexts[index].View());
+        if (info.buttonTexts[index].View() == info.defaultButtonText.View())
+            style |= index * MB_DEFBUTTON2;
+    }
+    if (const auto set = std::ranges::find(kButtonSets, ids, &ButtonSet::ids); set != kButtonSets.end())
+        style |= set->style;
+    return ::MessageBoxW(owner, info.text.c_str(), info.caption.c_str(), style);
+}
+
+int AskUser(ZoMessageBoxInfo& info, HWND owner)
+{
+    const std::optional<int> answer = info.dontShowKey.IsEmpty() ? std::nullopt : AskWithTaskDialog(info, owner);
+    const int id = answer ? *answer : AskWithMessageBox(info, owner);
+    return id == IDCANCEL || id == 0 ? ButtonOfText(info.cancelButtonText.View()) : id;
+}
+} // namespace
+
+void Dialogs::InitMessageBox(ZoMessageBoxInfo& info, UINT buttons, int defaultId, int cancelId)
+{
+    const auto found = std::ranges::find(kButtonSets, buttons & MB_TYPEMASK, &ButtonSet::style);
+    info.buttonCount = 0;
+    for (const int id : (found != kButtonSets.end() ? *found : kButtonSets.front()).ids)
+    {
+        if (id != 0)
+            info.buttonTexts[info.buttonCount++] = TextOfButton(id);
+    }
+    info.defaultButtonText = TextOfButton(defaultId);
+    info.cancelButtonText = TextOfButton(cancelId);
+}
+
+void Dialogs::ShowMessageBox(ZoMessageBoxInfo& info, bool modal)
+{
+    const std::unique_ptr<IZoSettingsKey> remembered =
+        info.dontShowKey.IsEmpty() ? nullptr : m_settings.Open(kDontShowPath, ZoSettingsScope::User);
+    if (remembered)
+    {
+        info.resultText = remembered->ReadString(info.dontShowKey.c_str(), L"");
+        if (!info.resultText.IsEmpty())
+            return;
+    }
+
+    int answer = m_observer->OnMessageBox(info);
+    if (answer == 0)
+        answer = AskUser(info, modal ? ::GetActiveWindow() : nullptr);
+    info.resultText = TextOfButton(answer);
+
+    if (remembered && info.dontShowChecked)
+        remembered->WriteString(info.dontShowKey.c_str(), info.resultText.c_str());
+}
+
+int Dialogs::GetMessageBoxAnswer(const wchar_t* resultText) const
+{
+    return resultText ? ButtonOfText(resultText) : 0;
+}
+
+ZoBstr Dialogs::GetDontShowAgainText(int) const
+{
+    return kDontShowText;
+}
+
+IZoBusyIndicator* Dialogs::CreateBusyIndicator(const wchar_t* text, int delayMs)
+{
+    return new BusyNotice(m_notices, m_observer, text, delayMs, nullptr);
+}
+
+IZoWaitMessage* Dialogs::CreateWaitMessage(const wchar_t* text, int delayMs, int, bool cancellable, HWND, int,
+                                           IZoWaitMessageCallback* callback, bool, int)
+{
+    return new BusyNotice(m_notices, m_observer, text, delayMs, cancellable ? callback : nullptr);
+}

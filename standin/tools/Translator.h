@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/host/api/IZoDllString.h"
+#include "core/host/api/IZoTranslator.h"
+#include "standin/tools/ObserverLink.h"
+
+// The stand-in speaks English, so it knows only the translations that its observer supplies.
+class Translator final : public IZoTranslator
+{
+public:
+    explicit Translator(const ObserverLink& observer) : m_observer(observer) {}
+
+    void Translate(IZoDllString& text) override
+    {
+        if (const wchar_t* translation = m_observer->FindTranslation(text.GetString()))
+            text.SetString(translation, -1);
+    }
+
+    ZoBstr GetLanguageName() const override { return L"English"; }
+
+private:
+    const ObserverLink& m_observer;
+};

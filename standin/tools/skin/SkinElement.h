@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/host/api/IZoImage.h"
+#include "core/host/api/IZoSkinElement.h"
+#include "standin/tools/skin/SkinArt.h"
+
+#include <atomic>
+#include <memory>
+
+class ImageLibrary;
+
+// One piece of art as an image with a frame for each state. It is not valid until it has been rendered.
+class SkinElement final : public IZoSkinElement
+{
+public:
+    explicit SkinElement(const ElementArt& art) : m_art(art) {}
+
+    bool IsValid() const override { return m_valid; }
+    bool IsTransparent() const override { return m_transparent; }
+    bool Draw(IZoImage& canvas, const ZoRect& rect, int state) override;
+    IZoImage* GetImage() override { return m_image.get(); }
+    ZoSize GetSize() const override { return m_size; }
+    ZoSize GetImageSize() const override { return m_size; }
+    int GetStateCount() const override { return m_art.stateCount; }
+
+    const ElementArt& GetArt() const { return m_art; }
+    void Render(ImageLibrary& images, double scale);
+
+private:
+    const ElementArt& m_art;
+    std::unique_ptr<IZoImage> m_image;
+    ZoSize m_size;
+    bool m_transparent = false;
+    std::atomic<bool> m_valid = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/host/api/IZoScaling.h"
+
+#include <atomic>
+#include <cmath>
+
+// The stand-in's logical units are native pixels, so only lengths designed for 96 DPI change with the factor.
+class Scaling final : public IZoScaling
+{
+public:
+    int Scale(int length, ZoScaleMode mode) const override
+    {
+        return mode == ZoScaleMode::SystemMetric ? length : static_cast<int>(std::lround(length * m_factor));
+    }
+
+    double GetScaleFactor() const override { return m_factor; }
+    ZoRect RectFromNative(const ZoRect& rect, ZoCoordinateSpace) const override { return rect; }
+    ZoRect RectToNative(const ZoRect& rect, ZoCoordinateSpace) const override { return rect; }
+    ZoPoint PointFromNative(const ZoPoint& point, ZoCoordinateSpace) const override { return point; }
+
+    void SetScaleFactor(double factor) { m_factor = factor; }
+
+private:
+    std::atomic<double> m_factor = 1.0;
+};

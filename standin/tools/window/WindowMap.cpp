@@ -1,0 +1,24 @@
+#include "standin/tools/window/WindowMap.h"
+
+void WindowMap::Add(HWND handle, ZoWnd* window)
+{
+    const ZoAutoLock lock(m_lock);
+    m_windows[handle] = window;
+}
+
+void WindowMap::Remove(HWND handle)
+{
+    const ZoAutoLock lock(m_lock);
+    m_windows.erase(handle);
+}
+
+ZoWnd* WindowMap::Lookup(HWND handle, bool searchParents) const
+{
+    const ZoAutoLock lock(m_lock);
+    for (; handle; handle = searchParents ? ::GetParent(handle) : nullptr)
+    {
+        if (const auto found = m_windows.find(handle); found != m_windows.end())
+            return found->second;
+    }
+    return nullptr;
+}
