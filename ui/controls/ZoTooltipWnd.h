@@ -90,8 +90,8 @@ private:
     void Arm(const CTooltipKey& key, const ZoPoint& cursor);
     bool CreateTooltipWindow();
     [[nodiscard]] bool IsCursorOverOwner() const;
-    void StartWorker();
-    void ShowResolved(ZoString text, ZoOwnedPtr<IZoImage> object);
+    void StartWorker(const ZoString& text, ZoOwnedPtr<IZoImage> object);
+    void ShowContent(ZoString text, ZoOwnedPtr<IZoImage> object);
 
     // Places the fetched content and draws it; null when there is nothing to show.
     [[nodiscard]] std::unique_ptr<IZoImage> Layout();

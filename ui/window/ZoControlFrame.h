@@ -3,6 +3,7 @@
 #include "core/Win32.h"
 #include "core/ZoRect.h"
 #include "core/ZoSize.h"
+#include "core/host/api/Palette.h"
 #include "core/text/ZoString.h"
 
 class CGDIBuffer;
@@ -13,6 +14,9 @@ class IZoImage;
 
 // Stands for "the palette's colour" where a colour can be overridden.
 inline constexpr COLORREF kPaletteColor = 0xFFFFFFFF;
+
+// The colour itself, or for kPaletteColor the host's.
+[[nodiscard]] COLORREF ZoChooseColor(COLORREF color, Palette fallback, const wchar_t* context = nullptr);
 
 struct ZoSkinnedFrameState
 {

@@ -59,7 +59,7 @@ void ZoControlWnd::OnMouseMove(const ZoPoint& point)
     const ZoString text = GetTooltipText(point);
     m_tooltip.Set(text, GetTooltipObject(point), TooltipObeysSetting(), TooltipIgnoresCover());
     if (probe.IsAlive())
-        m_tooltip.RelayMouseMove(*this, point);
+        m_tooltip.RelayMouseMove(*this);
 }
 
 void ZoControlWnd::OnMouseLeave()

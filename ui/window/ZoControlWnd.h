@@ -33,7 +33,7 @@ public:
         void Set(const ZoString& text, IZoImage* object, bool obeySetting, bool ignoreCover);
 
         // Passes a mouse move on to the window, which is made first if there is something to show.
-        void RelayMouseMove(ZoControlWnd& owner, const ZoPoint& point);
+        void RelayMouseMove(ZoControlWnd& owner);
 
         // Has the window, if there is one, show the tooltip without waiting for the delay.
         void Show();
@@ -46,6 +46,8 @@ public:
         void SetPosition(const ZoPoint& screen) { m_position = screen; }
 
     private:
+        void FillDefaultSource();
+
         ZoString m_text;
         IZoImage* m_object = nullptr;
         std::unique_ptr<ZoTooltipWnd> m_window;

@@ -1,0 +1,52 @@
+#include "ui/controls/CTooltipGetInfoThread.h"
+
+#include "core/host/HostServices.h"
+#include "core/host/api/IZoImage.h"
+
+#include <utility>
+
+namespace
+{
+
+ZoOwnedPtr<IZoImage> TakeOrCopy(ZoOwnedPtr<IZoImage> image)
+{
+    if (!image || image.IsOwned())
+        return image;
+
+    std::unique_ptr<IZoImage> copy = CreateHostImage();
+    copy->CopyFrom(*image);
+    return copy;
+}
+
+} // namespace
+
+CTooltipGetInfoThread::CTooltipGetInfoThread(ITooltipGetInfo& source, const CTooltipKey& key, const ZoString& text,
+                                             ZoOwnedPtr<IZoImage> object, Completion completion)
+    : m_source(source), m_key(key), m_text(text), m_object(TakeOrCopy(std::move(object))),
+      m_completion(std::move(completion))
+{
+    SetDispatchOnStop(false);
+}
+
+CTooltipGetInfoThread::~CTooltipGetInfoThread()
+{
+    Stop();
+}
+
+bool CTooltipGetInfoThread::Run()
+{
+    m_source.Resolve(m_key, m_text, m_object);
+    PostToMainThread(0);
+    return true;
+}
+
+bool CTooltipGetInfoThread::OnMainThreadMessage(int message, std::int64_t)
+{
+    if (message == kPostedMessage && !IsStopRequested())
+    {
+        // The completion deletes this object, so it must not run out of a member.
+        const Completion completion = std::move(m_completion);
+        completion(std::move(m_text), std::move(m_object));
+    }
+    return true;
+}

@@ -1,0 +1,352 @@
+#include "ui/window/ZoBasicWnd.h"
+
+#include "core/host/HostServices.h"
+#include "core/host/api/IZoFont.h"
+#include "core/host/api/IZoFontFactory.h"
+#include "core/host/api/IZoScaling.h"
+#include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+#include "ui/window/ZoWndMessages.h"
+#include "ui/window/ZoWndQueries.h"
+
+#include <utility>
+
+ZoBasicWnd::ZoBasicWnd(HWND handle)
+{
+    if (handle)
+    {
+        ZoBasicWnd::Attach(handle);
+        SetState(ZoWndState::Wrapper);
+    }
+}
+
+void ZoBasicWnd::Attach(HWND handle)
+{
+    m_handle = handle;
+    m_clipRegion.reset();
+    m_lastSize = {};
+    CacheStyle(handle ? ZoBasicWnd::GetStyle() : 0);
+}
+
+void ZoBasicWnd::CacheStyle(DWORD style)
+{
+    SetVisibleFlag(style & WS_VISIBLE);
+    m_isChild = style & WS_CHILD;
+}
+
+void ZoBasicWnd::OnSizeMessage(UINT type, int cx, int cy)
+{
+    if (type == SIZE_RESTORED && m_lastSize == ZoSize(cx, cy))
+        return;
+
+    m_lastSize = {cx, cy};
+    const ZoWndDeleteProbe probe(this);
+    OnSize(type, cx, cy);
+    if (probe.IsAlive())
+        RecalcLayout();
+}
+
+LRESULT ZoBasicWnd::OnUnhandledMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (DispatchMessageCallbacks(message, wParam, lParam, result))
+        return result;
+    return message == WM_ZO_APPMESSAGE ? OnAppMessage(wParam, lParam) : 0;
+}
+
+void ZoBasicWnd::OnTimerEvent(UINT id)
+{
+    GetWndEvents()->OnTimer(id);
+}
+
+bool ZoBasicWnd::IsWindow() const
+{
+    return m_handle && ::IsWindow(m_handle);
+}
+
+DWORD ZoBasicWnd::GetThreadId() const
+{
+    return ::GetWindowThreadProcessId(m_handle, nullptr);
+}
+
+DWORD ZoBasicWnd::GetProcessId() const
+{
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(m_handle, &processId);
+    return processId;
+}
+
+bool ZoBasicWnd::Close()
+{
+    if (!IsWindow())
+        return false;
+    SendMessage(WM_CLOSE);
+    return true;
+}
+
+bool ZoBasicWnd::Destroy()
+{
+    return !m_handle || ::DestroyWindow(m_handle);
+}
+
+ZoString ZoBasicWnd::GetWindowClassName() const
+{
+    return ZoGetWindowClassName(m_handle);
+}
+
+bool ZoBasicWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_handle);
+}
+
+bool ZoBasicWnd::IsIconic() const
+{
+    return ::IsIconic(m_handle);
+}
+
+bool ZoBasicWnd::Enable(bool enable)
+{
+    return ::EnableWindow(m_handle, enable);
+}
+
+bool ZoBasicWnd::IsEnabled(bool includeParents) const
+{
+    if (!::IsWindowEnabled(m_handle))
+        return false;
+
+    for (ZoWndPtr parent = includeParents ? GetParent() : nullptr; parent; parent = parent->GetParent())
+    {
+        if (!parent->IsEnabled())
+            return false;
+    }
+    return true;
+}
+
+bool ZoBasicWnd::Show(int showCommand)
+{
+    const bool visible = showCommand != SW_HIDE && !IsInsideHiddenControl();
+    SetVisibleFlag(visible);
+
+    const ZoWndDeleteProbe probe(this);
+    const bool wasVisible = ::ShowWindow(m_handle, visible ? showCommand : SW_HIDE);
+    if (probe.IsAlive() && IsVisible() && !std::exchange(m_firstShowDone, true))
+        OnFirstShow();
+    return wasVisible;
+}
+
+// The system knows nothing of windowless parents, so it would show a child of a hidden one.
+bool ZoBasicWnd::IsInsideHiddenControl() const
+{
+    for (ZoWndPtr parent = GetParent(); ZoWndCast<ZoControlWnd>(parent.Get()); parent = parent->GetParent())
+    {
+        if (!parent->IsVisible())
+            return true;
+    }
+    return false;
+}
+
+ZoString ZoBasicWnd::GetText() const
+{
+    return ZoGetWindowText(m_handle);
+}
+
+bool ZoBasicWnd::SetText(const ZoString& text)
+{
+    return ::SetWindowTextW(m_handle, text.c_str());
+}
+
+DWORD ZoBasicWnd::GetStyle() const
+{
+    return ::GetWindowLongW(m_handle, GWL_STYLE);
+}
+
+DWORD ZoBasicWnd::GetExStyle() const
+{
+    return ::GetWindowLongW(m_handle, GWL_EXSTYLE);
+}
+
+bool ZoBasicWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags)
+{
+    return ModifyStyleWord(GWL_STYLE, remove, add, swpFlags);
+}
+
+bool ZoBasicWnd::ModifyExStyle(DWORD remove, DWORD add, UINT swpFlags)
+{
+    return ModifyStyleWord(GWL_EXSTYLE, remove, add, swpFlags);
+}
+
+bool ZoBasicWnd::ModifyStyleWord(int index, DWORD remove, DWORD add, UINT swpFlags)
+{
+    const HWND handle = m_handle; // the change sends messages, which may delete this object
+    const DWORD oldStyle = ::GetWindowLongW(handle, index);
+    const DWORD newStyle = (oldStyle & ~remove) | add;
+    if (newStyle == oldStyle || !IsWindow())
+        return false;
+
+    if (index == GWL_STYLE)
+        CacheStyle(newStyle);
+    ::SetWindowLongW(handle, index, static_cast<LONG>(newStyle));
+    if (swpFlags != 0)
+        ::SetWindowPos(handle, nullptr, 0, 0, 0, 0, swpFlags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+LRESULT ZoBasicWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessageW(m_handle, message, wParam, lParam);
+}
+
+bool ZoBasicWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Without a handle the message would go to the thread.
+    return m_handle && ::PostMessageW(m_handle, message, wParam, lParam);
+}
+
+void ZoBasicWnd::Invalidate(bool updateNow, const ZoRect* rect, bool allChildren)
+{
+    if (!IsWindow())
+        return;
+
+    const UINT flags = RDW_INVALIDATE | RDW_ERASE | (updateNow ? RDW_UPDATENOW : 0);
+    if (allChildren)
+    {
+        ::RedrawWindow(m_handle, nullptr, nullptr, flags | RDW_ALLCHILDREN);
+        return;
+    }
+
+    const ZoRect target = rect && !rect->IsEmpty() ? *rect : GetClientRect();
+    const ZoRect native = GetHostScaling().RectToNative(target, ZoCoordinateSpace::Client);
+    ::RedrawWindow(m_handle, &native, nullptr, flags);
+}
+
+void ZoBasicWnd::Update()
+{
+    if (m_handle)
+        ::UpdateWindow(m_handle);
+}
+
+ZoWndPtr ZoBasicWnd::GetParent() const
+{
+    if (m_handle && !ZoCallbackWnd::GetParent())
+        CacheParent(ZoWndPtr(::GetParent(m_handle)));
+    return ZoCallbackWnd::GetParent();
+}
+
+void ZoBasicWnd::SetParent(const ZoWndPtr& parent)
+{
+    // The cache may be out of date, or name a control that has since moved to another host.
+    if (parent.IsSame(ZoCallbackWnd::GetParent()))
+    {
+        CacheParent({});
+        if (parent.IsSame(GetParent()))
+            return;
+    }
+
+    ZoCallbackWnd::SetParent(parent);
+    const HWND nativeParent = ZoGetNativeWindow(parent).GetHandle();
+    m_isChild = nativeParent != nullptr;
+    ::SetParent(m_handle, nativeParent);
+}
+
+void ZoBasicWnd::ReattachToParent()
+{
+    SetParent(GetParent());
+}
+
+bool ZoBasicWnd::IsAncestorOf(const ZoWndPtr& other) const
+{
+    if (other.IsAlive())
+        return ZoIsDescendantWnd(other, GetWeakPtr(), /*stopAtTopLevel=*/false);
+    return other && ZoCallbackWnd::IsAncestorOf(other);
+}
+
+ZoWndPtr ZoBasicWnd::GetLastActivePopup() const
+{
+    return ZoWndPtr(::GetLastActivePopup(m_handle));
+}
+
+bool ZoBasicWnd::HasCapture() const
+{
+    return m_handle && ::GetCapture() == m_handle;
+}
+
+void ZoBasicWnd::SetCapture()
+{
+    ::SetCapture(m_handle);
+}
+
+void ZoBasicWnd::ReleaseCapture()
+{
+    ::ReleaseCapture();
+}
+
+void ZoBasicWnd::BringToForeground(bool force)
+{
+    if (!IsVisible())
+        return;
+
+    const ZoWndDeleteProbe probe(this);
+    ::LockSetForegroundWindow(LSFW_UNLOCK);
+    if (force)
+        ForceToForeground();
+    else if (const ZoWndPtr topLevel = GetTopLevel(); topLevel.IsAlive())
+        ::SetForegroundWindow(topLevel.GetHandle());
+
+    if (probe.IsAlive() && !HasFocus(/*includeDescendants=*/true, /*trackerOption=*/false))
+        SetFocus();
+}
+
+// The system lets only the foreground thread change the foreground window, so this thread joins it for a moment.
+void ZoBasicWnd::ForceToForeground()
+{
+    const HWND handle = m_handle; // activation may delete this object
+    const DWORD ownThread = ::GetCurrentThreadId();
+    const DWORD foregroundThread = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr);
+    const bool joined = foregroundThread != 0 && ::AttachThreadInput(ownThread, foregroundThread, TRUE);
+    ::SetForegroundWindow(handle);
+    if (joined)
+        ::AttachThreadInput(ownThread, foregroundThread, FALSE);
+
+    const bool topMost = ::GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    ::SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    ::SetForegroundWindow(handle);
+    if (!topMost)
+        ::SetWindowPos(handle, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    ::LockSetForegroundWindow(LSFW_LOCK);
+}
+
+void ZoBasicWnd::SetTimer(UINT_PTR id, UINT milliseconds)
+{
+    // Without a handle the system would start a thread timer that nobody can stop.
+    if (m_handle)
+        ::SetTimer(m_handle, id, milliseconds, nullptr);
+}
+
+bool ZoBasicWnd::KillTimer(UINT_PTR id)
+{
+    return m_handle && ::KillTimer(m_handle, id);
+}
+
+bool ZoBasicWnd::WantsKey(UINT key) const
+{
+    const LRESULT code = ::SendMessageW(m_handle, WM_GETDLGCODE, 0, 0);
+    if (key == VK_TAB)
+        return code & DLGC_WANTTAB;
+    return key >= VK_LEFT && key <= VK_DOWN && (code & DLGC_WANTARROWS);
+}
+
+bool ZoBasicWnd::IsTabStop() const
+{
+    return IsWindow() && IsEnabled() && IsVisible() && (GetStyle() & WS_TABSTOP) && !GetWindowRect().IsEmpty();
+}
+
+ZoFontHolder ZoBasicWnd::GetFont() const
+{
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(m_handle, WM_GETFONT, 0, 0));
+    return {GetHostFontFactory().FromHFONT(font), /*owned=*/true};
+}
+
+void ZoBasicWnd::SetFont(IZoFont* font, bool redraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr), redraw);
+}
