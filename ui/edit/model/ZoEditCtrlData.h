@@ -1,0 +1,326 @@
+#pragma once
+
+#include "core/ZoPoint.h"
+#include "core/ZoRect.h"
+#include "core/containers/ZoOwnedPtr.h"
+#include "core/containers/ZoStringArray.h"
+#include "core/text/ZoString.h"
+#include "ui/edit/model/ISpellChecker.h"
+#include "ui/edit/model/ISpellCheckerCallback.h"
+#include "ui/edit/model/ZoEditCtrlLayout.h"
+#include "ui/edit/model/ZoEditCtrlLexer.h"
+#include "ui/edit/model/ZoEditCtrlOptions.h"
+#include "ui/edit/model/ZoEditCtrlSelection.h"
+#include "ui/edit/model/ZoEditCtrlTokenList.h"
+#include "ui/edit/model/ZoEditCtrlUndoHistory.h"
+#include "ui/window/ZoDeleteProbe.h"
+#include "ui/window/ZoFontHolder.h"
+
+#include <memory>
+#include <optional>
+
+class IZoFont;
+class IZoMenu;
+class ZoCallbackWnd;
+class ZoEditCtrlMarkupReader;
+class ZoEditCtrlTag;
+class ZoMenuInfoEx;
+class ZoMenuManager;
+struct CLayoutHelper;
+
+inline constexpr UINT_PTR ZO_EDIT_TIMER_CHANGE = 1;
+inline constexpr UINT_PTR ZO_EDIT_TIMER_CARET_BLINK = 2;
+inline constexpr UINT_PTR ZO_EDIT_TIMER_FOCUS = 3;
+
+enum ZoEditTextForm
+{
+    ZO_TEXT_PLAIN,
+    ZO_TEXT_MARKUP,
+    ZO_TEXT_MARKUP_BALANCED // a selection comes inside the tags that are open around it
+};
+
+enum class ZoEditNotify
+{
+    Never,
+    IfChanged,
+    Always // the text counts as changed even if it is the same
+};
+
+// What activation does to the selection of a control that was not editing.
+enum class ZoEditSelectMode
+{
+    Default = -1, // as the options say
+    Keep = 0,
+    SelectAll = 1
+};
+
+struct ZoEditInsertOptions
+{
+    bool keepSelected = false; // text that replaces a selection stays selected
+    bool isHtml = false;
+    int caretAdjust = 0; // in characters of the markup, from the end of the inserted text
+};
+
+struct ZoEditModifiers
+{
+    bool ctrl = false;
+    bool shift = false;
+};
+
+// The model of the edit control: its text as tokens of markup, their layout, the selection, the undo history and every
+// editing command. It works on its own; ZoEditCtrl derives from it and supplies the window.
+// Whatever changes the text, begins or ends editing or shows a menu calls the owner, who may destroy the control.
+class ZoEditCtrlData : public ISpellCheckerCallback, private ZoDeleteProbeHost
+{
+public:
+    ZoEditCtrlData() = default;
+
+    ZoEditCtrlOptions& Options() { return m_options; }
+    const ZoEditCtrlOptions& Options() const { return m_options; }
+    ZoEditCtrlColors& Colors() { return m_colors; }
+    const ZoEditCtrlColors& Colors() const { return m_colors; }
+    bool IsReadOnly() const { return m_options.readOnly != ZoEditReadOnly::Editable; }
+
+    // The parts. Whoever changes the tokens calls CommitChange afterwards.
+    ZoEditCtrlTokenList& GetTokens() { return m_tokens; }
+    const ZoEditCtrlTokenList& GetTokens() const { return m_tokens; }
+    ZoEditCtrlLayout& GetLayout() { return m_layout; }
+    const ZoEditCtrlLayout& GetLayout() const { return m_layout; }
+    ZoEditCtrlSelection& GetSelection() { return m_selection; }
+    const ZoEditCtrlSelection& GetSelection() const { return m_selection; }
+    const ZoEditCtrlUndoHistory& GetUndoHistory() const { return m_undoHistory; }
+
+    // Text in and out. Without a selection, `selectionOnly` gives everything.
+    virtual ZoString GetText(bool selectionOnly, ZoEditTextForm form) const;
+    // Replaces the whole text and ends editing; also in a read-only control. Raw text is stored as it is.
+    virtual bool SetText(const ZoString& text, ZoEditNotify notify, bool raw);
+    // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
+    bool InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
+    ZoString NormalizeInput(const ZoString& text, bool isHtml) const;
+    // Empties the control and leaves it editing.
+    void Clear();
+    bool IsTextEmpty() const;
+    virtual std::unique_ptr<ZoEditCtrlToken> CreateTextToken(const ZoString& text);
+    // Reads a text the way the current view does. The text must outlive the lexer.
+    ZoEditCtrlLexer MakeLexer(const ZoString& text) const;
+
+    // Editing: the state in which the control has the caret. Activation ends running editing first, and answers
+    // whether the control is editing afterwards.
+    bool IsEditing() const { return m_editing; }
+    bool ActivateEditing(ZoEditSelectMode selectMode = ZoEditSelectMode::Default);
+    bool ActivateEditing(const std::optional<ZoEditCtrlPosition>& position, ZoEditSelectMode selectMode);
+    void EndEditing();
+    // The one way by which a change takes effect: it lays the text out, records an undo state and tells the owner.
+    void CommitChange(bool endEditing, ZoEditNotify notify);
+
+    // Selection.
+    ZoEditCtrlPosition GetDocumentStart();
+    ZoEditCtrlPosition GetDocumentEnd();
+    ZoTextRange GetTokenSelectionRange(int token) const;
+    void SelectAll();
+    void MoveCaretToStart();
+    void MoveCaretToEnd();
+
+    // Commands. Those that change the text do nothing in a read-only control.
+    // Answers whether the key was consumed.
+    virtual bool OnKeyDown(UINT key, ZoEditModifiers modifiers);
+    // The Backspace (negative) and Delete keys.
+    void Delete(int direction);
+    void Cut();
+    void Copy() const;
+    void Paste();
+    bool CanUndo() const { return m_undoHistory.CanUndo(); }
+    bool CanRedo() const { return m_undoHistory.CanRedo(); }
+    void Undo();
+    void Redo();
+
+    // Formats, in design view. Without a selection a format applies to what is typed next.
+    void ApplyTagToSelection(const ZoEditCtrlTag& tag);
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    // Removes one level of empty tag pairs, and commits that.
+    void CleanupMarkup();
+    // These leave the tags that are open at the place in a fresh reader.
+    void GetTagsAtSelectionStart(ZoEditCtrlMarkupReader& reader) const;
+    void GetTagsAtPiece(const ZoEditCtrlTextDrawPiece& piece, ZoEditCtrlMarkupReader& reader) const;
+    // Opens the target of the innermost link among the tags; false if there is none.
+    virtual bool OpenLink(ZoPoint point, const ZoEditCtrlPosition& position, const ZoEditCtrlMarkupReader& openTags);
+
+    // The context menu, which needs a window. Tracking answers nothing when the control was destroyed meanwhile.
+    virtual void ShowContextMenu(ZoPoint screenPoint);
+    void BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
+    std::optional<ZoMenuInfoEx> TrackContextMenu(ZoMenuManager& manager, ZoPoint screenPoint);
+    // False for an id that is not the menu's.
+    bool ExecuteMenuCommand(const ZoMenuInfoEx& result);
+
+    // Type-ahead and suggestions. A control offers either by supplying choices.
+    virtual bool GetTypeAheadChoices(ZoStringArray& /*choices*/) { return false; }
+    // The characters after which a new entry begins.
+    virtual ZoString GetInputSeparators() const { return {}; }
+    // The value that begins with the typed text; empty if none does, or different ones do.
+    static ZoString FindTypeAheadCompletion(const ZoString& typed, const ZoStringArray& values);
+    bool HasTypeAheadOffer() const;
+    // False when no completion is on offer.
+    bool AcceptTypeAhead();
+    // The entry being typed: what follows the last ';' and the last input separator.
+    ZoString GetSuggestionText() const;
+
+    // Spelling.
+    ISpellChecker* GetSpellChecker() const { return m_spellChecker.Get(); }
+    void SetSpellChecker(ZoOwnedPtr<ISpellChecker> checker);
+    void OnSpellCheckerUpdate() override { Relayout(); }
+    // The word of the markup that the piece belongs to.
+    std::optional<ZoTextToken> GetWordAt(const ZoEditCtrlTextDrawPiece& piece) const;
+
+    // The view. Rectangles are in client coordinates.
+    const ZoRect& GetTextRect() const { return m_textRect; }
+    // Lays the text out in a new rectangle.
+    void SetTextRect(const ZoRect& rect);
+    ZoPoint GetScrollOffset() const { return m_scrollOffset; }
+    // Scrolls as little as it takes. False, and no scrolling, for an invalid position and while there is no layout.
+    bool EnsureVisible(const ZoEditCtrlPosition& position);
+    // The control's font, or else the default one.
+    const IZoFont& GetTextFont() const;
+
+    // The caret.
+    const ZoRect& GetCaretRect() const { return m_caretRect; }
+    bool IsCaretLit() const { return m_caretLit && !m_caretRect.IsEmpty(); }
+    void UpdateCaret();
+    void StartCaretBlink();
+    void StopCaretBlink();
+    // The time between two blinks, for the user's setting.
+    static int GetCaretBlinkPeriod(int configuredMs);
+    // Does nothing unless the host's settings ask for it.
+    static void ShowOnScreenKeyboard(bool show);
+
+    // What derived controls may answer differently.
+    virtual bool IsEnabled();
+    virtual ZoString GetCueText() const { return m_options.cueText; }
+    virtual bool IsCueTextBold(const ZoString& /*cueText*/) const { return false; }
+    virtual bool IsCentred() const { return m_options.centred; }
+    virtual bool ShowsGoButton() const { return false; }
+    virtual bool AllowsClearButton() const { return true; }
+    virtual bool HasDropDown() const { return false; }
+    virtual bool StartsNewTokenOnActivate() const { return false; }
+    virtual int GetChangeNotifyDelay() const { return m_options.changeDelayMs; }
+    // Whether the whole text passes through the host's TransformText on its way out.
+    virtual bool TransformsOutput() const { return false; }
+
+protected:
+    // What the window supplies.
+    virtual ZoCallbackWnd* GetWindow() { return nullptr; }
+    virtual ZoFontHolder GetFontHolder() const { return {}; }
+    virtual void EndMouseCapture() {}
+    virtual void LayoutScrollbars(CLayoutHelper&) {}
+    virtual void UpdateScrollbars() {}
+    virtual void ShowSearchMenu() {}
+    virtual void UpdateSuggestions() {}
+    // The suggestions see every key first; true consumes it.
+    virtual bool OfferKeyToSuggestions(UINT /*key*/, ZoEditModifiers) { return false; }
+
+    // Events.
+    virtual void OnBeginEditing() {}
+    virtual void OnSearchGo() {}
+    virtual void OnDropDown() {}
+    virtual void NotifyChanged() {}
+    virtual void NotifyChangedDelayed() {}
+    virtual void NotifyEditingEnded() {}
+    virtual void NotifyExecute();
+
+    // For the window: its timers, the mouse and the scroll bar.
+    void OnChangeTimer();
+    void OnCaretBlinkTimer();
+    void CancelPendingChange();
+    bool IsDragSelecting() const { return m_dragSelecting; }
+    void BeginDragSelection() { m_dragSelecting = true; }
+    void EndDragSelection();
+    bool IsContextMenuOpen() const { return m_contextMenuOpen; }
+    void SetScrollY(int y) { m_scrollOffset.y = y; }
+
+    // Activates editing, unless it is on already.
+    void ResumeEditing(ZoEditSelectMode selectMode);
+
+private:
+    // Taken before a call to the owner, to learn whether the model is still of any use afterwards.
+    class Probe
+    {
+    public:
+        explicit Probe(ZoEditCtrlData& model) : m_model(model), m_probe(&model) {}
+
+        bool IsDeleted() const { return m_probe.IsDeleted(); }
+        // Neither deleted nor left with a destroyed window.
+        bool IsAlive() const;
+
+    private:
+        ZoEditCtrlData& m_model;
+        ZoDeleteProbe m_probe;
+    };
+
+    // A completion that stands selected after the caret.
+    struct TypeAheadOffer
+    {
+        int token = 0;
+        ZoString text;                              // the token's, with the entry in the choice's own letter case
+        ZoEditCtrlTokenList::Revision revision = 0; // any later change voids the offer
+    };
+
+    // Text.
+    ZoString GetTokenText(int token, bool selectionOnly, ZoEditTextForm form) const;
+    void InsertAtCaret(const ZoString& text, int caretMove, ZoSelectionEnds ends);
+    ZoString CompleteEntry(const ZoString& tokenText);
+    bool RemoveEmptyTagPairs(int token);
+    void RestoreState(const ZoEditCtrlState& state, bool selectAll);
+
+    // Editing.
+    bool Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll);
+    void EnsureCaretToken();
+    bool LeaveEditing();
+    void RecordChange(const ZoString& markup);
+    void AnnounceChange();
+
+    // Keys.
+    void OnEnterKey();
+    void OnEscapeKey(bool shift);
+    void OnLeftOrRightKey(int direction, ZoEditModifiers modifiers);
+    void OnLineKey(int lineCount, bool shift);
+    void OnDownKey();
+    void OnHomeOrEndKey(int direction, ZoEditModifiers modifiers);
+    bool OnShortcutKey(UINT key, ZoEditModifiers modifiers);
+    void ShowCaretMove(bool hadSelection);
+
+    // Menu.
+    void AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
+    void AddFormatItems(IZoMenu& menu) const;
+    void AddEditItems(IZoMenu& menu) const;
+    bool RunMenuCommand(const ZoMenuInfoEx& result);
+    void ReplaceMisspelledWord(ZoString description);
+    void ApplyFontAttribute(const wchar_t* name, const ZoString& value);
+
+    // The window, if there is one.
+    void Relayout();
+    void InvalidateWindow(const ZoRect* rect = nullptr);
+    void FireOnWindow(UINT code);
+    int GetScrollYToShow(const ZoRect& line) const;
+
+    ZoEditCtrlOptions m_options;
+    ZoEditCtrlColors m_colors;
+    ZoEditCtrlTokenList m_tokens;
+    ZoEditCtrlLayout m_layout{*this};
+    ZoEditCtrlSelection m_selection{*this};
+    ZoEditCtrlUndoHistory m_undoHistory;
+    ZoOwnedPtr<ISpellChecker> m_spellChecker;
+    std::optional<TypeAheadOffer> m_typeAhead;
+    ZoString m_committedText;
+
+    ZoRect m_textRect;
+    ZoPoint m_scrollOffset;
+    ZoRect m_caretRect;
+    bool m_caretLit = true;
+
+    bool m_editing = false;
+    bool m_activating = false;
+    bool m_dragSelecting = false;
+    bool m_contextMenuOpen = false;
+    bool m_changePending = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/ZoPoint.h"
+#include "ui/edit/model/ZoEditCtrlPosition.h"
+
+#include <span>
+
+// Which ends of a selection an operation moves. With both, the caret moves and the anchor joins it.
+enum class ZoSelectionEnds
+{
+    Caret = 1,
+    Anchor = 2,
+    Both = 3
+};
+
+// The caret of an edit control, where typing happens, and the anchor at the other end of the selected text; either may
+// come first. It is a value that refers to its model. The moves scroll what they moved into view.
+class ZoEditCtrlSelection
+{
+public:
+    explicit ZoEditCtrlSelection(ZoEditCtrlData& owner) : m_owner(&owner), m_caret(owner), m_anchor(owner) {}
+
+    const ZoEditCtrlPosition& GetCaret() const { return m_caret; }
+    const ZoEditCtrlPosition& GetAnchor() const { return m_anchor; }
+    const ZoEditCtrlPosition& GetStart() const { return m_anchor < m_caret ? m_anchor : m_caret; }
+    const ZoEditCtrlPosition& GetEnd() const { return m_anchor < m_caret ? m_caret : m_anchor; }
+
+    bool HasSelection() const;
+    bool IsAllSelected() const;
+
+    // These two do not scroll.
+    void Set(const ZoEditCtrlPosition& caret, const ZoEditCtrlPosition& anchor);
+    void Clamp();
+
+    void MoveTo(const ZoEditCtrlPosition& position, ZoSelectionEnds ends);
+    void MoveOnce(int direction, ZoSelectionEnds ends, unsigned flags = 0);
+    void MoveBy(int count, ZoSelectionEnds ends, unsigned flags = 0);
+    void MoveBackward(ZoEditMoveMode mode, ZoSelectionEnds ends);
+    void MoveForward(ZoEditMoveMode mode, ZoSelectionEnds ends);
+    void SetFromPoint(ZoPoint point, ZoSelectionEnds ends, bool anyPiece = false);
+
+    // Deletes the selected text, or without any the character in that direction. At least one token remains. The
+    // caller commits the change.
+    void DeleteSelection(int direction);
+
+    // Follows the removal of ranges, given in text order, from a token.
+    void AdjustAfterDeletion(int token, std::span<const ZoTextRange> removed);
+
+private:
+    const ZoEditCtrlPosition& GetMovingEnd(ZoSelectionEnds ends) const;
+
+    ZoEditCtrlData* m_owner;
+    ZoEditCtrlPosition m_caret;
+    ZoEditCtrlPosition m_anchor;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/edit/model/ZoEditCtrlToken.h"
+
+// A token of marked-up text. In design view its tags become formats, links, bullets and field labels; in HTML view
+// every character of the markup is shown as it is.
+class ZoEditCtrlTextToken : public ZoEditCtrlToken
+{
+public:
+    explicit ZoEditCtrlTextToken(const ZoString& text) : m_text(text) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    bool IsKindOf(const char* name) const override;
+
+    bool SetText(const ZoString& text) override;
+    ZoString GetText() const override { return m_text; }
+    bool IsEmpty() const override { return m_text.IsEmpty(); }
+
+    void Layout(ZoEditCtrlLayout& layout) const override;
+    std::unique_ptr<ZoEditCtrlToken> Clone() const override;
+
+private:
+    static constexpr const char* kClassName = "ZoEditCtrlTextToken";
+
+    ZoString m_text;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/text/ZoString.h"
+#include "ui/edit/model/ZoEditCtrlToken.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The content of an edit control: its tokens in order, which it owns. Every change goes through the list and raises
+// its revision, by which whatever was derived from the text (draw pieces, a type-ahead offer) knows that it is stale.
+class ZoEditCtrlTokenList
+{
+public:
+    using Revision = std::uint64_t;
+
+    int GetCount() const { return static_cast<int>(m_tokens.size()); }
+    bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
+    const ZoEditCtrlToken& operator[](int index) const { return *m_tokens[index]; }
+    Revision GetRevision() const { return m_revision; }
+
+    // Empty, or 0, for an index that names no token.
+    ZoString GetText(int index) const;
+    int GetLength(int index) const;
+
+    void SetText(int index, const ZoString& text);
+
+    // The index is clamped to the list.
+    void InsertAt(int index, std::unique_ptr<ZoEditCtrlToken> token);
+    void RemoveAt(int index);
+    void RemoveAll();
+
+    // Replaces the tokens by clones of the other list's.
+    void CloneFrom(const ZoEditCtrlTokenList& other);
+
+private:
+    std::vector<std::unique_ptr<ZoEditCtrlToken>> m_tokens;
+    Revision m_revision = 0;
+};
