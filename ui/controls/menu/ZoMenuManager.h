@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/containers/ZoOwnedPtrArray.h"
+#include "core/system/ZoTimer.h"
+#include "ui/controls/menu/IZoMenu.h"
+#include "ui/controls/menu/IZoMenuCallback.h"
+#include "ui/controls/menu/ZoMenuInfo.h"
+#include "ui/controls/menu/ZoMenuLook.h"
+#include "ui/window/ZoCmdTarget.h"
+#include "ui/window/ZoWndPtr.h"
+
+class ZoMenu;
+
+// Runs one popup menu from start to end, and owns its levels meanwhile:
+//
+//     ZoMenuManager manager;
+//     manager.CreateMenu(this)->AddItem(kCopy, L"&Copy\tCtrl+C");
+//     const int command = manager.Track(point).commandId;
+class ZoMenuManager final : public ZoCmdTarget
+{
+public:
+    enum class HoverMode
+    {
+        Hover,
+        Open,   // opens the item's submenu, or else chooses the item
+        Choose, // the same, but prefers the item's own command and enters the submenu
+    };
+
+    struct HoverOptions
+    {
+        HoverMode mode = HoverMode::Hover;
+        // The item's submenu opens by itself after a pause.
+        bool startOpenTimer = false;
+        // How many more rows to scroll into view below the item.
+        int extraRows = 0;
+    };
+
+    ZoMenuManager();
+    ~ZoMenuManager() override;
+
+    // Answers the root level, never null, for the caller to fill. The callback is not owned.
+    IZoMenu* CreateMenu(const ZoWndPtr& owner, IZoMenuCallback* callback = nullptr);
+
+    // Shows the menu below a rectangle of the screen and pumps messages until it ends, so any window, and the manager
+    // itself, may be gone afterwards. `cancelled` tells that the application quit or the manager was deleted meanwhile.
+    // With `keepOpenWhileOver`, losing the focus does not end the menu while the cursor is over it or its owner.
+    ZoMenuInfoEx Track(const ZoRect& anchor, bool* cancelled = nullptr, bool keepOpenWhileOver = false);
+    ZoMenuInfoEx Track(const ZoPoint& point) { return Track(ZoRect(point, ZoSize())); }
+
+    // Ends the menu without a choice, unless a level is being filled.
+    void Dismiss();
+
+    // A null font stands for the default one.
+    void SetFont(IZoFont* font, bool owned) { m_look.font.Reset(font, owned); }
+
+    // The rest is for the levels and their windows. Whatever opens, closes or chooses something may end the menu, which
+    // deletes every level, item and window.
+
+    ZoMenu* NewMenu(ZoMenuItem* parentItem);
+
+    // Has the callback, if there is one, add the level's items.
+    void FillMenu(ZoMenu& level);
+
+    // Describes an item of the level, or with no item only names the level.
+    static ZoMenuInfoEx FillInfo(ZoMenu& level, const ZoMenuItem* item);
+
+    // Makes the item, or none, the hot one, and then does what the mode asks.
+    void HoverItem(ZoMenuItem* item, const HoverOptions& options);
+
+    // Opens the item's submenu and makes the first item of that hot.
+    void EnterSubmenu(ZoMenuItem& item);
+    void InvokeItem(ZoMenuItem& item);
+
+    // Closes every submenu but `keep` and those on the way to the hot item.
+    void CloseOtherSubmenus(const ZoMenu* keep);
+    void DestroyMenus();
+
+    // Enter, Esc and the keys that move.
+    static bool IsNavigationKey(UINT key);
+    void OnKeyDown(UINT key);
+
+    // Whether the window is one of this menu's, or lies inside one.
+    bool IsMenuWindow(const ZoWndPtr& window) const;
+    bool IsSourceBusy() const;
+
+    // While a level is being filled or the levels are being deleted, the focus may go anywhere.
+    bool IgnoresFocusLoss() const { return m_suppressClosing || m_destroying; }
+
+    ZoMenuItem* GetHotItem() const { return m_hotItem; }
+    const ZoWndPtr& GetOwner() const { return m_owner; }
+    const ZoMenuLook& GetLook() const { return m_look; }
+    bool KeepsOpenWhileOver() const { return m_keepOpenWhileOver; }
+
+    // Higher for a manager that was made while this one lived.
+    int GetSerial() const { return m_serial; }
+
+    bool AreMnemonicsShown() const { return m_mnemonicsShown; }
+    void ShowMnemonics() { m_mnemonicsShown = true; }
+
+    void OnTimer(UINT id) override;
+
+private:
+    enum Timer : UINT
+    {
+        kCloseTimer = 1,
+        kOpenTimer = 2,
+        kScrollTimer = 3,
+    };
+
+    // False when the application quits or the manager is deleted.
+    bool RunLoop(const ZoRect& anchor);
+    bool IsClickOutside(const MSG& message) const;
+    void KillTimers();
+    void ChangeHotItem(ZoMenuItem* item, const HoverOptions& options);
+    void StartHoverTimers(ZoMenuItem* item, bool startOpenTimer);
+    void OpenSubmenu(ZoMenuItem& item);
+    bool IsOnHoverChain(const ZoMenu& level) const;
+
+    // Keys.
+    UINT MirrorKey(UINT key) const;
+    void OnEnterKey();
+    void OnBackKey();
+    void OnForwardKey();
+    void StepHotItem(const ZoMenu& level, int step);
+    void HoverEdgeItem(const ZoMenu& level, bool first);
+
+    ZoOwnedPtrArray<ZoMenu> m_levels; // the root first; each comes after its parent
+    bool m_closing = false;
+    ZoMenuItem* m_hotItem = nullptr;
+    ZoMenuItem* m_pendingItem = nullptr; // whose submenu the open timer is to open
+    ZoMenuInfoEx m_result;
+    int m_serial;
+    ZoTimer m_keyTimer; // since the menu opened, or since Right was last ignored
+    bool m_keepOpenWhileOver = false;
+    IZoMenuCallback* m_callback = nullptr;
+    ZoWndPtr m_owner;
+    bool m_suppressClosing = false;
+    bool m_destroying = false;
+    bool m_mnemonicsShown = false;
+    ZoMenuLook m_look = ZoMenuLook::LoadSkin();
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/system/ZoTimer.h"
+#include "ui/controls/ITooltipGetInfo.h"
+#include "ui/controls/ZoTooltipWnd.h"
+#include "ui/controls/menu/MenuMetrics.h"
+#include "ui/window/ZoDrawWnd.h"
+
+#include <memory>
+
+class ZoMenu;
+class ZoMenuManager;
+struct ZoMenuItem;
+
+// The popup window of one menu level, which owns it. It places and scrolls the items, turns input into calls to the
+// manager, and ends the whole menu when the focus leaves. Any such call may delete it.
+class ZoMenuWnd final : public ZoDrawWnd, public ITooltipGetInfo
+{
+public:
+    ZO_WND_CLASS(ZoMenuWnd, ZoDrawWnd);
+
+    explicit ZoMenuWnd(ZoMenu& menu);
+    ~ZoMenuWnd() override;
+
+    // ZoWndEvents
+    void OnTimer(UINT_PTR id) override;
+    bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
+    void OnMouseMove(const ZoPoint& point) override;
+    void OnLButtonClick(const ZoPoint& point) override { OnItemClick(ClientToScreen(point)); }
+    void OnLButtonDblClk(const ZoPoint& point) override;
+    void OnRButtonClick(const ZoPoint& point) override { OnItemClick(ClientToScreen(point)); }
+    void OnMouseWheel(short delta, const ZoPoint& point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnKillFocus(const ZoWndPtr& next) override { CheckClose(next); }
+    void OnActivate(UINT state, const ZoWndPtr& other, bool minimized) override;
+    UINT GetCursorId(const ZoPoint&) override { return ZoCursorId::kArrow; }
+
+    // ZoWnd
+    void OnInitialize() override;
+    void OnUninitialize() override;
+
+    // Only hides the window, to be shown again, and answers whether it was visible.
+    bool Close() override;
+
+    // ZoMessageWnd
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // ITooltipGetInfo
+    [[nodiscard]] CTooltipKey GetKey(const ZoPoint& cursor) override;
+    bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async) override;
+    [[nodiscard]] ZoRect GetHotRect(const CTooltipKey& key, const ZoPoint& cursor) override;
+
+    // Sizes the window for its items and shows it at a rectangle of the screen. The level's direction is the side that
+    // it prefers going in, and the side that it took coming out.
+    void PlaceAndShow(const ZoRect& anchor);
+
+    // Over a scroll band this is the scroll item, whose steps then go that band's way.
+    ZoMenuItem* HitTestItem(const ZoPoint& screen);
+
+    ZoRect GetItemScreenRect(const ZoMenuItem& item) const;
+    void EnsureItemVisible(const ZoMenuItem& item, int extraRows);
+    void ScrollSteps(int count);
+    int GetScrollOffset() const { return m_scrollOffset; }
+    bool HasScrollBands() const { return m_hasScrollBands; }
+    const ZoTooltipWnd& GetTooltipWnd() const { return m_tooltip; }
+
+private:
+    ZoMenuManager& GetManager() const;
+
+    // Placing and drawing.
+    bool CreateSourceControls();
+    bool PlaceSourceControls();
+    void ReleaseSource(ZoMenuItem& item);
+    ZoRect ArrangeItems(const ZoRect& anchor, const ZoRect& monitor);
+    ZoRect AddFrame(const ZoRect& content);
+    void RepaintOwner() const;
+    void CreateOverlay(const ZoRect& rect);
+    ZoRect GetItemArea() const;
+    const ZoMenuItem* FindItem(const CTooltipKey& key) const;
+
+    // The focus. An empty pointer stands for whichever window has it.
+    void CheckClose(const ZoWndPtr& focus);
+    bool ShouldStayOpen(const ZoWndPtr& focus) const;
+    bool IsCursorOverMenuOrOwner() const;
+    bool IsFocusInMenu(const ZoWndPtr& focus) const;
+
+    // The mouse and the keyboard.
+    void SetHotItem(bool force);
+    void OnItemClick(const ZoPoint& screen);
+    void ScrollBy(int pixels);
+    bool SelectByCharacter(wchar_t character);
+    void ExtendTypeAhead(wchar_t character);
+    bool MatchesTyping(const ZoMenuItem& item, wchar_t character) const;
+    int FindSearchStart() const;
+
+    static constexpr UINT_PTR kFocusCheckTimer = 1;
+    static constexpr UINT kFocusCheckInterval = 500;
+
+    ZoMenu& m_menu;
+    MenuMetrics m_metrics;
+    int m_lineHeight = 0;
+    int m_shortcutColumn = 0;
+    bool m_hasScrollBands = false;
+    int m_scrollOffset = 0;
+    int m_maxScrollOffset = 0;
+    int m_scrollStep = 0; // of the band that was hit last
+    bool m_placing = false;
+    ZoTimer m_typeAheadStopwatch;
+    ZoString m_typeAheadText;
+    std::unique_ptr<IZoImage> m_overlay;
+    ZoTooltipWnd m_tooltip;
+};
