@@ -19,7 +19,7 @@ endfunction()
 zo_add_service(ZoTools standin/tools zo_core z)
 # The weak window pointer crosses to the host, and reaches the framework by virtual calls alone.
 target_sources(ZoTools PRIVATE ui/window/ZoWndPtr.cpp)
-zo_add_service(ZoReader standin/reader zo_core shlwapi winhttp wininet ws2_32)
+zo_add_service(ZoReader standin/reader zo_core winhttp ws2_32)
 zo_add_service(ZoImage standin/image zo_core)
 
 zo_sources(server_sources standin/server)
