@@ -36,6 +36,25 @@ TEST(ZoShell, RunsAProgramAndLogsItsSteps)
                             LineStarting(L"Finish (")));
 }
 
+TEST(ZoShell, TakesALinkWithoutASchemeForAWebAddress)
+{
+    // This process alone sees a class list in which a program that shows nothing opens the links.
+    const ZoString classesPath = ZoString::Format(L"Software\\ZoShellTest%d", ::GetCurrentProcessId());
+    ZoKeyHandle classes;
+    ASSERT_EQ(::RegCreateKeyW(HKEY_CURRENT_USER, classesPath.c_str(), classes.Receive()), 0);
+    for (const wchar_t* command : {L"http\\shell\\open\\command", L"other\\shell\\open\\command"})
+        ::RegSetValueW(classes.Get(), command, REG_SZ, L"rundll32.exe", 0);
+    ASSERT_EQ(::RegOverridePredefKey(HKEY_CLASSES_ROOT, classes.Get()), 0);
+
+    EXPECT_TRUE(OpenURL(L"example.com/page"));
+    EXPECT_TRUE(OpenURL(L"other://example.com"));
+    EXPECT_TRUE(TestHost::HasLogged(L"RunProgram", L"Filename: http://example.com/page /"));
+    EXPECT_TRUE(TestHost::HasLogged(L"RunProgram", L"Filename: other://example.com /"));
+
+    ::RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, classesPath.c_str());
+}
+
 TEST(ZoShell, FindsTheApplicationDataFolder)
 {
     const ZoString folder = GetAppDataFolder();

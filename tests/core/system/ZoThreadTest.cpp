@@ -170,6 +170,24 @@ TEST(ZoThread, EndsABodyThatIgnoresTheStopByForceOnceAllowed)
     EXPECT_TRUE(TestHost::HasLogged(L"ZoThread::Stop", L"it exceeded timeout=0 MS"));
 }
 
+TEST(ZoThread, CancelsBlockedInputBeforeItResortsToForce)
+{
+    ZoKernelHandle readEnd;
+    ZoKernelHandle writeEnd;
+    ASSERT_TRUE(::CreatePipe(readEnd.Receive(), writeEnd.Receive(), nullptr, 0));
+    ScriptedThread thread([&](ZoThread&) {
+        char byte = 0;
+        DWORD count = 0;
+        return !::ReadFile(readEnd.Get(), &byte, 1, &count, nullptr) && ::GetLastError() == ERROR_OPERATION_ABORTED;
+    });
+    // One attempt only, so that a worker that is slow to wind down is not terminated after all.
+    bool askedBefore = false;
+    thread.canTerminate = [&] { return !std::exchange(askedBefore, true); };
+    thread.Start();
+
+    EXPECT_TRUE(thread.Stop(/*timeoutMs=*/1000));
+}
+
 TEST(ZoThread, DoesNotWaitForAThreadThatDiedWithoutReporting)
 {
     ScriptedThread thread([](ZoThread&) -> bool { ::ExitThread(0); });
