@@ -93,7 +93,9 @@ wchar_t* ZoStringGlobals::Create(const wchar_t* source, int sourceLength, const 
 
     ZoStringBlock* block = Allocate(size, options.useCache);
     block->length = std::min(size, available);
-    *std::copy_n(source, block->length, block->GetCharacters()) = L'\0';
+    if (source)
+        std::copy_n(source, block->length, block->GetCharacters());
+    block->GetCharacters()[block->length] = L'\0';
     return block->GetCharacters();
 }
 
