@@ -21,6 +21,8 @@ zo_add_service(ZoTools standin/tools zo_core z)
 target_sources(ZoTools PRIVATE ui/window/ZoWndPtr.cpp)
 zo_add_service(ZoReader standin/reader zo_core winhttp ws2_32)
 zo_add_service(ZoImage standin/image zo_core)
+# Its pixel loops are worth vectorising.
+target_compile_options(ZoImage PRIVATE $<$<CONFIG:Release>:-fvect-cost-model=dynamic>)
 
 zo_sources(server_sources standin/server)
 add_library(zo_server STATIC ${server_sources})

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -41,6 +42,15 @@ void PutRow(const Transfer& transfer, const Pixel* source, std::span<Pixel> targ
             transfer.opacity == kOpaque ? AlphaOf(value) : MultiplyShares(AlphaOf(value), transfer.opacity);
         pixel = transfer.blend && alpha != kOpaque ? Over(pixel, value, alpha) : WithAlpha(value, alpha);
     }
+}
+
+void PutPlainRow(const Transfer& transfer, Pixel value, std::span<Pixel> target)
+{
+    const int alpha = MultiplyShares(AlphaOf(value), transfer.opacity);
+    if (!transfer.blend || alpha == kOpaque)
+        std::ranges::fill(target, WithAlpha(value, alpha));
+    else if (alpha != kTransparent)
+        std::ranges::transform(target, target.begin(), [&](Pixel pixel) { return Over(pixel, value, alpha); });
 }
 
 // A tent filter, as wide as a target pixel or a source pixel, whichever is larger. Colours weigh by their alpha.
@@ -102,31 +112,26 @@ void StretchNearest(const Transfer& transfer, const ZoRect& area, const Axis& ac
         return;
     }
 
-    // Skin images are mostly stretched from a few pixels, so many rows in a row are alike, and often plain.
-    std::vector<int> columns(area.Width());
-    for (int x = area.left; x < area.right; ++x)
-        columns[x - area.left] = across.Nearest(x);
-
-    std::vector<Pixel> row(columns.size());
-    std::span<const Pixel> stretched;
-    bool isOpaque = false;
-    bool isClear = false;
+    // Skin images are stretched from a few pixels, so most rows are of one colour.
+    const int firstColumn = across.Nearest(area.left);
+    const int lastColumn = across.Nearest(area.right - 1);
+    std::vector<Pixel> row;
+    const Pixel* rowSource = nullptr;
     for (int y = area.top; y < area.bottom; ++y)
     {
-        const Pixel* pixels = transfer.source.GetRow(down.Nearest(y));
-        const std::span<const Pixel> used(pixels + columns.front(), pixels + columns.back() + 1);
-        if (used.data() != stretched.data() && !std::ranges::equal(used, stretched))
+        const Pixel* source = transfer.source.GetRow(down.Nearest(y));
+        if (std::equal(source + firstColumn, source + lastColumn, source + firstColumn + 1))
         {
-            std::ranges::transform(columns, row.begin(), [&](int column) { return pixels[column]; });
-            isOpaque = std::ranges::all_of(used, [](Pixel pixel) { return AlphaOf(pixel) == kOpaque; });
-            isClear = std::ranges::all_of(used, [](Pixel pixel) { return AlphaOf(pixel) == kTransparent; });
+            PutPlainRow(transfer, source[firstColumn], transfer.target.GetRow(y, area));
+            continue;
         }
-        stretched = used;
-
-        if (isOpaque && transfer.opacity == kOpaque)
-            std::ranges::copy(row, transfer.target.GetRow(y, area).begin());
-        else if (!isClear || !transfer.blend)
-            PutRow(transfer, row.data(), transfer.target.GetRow(y, area));
+        if (std::exchange(rowSource, source) != source)
+        {
+            row.resize(area.Width());
+            for (int x = area.left; x < area.right; ++x)
+                row[x - area.left] = source[across.Nearest(x)];
+        }
+        PutRow(transfer, row.data(), transfer.target.GetRow(y, area));
     }
 }
 
