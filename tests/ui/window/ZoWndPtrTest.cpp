@@ -1,0 +1,162 @@
+#include "ui/window/ZoWndPtr.h"
+
+#include "tests/ui/window/SpyWnd.h"
+#include "ui/window/ZoDeleteProbe.h"
+#include "ui/window/ZoSystemWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+// A native window that the framework knows nothing about.
+class ZoWndPtrToForeignWindow : public testing::Test
+{
+protected:
+    ~ZoWndPtrToForeignWindow() override { ::DestroyWindow(m_handle); }
+
+    const HWND m_handle =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+};
+} // namespace
+
+TEST(ZoWndPtr, FollowsItsWindowUntilTheObjectIsDeleted)
+{
+    auto window = std::make_unique<RootControl>();
+    const ZoTypedWndPtr<RootControl> typed(window.get());
+    const ZoWndPtr copy = typed;
+    EXPECT_TRUE(copy.IsAlive());
+
+    window->Destroy();
+    EXPECT_EQ(typed.Get(), window.get());
+    EXPECT_FALSE(copy.IsAlive());
+
+    window.reset();
+    EXPECT_FALSE(typed);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(copy.IsSame(typed));
+}
+
+TEST(ZoWndPtr, ForgetsTheWindowItWasMovedAwayFrom)
+{
+    auto first = std::make_unique<RootControl>();
+    RootControl second;
+    ZoWndPtr pointer(first.get());
+    pointer = &second;
+    std::make_unique<ZoWndPtr>(first.get()).reset();
+
+    first.reset();
+    EXPECT_EQ(pointer.Get(), &second);
+
+    pointer.SetHandle(nullptr);
+    EXPECT_TRUE(pointer.IsEmpty());
+}
+
+TEST(ZoWndPtr, ComparesByItsOwnKind)
+{
+    auto window = std::make_unique<RootControl>();
+    const ZoWndPtr dead(window.get());
+    window.reset();
+
+    const ZoWndPtr empty;
+    EXPECT_TRUE(dead.IsSame(empty));
+    EXPECT_FALSE(empty.IsSame(dead));
+    EXPECT_TRUE(empty.IsSame({}));
+}
+
+TEST(ZoWndPtr, CanBeTakenFromSeveralThreadsAtOnce)
+{
+    auto window = std::make_unique<RootControl>();
+    std::vector<ZoWndPtr> kept(4);
+    {
+        std::vector<std::jthread> threads;
+        for (ZoWndPtr& pointer : kept)
+        {
+            threads.emplace_back([&window, &pointer] {
+                for (int i = 0; i < 5000; ++i)
+                {
+                    pointer.Reset();
+                    pointer.Set(window.get());
+                }
+            });
+        }
+    }
+
+    window.reset();
+    for (const ZoWndPtr& pointer : kept)
+        EXPECT_FALSE(pointer);
+}
+
+TEST_F(ZoWndPtrToForeignWindow, EachPointerHasAWrapperOfItsOwn)
+{
+    auto original = std::make_unique<ZoWndPtr>(m_handle);
+    ASSERT_TRUE(original->IsAlive());
+    EXPECT_EQ((*original)->GetState(), ZoWndState::Wrapper);
+
+    const ZoWndPtr copy = *original;
+    const ZoWndPtr fromWrapper(original->Get());
+    EXPECT_NE(copy.Get(), original->Get());
+    EXPECT_TRUE(copy.IsSame(*original));
+
+    original.reset();
+    EXPECT_EQ(copy.GetHandle(), m_handle);
+    EXPECT_EQ(fromWrapper.GetHandle(), m_handle);
+}
+
+TEST_F(ZoWndPtrToForeignWindow, SettingWhatItAlreadyHoldsChangesNothing)
+{
+    ZoWndPtr pointer(m_handle);
+    ZoWnd* const wrapper = pointer.Get();
+
+    pointer.Set(wrapper);
+    pointer.SetHandle(m_handle);
+    pointer.Assign(pointer);
+
+    EXPECT_EQ(pointer.Get(), wrapper);
+    EXPECT_TRUE(pointer.IsAlive());
+}
+
+TEST_F(ZoWndPtrToForeignWindow, ACopyFindsTheWindowThatAttachedMeanwhile)
+{
+    const ZoWndPtr wrapped(m_handle);
+    ZoSystemWnd owner;
+    owner.Attach(m_handle);
+
+    EXPECT_EQ(ZoWndPtr(wrapped).Get(), &owner);
+    EXPECT_EQ(ZoWndPtr(m_handle).Get(), &owner);
+    owner.Attach(nullptr);
+}
+
+TEST(ZoWndDeleteProbe, TellsDestructionFromDeletion)
+{
+    auto window = std::make_unique<RootControl>();
+    const ZoWndDeleteProbe probe(window.get());
+    const ZoWndDeleteProbe none(nullptr);
+    EXPECT_TRUE(probe.IsAlive());
+
+    window->Destroy();
+    EXPECT_FALSE(probe.IsAlive());
+    EXPECT_FALSE(probe.IsDeleted());
+
+    window.reset();
+    EXPECT_TRUE(probe.IsDeleted());
+    EXPECT_FALSE(none.IsDeleted());
+}
+
+TEST(ZoDeleteProbe, ReportsItsHostsDeletion)
+{
+    struct Host : ZoDeleteProbeHost
+    {
+    };
+
+    auto host = std::make_unique<Host>();
+    const ZoDeleteProbe outer(host.get());
+    std::make_unique<ZoDeleteProbe>(host.get()).reset();
+    const ZoDeleteProbe inner(host.get());
+    EXPECT_FALSE(outer.IsDeleted());
+
+    host.reset();
+    EXPECT_TRUE(outer.IsDeleted());
+    EXPECT_TRUE(inner.IsDeleted());
+}
