@@ -79,7 +79,8 @@ start_wine() {
     # Started here, Wine's services and desktop do not inherit, and keep open, the pipes of the first test.
     wineserver --persistent </dev/null >/dev/null 2>&1 {prefix_lock}>&-
     wine explorer /desktop </dev/null >/dev/null 2>&1 {prefix_lock}>&- &
-    wine cmd /c exit </dev/null >/dev/null 2>&1 {prefix_lock}>&-
+    # The display has no window manager, for which Wine would wait two seconds whenever a dialog closes.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 {prefix_lock}>&-
 }
 
 end_session() {
