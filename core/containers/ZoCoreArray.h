@@ -21,6 +21,9 @@ template <typename T>
 class ZoCoreArray : public ZoArrayBase
 {
 public:
+    using value_type = T;
+    using const_iterator = const T*;
+
     ~ZoCoreArray() override { FreeBlock(); }
 
     T& operator[](int index)

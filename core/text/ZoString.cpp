@@ -192,7 +192,8 @@ void ZoString::ReleaseBuffer(int length)
         length = static_cast<int>(std::find(m_characters, m_characters + block.capacity - 1, L'\0') - m_characters);
     m_characters[length] = L'\0';
     block.length = length;
-    block.references.store(1, std::memory_order_relaxed);
+    if (block.IsLocked())
+        block.references.store(1, std::memory_order_relaxed);
 }
 
 void ZoString::Reserve(std::size_t length)

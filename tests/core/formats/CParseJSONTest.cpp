@@ -1,0 +1,113 @@
+#include "core/formats/CParseJSON.h"
+
+#include "tests/support/RepeatedText.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+CParseJSON Parse(const ZoString& text)
+{
+    CParseJSON json;
+    int position = 0;
+    CParseJSON::ParseObject(text, position, json.GetRoot());
+    EXPECT_LE(position, text.GetLength());
+    return json;
+}
+
+// The children as "name=value;" or "name(children)".
+ZoString Outline(const CParseJSON::CNode& node)
+{
+    ZoString outline;
+    for (const CParseJSON::CNode* child : node.GetChildren())
+    {
+        if (child->GetChildCount() > 0)
+            outline.AppendFormat(L"%s(%s)", child->GetName(), Outline(*child));
+        else
+            outline.AppendFormat(L"%s=%s;", child->GetName(), child->GetValue());
+    }
+    return outline;
+}
+
+void ExpectOutlines(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> cases)
+{
+    for (const auto& [text, outline] : cases)
+        EXPECT_EQ(Outline(Parse(text).GetRoot()), outline) << text;
+}
+} // namespace
+
+TEST(CParseJSON, BuildsATreeOfTexts)
+{
+    ExpectOutlines({
+        {L"{}", L""},
+        {LR"({ "a" : -1.5e3 , "b":true,"c":"x, y]" })", L"a=-1.5e3;b=true;c=x, y];"},
+        {LR"({"a":null,"b":NULL,"c":"null","d":null })", L"a=;b=;c=null;d=null;"},
+        {LR"({"list":[1, "x" , {"a":2} , 3],"o":{"p":{"q":4}},"z":5})", L"list(0=1;1=x;2(a=2;)3=3;)o(p(q=4;))z=5;"},
+        {LR"({"a":{ },"b":[ ],"c":[{ }, 1 ],"d":2})", L"a=;b=;c(0=;1=1;)d=2;"},
+        {LR"({"m":[[1,2], [], [[3]]],"z":4})", L"m(0(0=1;1=2;)1=;2(0(0=3;)))z=4;"},
+    });
+}
+
+TEST(CParseJSON, UnescapesKeysAndValuesOnce)
+{
+    ExpectOutlines({
+        {LR"({"a":"\"\u0041\t\/"})", L"a=\"A\t/;"},
+        {LR"({"a":"c:\\","b":1})", L"a=c:\\;b=1;"},
+        {LR"({"K\u00fcche":1,"\"":2})", L"Küche=1;\"=2;"},
+        {LR"({"a":"\\u0041","b":"\u005Cn"})", L"a=\\u0041;b=\\n;"},
+    });
+}
+
+TEST(CParseJSON, KeepsWhatCameBeforeTheDamage)
+{
+    ExpectOutlines({
+        {LR"({"a")", L"a=;"},
+        {LR"({"a":1,"b":"cut)", L"a=1;b=;"},
+        {LR"({"a":"cut")", L"a=;"},
+        {LR"({"a":[1,{"b":2)", L"a(0=1;1(b=2;))"},
+        {LR"({"a":1,junk})", L"a=1;"},
+    });
+
+    const ZoString reply = LR"({"first":1,"a":[{"b":"c\\\u0041"},[null, 2]], "d" : { }})";
+    for (int length = 11; length <= reply.GetLength(); ++length)
+        EXPECT_EQ(Parse(reply.Left(length)).GetRoot().GetChildValue(L"first"), L"1") << length;
+}
+
+TEST(CParseJSON, EndsQuietlyBeyondItsDepthLimit)
+{
+    for (const wchar_t* level : {L"[", L"{\"0\":"})
+    {
+        const CParseJSON json = Parse(L"{\"kept\":1,\"0\":" + RepeatedText(level, 200'000));
+        EXPECT_EQ(json.GetRoot().GetChildValue(L"kept"), L"1");
+        EXPECT_NE(json.FindNode(RepeatedText(L"0\\", CParseJSON::kMaxDepth - 1)), nullptr);
+        EXPECT_EQ(json.FindNode(RepeatedText(L"0\\", CParseJSON::kMaxDepth)), nullptr);
+    }
+}
+
+TEST(CParseJSON, LooksUpPathsIgnoringCase)
+{
+    CParseJSON json = Parse(LR"({"result":{"a":{"name":"Kitchen"},"A":2},"list":[1,"x"],"":"nameless"})");
+    const CParseJSON::CNode& root = json.GetRoot();
+
+    EXPECT_EQ(json.FindNode(L""), &root);
+    EXPECT_EQ(json.FindNode(L"RESULT\\a\\"), root.FindChild(L"result")->GetChildren()[0]);
+    EXPECT_EQ(json.FindNode(L"missing\\a"), nullptr);
+    EXPECT_EQ(json.FindNode(L"result")->GetValue(L"a\\NAME"), L"Kitchen");
+    EXPECT_EQ(root.GetValue(L"missing\\name"), L"");
+    EXPECT_EQ(root.GetValue(L""), L"nameless");
+    EXPECT_TRUE(root.HasValue(L"list", L"X"));
+    EXPECT_FALSE(root.HasValue(L"missing", L"x"));
+    EXPECT_THAT(root.GetValues(L"list"), testing::ElementsAre(L"1", L"x"));
+
+    json.Reset();
+    EXPECT_EQ(json.FindNode(L"result"), nullptr);
+}
+
+TEST(CParseJSON, ParseValueMovesPastOneComma)
+{
+    const ZoString text = LR"( "a" , 12 ])";
+    int position = 0;
+    EXPECT_EQ(CParseJSON::ParseValue(text, position), L"a");
+    EXPECT_EQ(CParseJSON::ParseValue(text, position), L"12");
+    EXPECT_EQ(text.Mid(position), L"]");
+}
