@@ -24,9 +24,9 @@ class IZoMenu;
 class ZoCallbackWnd;
 class ZoEditCtrlMarkupReader;
 class ZoEditCtrlTag;
-class ZoMenuInfoEx;
 class ZoMenuManager;
 struct CLayoutHelper;
+struct ZoMenuInfoEx;
 
 inline constexpr UINT_PTR ZO_EDIT_TIMER_CHANGE = 1;
 inline constexpr UINT_PTR ZO_EDIT_TIMER_CARET_BLINK = 2;
@@ -293,8 +293,10 @@ private:
     void AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
     void AddFormatItems(IZoMenu& menu) const;
     void AddEditItems(IZoMenu& menu) const;
-    bool RunMenuCommand(const ZoMenuInfoEx& result);
+    bool RunEditCommand(const ZoMenuInfoEx& result);
+    bool RunFormatCommand(const ZoMenuInfoEx& result);
     void ReplaceMisspelledWord(ZoString description);
+    void AddToDictionary(const ZoString& word);
     void ApplyFontAttribute(const wchar_t* name, const ZoString& value);
 
     // The window, if there is one.

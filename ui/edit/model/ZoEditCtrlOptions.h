@@ -41,7 +41,7 @@ struct ZoEditCtrlOptions
     int changeDelayMs = 1000;  // the quiet time before ZO_NOTIFY_EDIT_CHANGED_IDLE
 
     // The text shown in an empty control.
-    ZoString cueText;
+    ZoString cueText = {};
     bool cueTextEnabled = true;
     bool cueTextWhileFocused = false;
     std::uint32_t cueTextFlags = ZoTextFlags::kCenter | ZoTextFlags::kVCenter;

@@ -1,0 +1,178 @@
+#include "ui/edit/ZoEditCtrl.h"
+
+#include "core/host/HostServices.h"
+#include "core/host/api/IZoFont.h"
+#include "core/host/api/IZoFontFactory.h"
+#include "core/host/api/IZoSkin.h"
+#include "ui/controls/ZoButton.h"
+#include "ui/edit/ZoIMECompositionWnd.h"
+#include "ui/edit/model/ZoEditCtrlMarkupReader.h"
+#include "ui/window/ZoFontDescriptor.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+#include "ui/window/ZoWndQueries.h"
+
+namespace
+{
+constexpr int kDefaultTextIndent = 4;
+
+ZoRect GetSkinTextInsets()
+{
+    const ZoRect standard(ZoScale(kDefaultTextIndent), 0, ZoScale(kDefaultTextIndent), 0);
+    const IZoSkin* skin = GetHostSkin();
+    return skin ? skin->GetRect(L"Frame::Edit", L"Indent", standard).value_or(ZoRect()) : standard;
+}
+} // namespace
+
+ZoTypedWndPtr<ZoEditCtrl> ZoCompositeWnd::CreateEditCtrl(const ZoString& text)
+{
+    auto edit = std::make_unique<ZoEditCtrl>();
+    edit->Create(this);
+    if (!text.IsEmpty())
+        edit->SetText(text, ZoEditNotify::Never, /*raw=*/false);
+    return AddOwnedControl(std::move(edit));
+}
+
+ZoEditCtrl::ZoEditCtrl() : m_scrollbars(GetHostSkin())
+{
+    m_windowOptions.textInsets = GetSkinTextInsets();
+
+    // Every edit control has all the search-box buttons; it shows those that its layout places.
+    SetHideUnplaced(true);
+}
+
+ZoEditCtrl::~ZoEditCtrl() = default;
+
+void ZoEditCtrl::OnInitialize()
+{
+    ZoControlWnd::OnInitialize();
+    SetTabStop(true);
+    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/true, /*owned=*/false);
+    m_spaceWidth = GetHostFontFactory().MeasureText(L" ").cx;
+    CreateButtons();
+}
+
+void ZoEditCtrl::OnUninitialize()
+{
+    CancelPendingChange();
+    ZoControlWnd::OnUninitialize();
+}
+
+bool ZoEditCtrl::Enable(bool enable)
+{
+    const bool wasEnabled = ZoControlWnd::Enable(enable);
+    if (m_searchMenuButton)
+        m_searchMenuButton->Enable(GetModel().IsEnabled());
+    Invalidate();
+    return wasEnabled;
+}
+
+ZoString ZoEditCtrl::GetText() const
+{
+    return GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
+}
+
+bool ZoEditCtrl::SetText(const ZoString& text)
+{
+    return SetText(text, ZoEditNotify::IfChanged, /*raw=*/false);
+}
+
+bool ZoEditCtrl::IsTabStop() const
+{
+    return ZoControlWnd::IsTabStop() && (!IsReadOnly() || HasDropDown());
+}
+
+void ZoEditCtrl::SetFont(IZoFont* font, bool /*redraw*/, bool owned)
+{
+    ZoFontDescriptor bold;
+    if (font)
+        font->GetDescriptor(bold);
+    bold.weight = ZoFontDescriptor::kBoldWeight;
+    ZoCreateFont(m_boldFont, bold);
+
+    ZoControlWnd::SetFont(font, /*redraw=*/true, owned);
+    GetLayout().ClearSizeCache();
+    RecalcLayout();
+}
+
+ZoString ZoEditCtrl::GetTooltipText(const ZoPoint& point)
+{
+    ZoString title;
+    const ZoEditCtrlPosition position(*this, point, kHitExact);
+    if (const ZoEditCtrlTextDrawPiece* piece = GetLayout().GetPiece(position.GetPiece()))
+    {
+        ZoEditCtrlMarkupReader reader;
+        GetTagsAtPiece(*piece, reader);
+        if (const ZoEditCtrlTag* link = reader.FindOpenTag(MarkupTag::kLink))
+            title = link->GetAttribute(L"title");
+    }
+
+    title.XMLDecode();
+    title.ReplaceLineBreaks(L"\r\n");
+    return title.IsEmpty() ? m_tooltipText : title;
+}
+
+void ZoEditCtrl::OnTimer(UINT_PTR id)
+{
+    switch (id)
+    {
+    case ZO_EDIT_TIMER_CHANGE:
+        return OnChangeTimer();
+    case ZO_EDIT_TIMER_CARET_BLINK:
+        return OnCaretBlinkTimer();
+    case ZO_EDIT_TIMER_FOCUS:
+        KillTimer(id);
+        return SetFocus();
+    default:
+        return ZoControlWnd::OnTimer(id);
+    }
+}
+
+void ZoEditCtrl::OnSetFocus(const ZoWndPtr&)
+{
+    const ZoWndDeleteProbe probe(this);
+    ResumeEditing(ZoEditSelectMode::Default);
+    if (probe.IsAlive())
+        ShowOnScreenKeyboard(true);
+    if (probe.IsAlive())
+        UpdateSuggestions();
+}
+
+void ZoEditCtrl::OnKillFocus(const ZoWndPtr& next)
+{
+    const ZoWndDeleteProbe probe(this);
+    CheckSuggestionAutoHide();
+    if (!probe.IsAlive())
+        return;
+
+    const bool focusIsOnlyLent = IsContextMenuOpen() || m_dropDownOpen || IsFocusLentToSuggestions() ||
+                                 ZoIsDescendantWnd(next, this, /*stopAtTopLevel=*/false);
+    if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
+        return;
+
+    EndEditing();
+    if (!probe.IsAlive())
+        return;
+
+    Invalidate();
+    FireCallback(ZO_NOTIFY_KILLFOCUS);
+}
+
+bool ZoEditCtrl::HasKeyboardFocus() const
+{
+    return HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true);
+}
+
+bool ZoEditCtrl::OnContextMenu(const ZoWndPtr&, const ZoPoint&)
+{
+    const ZoWndDeleteProbe probe(this);
+    ShowContextMenu(ZoGetCursorClientPos());
+    if (probe.IsAlive())
+        ResumeEditing(ZoEditSelectMode::Keep);
+    return true;
+}
+
+void ZoEditCtrl::OnSysColorChange()
+{
+    Default();
+    Invalidate();
+}

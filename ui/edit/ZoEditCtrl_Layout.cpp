@@ -1,0 +1,147 @@
+#include "ui/edit/ZoEditCtrl.h"
+
+#include "core/host/HostServices.h"
+#include "core/host/api/IZoFont.h"
+#include "core/host/api/IZoSkin.h"
+#include "ui/window/ZoControlFrame.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kSearchFrameIndent = 4;
+constexpr int kSingleLineInset = 1;
+constexpr int kMultiLineInset = 4;
+constexpr int kScratchExtraHeight = 32;
+constexpr int kEditFrameHeight = 8;
+constexpr int kDefaultSearchPadding = 10;
+} // namespace
+
+void ZoEditCtrl::OnLayout(CLayoutHelper& layout)
+{
+    const bool hadScrollbar = m_scrollbars.IsVerticalShown();
+    LayoutAttachedLabels();
+    m_layoutRect = layout.remaining;
+
+    LayoutScrollbars(layout);
+    if (HasDropDown())
+        LayoutDropDownButton(layout);
+    else if (m_windowOptions.frameStyle == ZO_EDIT_FRAME_SEARCH)
+        layout.remaining.left += ZoScale(kSearchFrameIndent);
+    layout.remaining = layout.remaining.Deflated(m_windowOptions.textInsets);
+
+    const std::optional<ZoRect> menuStrip = ReserveSearchMenuButton(layout);
+    if (!IsTextEmpty())
+        LayoutClearOrGoButton(layout);
+
+    layout.remaining = layout.remaining.Deflated(0, ZoScale(Options().multiLine ? kMultiLineInset : kSingleLineInset));
+    SetTextRect(layout.remaining);
+    UpdateScrollbars();
+    if (menuStrip)
+        PlaceSearchMenuButton(*menuStrip);
+
+    EnsureVisible(GetSelection().GetCaret());
+    Invalidate();
+
+    // Without its bar, the text could not be scrolled back to the top.
+    if (hadScrollbar && !m_scrollbars.IsVerticalShown())
+        MoveCaretToStart();
+}
+
+void ZoEditCtrl::LayoutScrollbars(CLayoutHelper& layout)
+{
+    if (m_scrollbars.Create(*this))
+        AddScrollCallback(*m_scrollbars.GetVertical(), *this, &ZoEditCtrl::OnScrollbarNotify);
+
+    // The bar's strip is kept even while it is hidden, so that the text does not wrap anew when it appears.
+    m_scrollbars.GetHorizontal()->SetMode(ZoScrollbarMode::Never);
+    m_scrollbars.GetVertical()->SetMode(Options().multiLine ? ZoScrollbarMode::Always : ZoScrollbarMode::Never);
+    m_scrollbars.Layout(layout);
+}
+
+void ZoEditCtrl::UpdateScrollbars()
+{
+    if (!m_scrollbars.IsCreated())
+        return;
+
+    const std::span<const ZoRect> lines = GetLayout().GetLines();
+    const int lineHeight = GetTextFont().GetHeight();
+    const int page = GetTextRect().Height();
+    const CScrollbarHelper::Axis vertical{.mode =
+                                              Options().multiLine ? ZoScrollbarMode::Automatic : ZoScrollbarMode::Never,
+                                          .range = (lines.empty() ? 0 : lines.back().Bottom()) + lineHeight - page,
+                                          .position = GetScrollOffset().y,
+                                          .page = page,
+                                          .line = lineHeight};
+    m_scrollbars.SetScrollInfo(*this, {.mode = ZoScrollbarMode::Never}, vertical, /*pageSteps=*/false);
+}
+
+void ZoEditCtrl::OnScrollbarNotify()
+{
+    SetScrollY(m_scrollbars.GetVertical()->GetPos());
+    Invalidate(/*updateNow=*/true);
+}
+
+bool ZoEditCtrl::HasVScrollbar() const
+{
+    return m_windowOptions.alwaysReportVScrollbar || m_scrollbars.IsVerticalShown();
+}
+
+ZoSize ZoEditCtrl::GetIdealSize(const ZoIdealSizeRequest*)
+{
+    const int lineHeight = GetTextFont().GetHeight();
+    const int characterWidth = GetFont() ? GetFont()->GetAverageCharWidth() : 0;
+    ZoSize size(characterWidth * m_windowOptions.idealWidthInCharacters,
+                lineHeight * (Options().multiLine ? m_windowOptions.idealLineCount : 1));
+
+    if (!m_windowOptions.fixedIdealSize)
+    {
+        if (GetLayoutCount() == 0 && GetLayout().GetPieces().empty())
+        {
+            CLayoutHelper scratch(ZoRect(0, 0, size.cx, lineHeight + ZoScale(kScratchExtraHeight)));
+            OnLayout(scratch);
+        }
+        const ZoSize text = GetTextExtent();
+        size = {std::max(size.cx, text.cx), std::max(size.cy, text.cy)};
+    }
+
+    size.cx += m_layoutRect.Width() - GetTextRect().Width();
+    size.cy += std::max(GetFrameHeight(), m_layoutRect.Height() - GetTextRect().Height());
+    size.cy = std::max(size.Height(), GetButtonHeight());
+    return size;
+}
+
+ZoSize ZoEditCtrl::GetTextExtent() const
+{
+    const std::span<const ZoEditCtrlTextDrawPiece> pieces = GetLayout().GetPieces();
+    if (pieces.empty())
+        return {};
+
+    int right = 0;
+    for (const ZoEditCtrlTextDrawPiece& piece : pieces)
+        right = std::max(right, piece.x + piece.width);
+
+    const std::span<const ZoRect> lines = GetLayout().GetLines();
+    return {right, lines[pieces.back().line].bottom - lines[pieces.front().line].top};
+}
+
+// What the frame needs above and below the text together.
+int ZoEditCtrl::GetFrameHeight() const
+{
+    switch (m_windowOptions.frameStyle)
+    {
+    case ZO_EDIT_FRAME_EDIT:
+        return ZoScale(kEditFrameHeight);
+    case ZO_EDIT_FRAME_SEARCH:
+        if (const IZoSkin* skin = GetHostSkin())
+        {
+            return skin->GetInt(L"Playerbar::Search", L"PaddingY", kDefaultSearchPadding, /*inherit=*/true,
+                                /*inheritSection=*/true, /*isPixels=*/true);
+        }
+        return kDefaultSearchPadding;
+    case ZO_EDIT_FRAME_COMBO:
+        return GetEditFrameInsets().top + GetEditFrameInsets().bottom;
+    default:
+        return 0;
+    }
+}
