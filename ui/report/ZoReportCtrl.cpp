@@ -1,0 +1,360 @@
+#include "ui/report/ZoReportCtrl.h"
+
+#include "core/host/HostServices.h"
+#include "core/host/HostSettings.h"
+#include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoNotify.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+#include "ui/window/ZoWndMessages.h"
+#include "ui/window/ZoWndQueries.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+constexpr int kBorderHeight = 2;
+constexpr int kHorzLineStep = 10;
+constexpr int kLinesPerPage = 16;
+
+bool IsBarNeeded(ZoScrollbar* bar, ZoScrollbarMode mode, const ZoRect& itemArea)
+{
+    if (!bar)
+        return false;
+    bar->SetOwnerRect(itemArea);
+    return bar->IsShown() || mode == ZoScrollbarMode::Always;
+}
+
+bool IsTooltipWindow(const ZoWndPtr& window)
+{
+    const HWND handle = window.GetHandle();
+    return handle && ZoGetWindowClassName(handle).EqualsNoCase(kTooltipWindowClass);
+}
+} // namespace
+
+ZoReportCtrl::ZoReportCtrl(ReportTextStorage textStorage) : ZoReportCtrlDraw(textStorage), m_scrollbars(GetHostSkin())
+{
+}
+
+bool ZoReportCtrl::Create(const ZoWndPtr& parent, const ZoRect& rect)
+{
+    if (!ZoReportCtrlDraw::Create(parent))
+        return false;
+
+    SetTabStop(true);
+    if (!rect.IsEmpty())
+        SetWindowPos(rect, 0);
+    return true;
+}
+
+void ZoReportCtrl::OnInitialize()
+{
+    ZoReportCtrlDraw::OnInitialize();
+    CreateScrollbars();
+}
+
+void ZoReportCtrl::CreateScrollbars()
+{
+    m_scrollbars.Create(*this);
+    if (!m_scrollbars.IsCreated())
+        return;
+
+    ZoScrollbar& vertical = *m_scrollbars.GetVertical();
+    ZoScrollbar& horizontal = *m_scrollbars.GetHorizontal();
+    AddScrollCallback(vertical, *this, &ZoReportCtrl::OnVertScroll);
+    AddScrollCallback(horizontal, *this, &ZoReportCtrl::OnHorzScroll);
+
+    const bool enlarge = GetHostSettingInt(OpenHostSettings(kHostPropertiesKey), L"List Enlarge Scrollbars", 0) != 0;
+    vertical.SetEnlargeOnHover(enlarge);
+    horizontal.SetEnlargeOnHover(enlarge);
+}
+
+void ZoReportCtrl::OnUninitialize()
+{
+    StopScrollAnimation();
+
+    const ZoWndDeleteProbe probe(this);
+    RemoveAllItems();
+    if (!probe.IsDeleted())
+        ZoReportCtrlDraw::OnUninitialize();
+}
+
+void ZoReportCtrl::OnShowWindow(bool show, UINT status)
+{
+    if (!show)
+        OnMouseClickCancel();
+    ZoReportCtrlDraw::OnShowWindow(show, status);
+}
+
+void ZoReportCtrl::OnTimer(UINT_PTR id)
+{
+    if (id == REPORT_TIMER_DEFERRED_PRESS)
+    {
+        KillTimer(id);
+        OnDeferredPress();
+    }
+    else if (id == REPORT_TIMER_TYPING)
+    {
+        OnTypingTick();
+    }
+    else
+    {
+        ZoReportCtrlDraw::OnTimer(id);
+    }
+}
+
+void ZoReportCtrl::OnLayout(CLayoutHelper&)
+{
+    LayoutAttachedLabels();
+    OnChange(REPORT_CHANGE_BEGIN);
+    OnChange(REPORT_CHANGE_SIZE);
+}
+
+void ZoReportCtrl::OnLayoutChanged()
+{
+    OnMouseClickCancel();
+    ZoReportCtrlDraw::OnLayoutChanged();
+}
+
+ZoSize ZoReportCtrl::GetIdealSize(const ZoIdealSizeRequest*)
+{
+    ZoSize size = GetIdealSize(/*withMargins=*/false);
+    size.cy += (HasBorder() ? ZoScale(kBorderHeight) : 0) + GetInsets().top + GetInsets().bottom;
+    return size;
+}
+
+HFONT ZoReportCtrl::OnGetFont()
+{
+    return GetFont()->GetHFONT();
+}
+
+void ZoReportCtrl::Reload()
+{
+    const ZoWndDeleteProbe probe(this);
+    BeginUpdate(/*removeAll=*/true);
+    if (!probe.IsDeleted())
+        Populate();
+    if (!probe.IsDeleted())
+        EndUpdate();
+}
+
+void ZoReportCtrl::BeginUpdate(bool removeAll)
+{
+    m_inUpdate = true;
+    OnChange(REPORT_CHANGE_BEGIN);
+    m_savedViewState = SaveViewState();
+    if (removeAll)
+        RemoveAllItems();
+}
+
+void ZoReportCtrl::EndUpdate()
+{
+    const ZoWndDeleteProbe probe(this);
+    const ZoStringArray state = std::exchange(m_savedViewState, {});
+    RestoreViewState(state, {.applyScroll = false});
+    if (!probe.IsDeleted())
+        OnAfterPopulate();
+    if (!probe.IsDeleted())
+        RestoreViewState(state, {.applyPaths = false});
+    if (!probe.IsDeleted())
+        m_inUpdate = false;
+}
+
+LRESULT ZoReportCtrl::OnAppMessage(WPARAM wParam, LPARAM lParam)
+{
+    return OnCommand(static_cast<int>(wParam), lParam);
+}
+
+bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
+{
+    switch (id)
+    {
+    case REPORT_CMD_SELECT_ALL:
+        if (GetSingleSelection())
+            return false;
+        SelectAll(ReportSelect::Select, /*add=*/parameter != 0);
+        return true;
+
+    case REPORT_CMD_INVERT_SELECTION:
+        SelectAll(ReportSelect::Toggle, /*add=*/parameter != 0);
+        return true;
+
+    case REPORT_CMD_SELECT_NONE:
+        SelectNone();
+        return true;
+
+    case REPORT_CMD_SKIN_CHANGED:
+    {
+        const ZoWndDeleteProbe probe(this);
+        ReloadSkin();
+        if (probe.IsAlive())
+            Invalidate();
+        return true;
+    }
+
+    case -REPORT_CMD_SELECT_ALL:
+    case -REPORT_CMD_INVERT_SELECTION:
+    case -REPORT_CMD_SELECT_NONE:
+        return true;
+
+    default:
+        return false;
+    }
+}
+
+void ZoReportCtrl::OnSetFocus(const ZoWndPtr&)
+{
+    // The selection changes its colour with the focus.
+    Invalidate();
+    if (SelectsFirstItemOnFocus() && !m_focusFromPress && !GetFirstSelectedItem(ReportWalk::Expanded))
+    {
+        if (ZoReportCtrlItem* first = FirstSelectableItem())
+            SelectItem(first, {.ensureVisible = false});
+    }
+}
+
+void ZoReportCtrl::OnKillFocus(const ZoWndPtr& next)
+{
+    Invalidate();
+    if (IsWindow() && !IsAncestorOf(next) && !IsTooltipWindow(next))
+        NotifyFocusLost();
+}
+
+void ZoReportCtrl::NotifyFocusLost()
+{
+    FireCallback(ZO_NOTIFY_KILLFOCUS);
+}
+
+void ZoReportCtrl::OnSelectionChanged()
+{
+    FireCallback(ZO_NOTIFY_SELECTION_CHANGED);
+}
+
+void ZoReportCtrl::OnItemActivate(ZoReportCtrlItem*, ZoPoint, bool)
+{
+    FireCallback(ZO_NOTIFY_ITEM_ACTIVATE);
+}
+
+void ZoReportCtrl::OnCheckChanged(ZoReportCtrlItem& item)
+{
+    FireCallback(ZO_NOTIFY_CHECK_CHANGED, reinterpret_cast<UINT_PTR>(&item));
+}
+
+bool ZoReportCtrl::SelectsOnCheck() const
+{
+    return ZoReportCtrlDraw::SelectsOnCheck() && !ZoIsKeyDown(VK_CONTROL);
+}
+
+void ZoReportCtrl::ToggleCheck(ZoReportCtrlItem& item)
+{
+    const ReportCheck state = GetCheckState(item);
+    if (state != ReportCheck::Locked)
+        CheckItem(&item, state == ReportCheck::Checked ? ReportCheck::Unchecked : ReportCheck::Checked);
+}
+
+void ZoReportCtrl::ProcessChanges()
+{
+    if (!GetCheckBoxes() || !(GetChangeFlags() & REPORT_CHANGE_CHECKED))
+        return;
+
+    OnChange(REPORT_CHANGE_BEGIN);
+    std::optional<ReportCheck> combined;
+    for (ZoReportCtrlItem* item = GetRoot().GetFirstChild(); item; item = item->GetNextSibling())
+        AggregateCheck(*item, combined);
+    if (GetTriStateChecks())
+        GetRoot().SetCheck(combined.value_or(ReportCheck::Unchecked));
+}
+
+void ZoReportCtrl::OnItemDestroyed(ZoReportCtrlItem& item)
+{
+    if (m_press.item == &item)
+        m_press.item = nullptr;
+    ZoReportCtrlDraw::OnItemDestroyed(item);
+}
+
+// Taking the focus back closes a menu that is open for the item.
+void ZoReportCtrl::OnHighlightedItemRemoved(ZoReportCtrlItem*)
+{
+    if (m_pressHookRunning && IsWindow())
+        SetFocus();
+}
+
+bool ZoReportCtrl::HasVScrollbar() const
+{
+    return m_alwaysVScrollbar || m_scrollbars.IsVerticalShown();
+}
+
+ZoReportScrollbarThickness ZoReportCtrl::GetScrollbarThickness()
+{
+    if (!m_scrollbars.IsCreated())
+        return {};
+    return {.verticalWidth = m_scrollbars.GetVertical()->GetThickness(),
+            .horizontalHeight = m_scrollbars.GetHorizontal()->GetThickness()};
+}
+
+bool ZoReportCtrl::NeedsHScrollbar(const ZoRect& itemArea)
+{
+    return IsBarNeeded(m_scrollbars.GetHorizontal(), GetHorzScrollbarMode(), itemArea);
+}
+
+bool ZoReportCtrl::NeedsVScrollbar(const ZoRect& itemArea)
+{
+    return IsBarNeeded(m_scrollbars.GetVertical(), GetVertScrollbarMode(), itemArea);
+}
+
+void ZoReportCtrl::UpdateScrollbars()
+{
+    // A list initialiser runs in order, so each range brings the layout up to date before the rest is read.
+    const CScrollbarHelper::Axis horizontal{.mode = GetHorzScrollbarMode(),
+                                            .range = GetHorzScrollRange(),
+                                            .position = GetScrollTarget().x,
+                                            .page = GetItemArea().Width(),
+                                            .line = kHorzLineStep};
+    const CScrollbarHelper::Axis vertical{.mode = GetVertScrollbarMode(),
+                                          .range = GetVertScrollRange(),
+                                          .position = GetScrollTarget().y,
+                                          .page = GetItemArea().Height(),
+                                          .line = std::max(GetItemArea().Height() / kLinesPerPage, 1)};
+    m_scrollbars.SetScrollInfo(*this, horizontal, vertical, /*pageSteps=*/IsFillMode());
+}
+
+void ZoReportCtrl::PlaceScrollbars(const ZoReportScrollbarRects& rects)
+{
+    if (m_scrollbars.IsCreated())
+        m_scrollbars.Place(rects.vertical, rects.horizontal, rects.corner);
+}
+
+void ZoReportCtrl::OnVertScroll()
+{
+    FollowScrollbar(kKeepScroll, m_scrollbars.GetVertical()->GetPos());
+}
+
+void ZoReportCtrl::OnHorzScroll()
+{
+    FollowScrollbar(m_scrollbars.GetHorizontal()->GetPos(), kKeepScroll);
+}
+
+void ZoReportCtrl::FollowScrollbar(int x, int y)
+{
+    const ZoWndDeleteProbe probe(this);
+    ScrollTo(x, y, /*animate=*/true);
+    if (probe.IsAlive())
+        Update();
+}
+
+bool ZoReportCtrl::ScrollBy(int dx, int dy)
+{
+    // The bars learn of a scroll or a change only with the layout.
+    const ZoWndDeleteProbe probe(this);
+    EnsureLayout();
+    if (probe.IsAlive() && m_scrollbars.IsCreated())
+        m_scrollbars.GetVertical()->ScrollBy(dy);
+    if (probe.IsAlive() && m_scrollbars.IsCreated())
+        m_scrollbars.GetHorizontal()->ScrollBy(dx);
+    return true;
+}
+
+void ZoReportCtrl::OnTouchScroll(int deltaY)
+{
+    ScrollBy(0, deltaY);
+}

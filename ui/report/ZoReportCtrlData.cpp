@@ -1,0 +1,305 @@
+#include "ui/report/ZoReportCtrlData.h"
+
+#include "core/host/HostServices.h"
+#include "core/system/ZoScopedValue.h"
+#include "ui/report/ZoReportCtrlInternalRootItem.h"
+#include "ui/report/ZoReportItemProbe.h"
+#include "ui/report/ZoTreeReportCtrlItem.h"
+
+#include <utility>
+
+namespace
+{
+constexpr int kRowPadding = 3;
+
+int CompareTexts(const ZoString& a, const ZoString& b, std::uint32_t flags)
+{
+    const IZoStringTools* tools = GetHostStringTools();
+    return tools ? tools->CompareEx(a.c_str(), b.c_str(), flags) : 0;
+}
+
+// The item that takes over the selection from one that is removed.
+ZoReportCtrlItem* GetNeighbour(const ZoReportCtrlItem& item)
+{
+    if (item.GetNextSibling())
+        return item.GetNextSibling();
+    if (item.GetPrevSibling())
+        return item.GetPrevSibling();
+    return item.IsTopLevel() ? nullptr : item.GetParent();
+}
+} // namespace
+
+ZoReportCtrlData::ZoReportCtrlData(ReportTextStorage textStorage)
+    : m_textStore(textStorage), m_root(std::make_unique<ZoReportCtrlInternalRootItem>(*this))
+{
+}
+
+ZoReportCtrlData::~ZoReportCtrlData()
+{
+    // The items report their destruction here, so they go before any other member.
+    m_removingAll = true;
+    m_root.reset();
+}
+
+int ZoReportCtrlData::GetRowHeight() const
+{
+    return GetTextHeight() + ZoScale(kRowPadding);
+}
+
+std::unique_ptr<ZoReportCtrlItem> ZoReportCtrlData::CreateItem()
+{
+    return std::make_unique<ZoTreeReportCtrlItem>(*this);
+}
+
+ZoReportCtrlItem* ZoReportCtrlData::InsertItem(std::unique_ptr<ZoReportCtrlItem> item, ZoReportCtrlItem* parent,
+                                               ZoReportInsertPlace place)
+{
+    if (!item)
+        return nullptr;
+    if (!parent)
+        parent = m_root.get();
+
+    OnChange(REPORT_CHANGE_BEGIN);
+    ZoReportCtrlItem* before = FindInsertionPoint(*item, *parent, place);
+    ZoReportCtrlItem& inserted = parent->AddChild(std::move(item), before);
+    ForgetIndexedChildren(parent);
+
+    // A branch may be built first and inserted whole; only then do its items belong to the tree.
+    if (parent == m_root.get() || ContainsItem(parent))
+    {
+        m_serials.emplace(&inserted, ++m_lastSerial);
+        for (const ZoReportCtrlItem& descendant : ZoReportItemRange(inserted, ReportWalk::WholeTree))
+            m_serials.emplace(&descendant, ++m_lastSerial);
+    }
+
+    OnChange(REPORT_CHANGE_INSERTED);
+    CountItem(inserted, +1);
+    return &inserted;
+}
+
+// The child that the item goes before; null for the last place.
+ZoReportCtrlItem* ZoReportCtrlData::FindInsertionPoint(const ZoReportCtrlItem& item, const ZoReportCtrlItem& parent,
+                                                       ZoReportInsertPlace place) const
+{
+    switch (place.kind)
+    {
+    case ZoReportInsertPlace::Kind::First:
+        return parent.GetFirstChild();
+
+    case ZoReportInsertPlace::Kind::After:
+        return place.sibling && place.sibling->GetParent() == &parent ? place.sibling->GetNextSibling() : nullptr;
+
+    case ZoReportInsertPlace::Kind::Sorted:
+    {
+        const ZoString text = item.GetText();
+        ZoReportCtrlItem* child = parent.GetFirstChild();
+        while (child && CompareTexts(text, child->GetText(), ZoCompareFlags::kDefault) >= 0)
+            child = child->GetNextSibling();
+        return child;
+    }
+
+    case ZoReportInsertPlace::Kind::Last:
+        break;
+    }
+    return nullptr;
+}
+
+void ZoReportCtrlData::CountItem(const ZoReportCtrlItem& item, int change)
+{
+    m_itemCount += change;
+    if (item.HasFlag(REPORT_ITEM_NOT_SELECTABLE))
+        m_notSelectableCount += change;
+}
+
+bool ZoReportCtrlData::RemoveItem(ZoReportCtrlItem* item)
+{
+    if (!ContainsItem(item))
+        return false;
+
+    const ZoReportItemProbe probe(*this, item);
+    ReleaseHighlightWithin(*item);
+    if (!probe.IsItemGone() && item->IsSelected() && m_selectNeighbourOnRemove)
+        SelectItem(GetNeighbour(*item));
+    if (probe.IsControlGone())
+        return true;
+
+    if (!probe.IsItemGone())
+    {
+        CountItem(*item, -1);
+        item->Delete();
+        OnChange(REPORT_CHANGE_REMOVED);
+    }
+    OnChange(REPORT_CHANGE_BEGIN);
+    return true;
+}
+
+bool ZoReportCtrlData::RemoveChildren(ZoReportCtrlItem* item)
+{
+    if (!item)
+        return false;
+
+    OnChange(REPORT_CHANGE_BEGIN);
+    if (m_highlightedItem && m_highlightedItem != item && m_highlightedItem->IsWithin(*item))
+    {
+        const ZoReportItemProbe probe(*this, item);
+        ReleaseHighlightWithin(*item);
+        if (probe.IsControlGone() || (item != m_root.get() && probe.IsItemGone()))
+            return true;
+    }
+    if (!item->HasChildren())
+        return true;
+
+    for (const ZoReportCtrlItem* child = item->GetFirstChild(); child; child = child->GetNextSibling())
+        CountItem(*child, -1);
+    item->RemoveAllChildren();
+    OnChange(REPORT_CHANGE_REMOVED);
+    return true;
+}
+
+// The hook may move the focus and so reach the owner. It is called before the deletion, while the tree is whole.
+void ZoReportCtrlData::ReleaseHighlightWithin(const ZoReportCtrlItem& item)
+{
+    if (m_highlightedItem && m_highlightedItem->IsWithin(item))
+        OnHighlightedItemRemoved(std::exchange(m_highlightedItem, nullptr));
+}
+
+void ZoReportCtrlData::RemoveAllItems()
+{
+    if (!m_root->HasChildren())
+        return;
+
+    const ZoReportItemProbe probe(*this);
+    ClearHighlight();
+    OnHighlightedItemRemoved(nullptr);
+    if (probe.IsControlGone())
+        return;
+    CancelEdit();
+    if (probe.IsControlGone())
+        return;
+
+    m_serials.clear();
+    m_highlightedItem = m_anchor = m_caret = nullptr;
+    m_itemCount = m_notSelectableCount = 0;
+    if (m_textIndex)
+        m_textIndex->ForgetAll();
+    {
+        const ZoScopedValue removingAll(m_removingAll, true);
+        m_root = std::make_unique<ZoReportCtrlInternalRootItem>(*this);
+    }
+    m_textStore.ClearPool();
+    OnChange(REPORT_CHANGE_REMOVED);
+}
+
+void ZoReportCtrlData::OnItemDestroyed(ZoReportCtrlItem& item)
+{
+    if (m_removingAll)
+        return;
+
+    m_serials.erase(&item);
+    if (m_textIndex)
+        m_textIndex->ForgetAll();
+    if (m_anchor == &item)
+        m_anchor = nullptr;
+    if (m_caret == &item)
+        m_caret = nullptr;
+    ReleaseHighlightWithin(item);
+}
+
+bool ZoReportCtrlData::ValidateItem(ZoReportCtrlItem*& item) const
+{
+    if (!ContainsItem(item))
+        item = nullptr;
+    return item != nullptr;
+}
+
+void ZoReportCtrlData::RemoveStaleItems(ZoReportItemArray& items) const
+{
+    ZoReportItemArray kept;
+    for (ZoReportCtrlItem* item : items)
+    {
+        if (ContainsItem(item))
+            kept.Add(item);
+    }
+    items = std::move(kept);
+}
+
+std::uint64_t ZoReportCtrlData::GetItemSerial(const ZoReportCtrlItem* item) const
+{
+    const auto found = m_serials.find(item);
+    return found != m_serials.end() ? found->second : kNoSerial;
+}
+
+ZoString ZoReportCtrlData::GetItemText(const ZoReportCtrlItem* item, int column) const
+{
+    return item ? m_textStore.Get(item->GetTextCell(), column) : ZoString();
+}
+
+void ZoReportCtrlData::SetItemText(ZoReportCtrlItem& item, const ZoString& text, int column)
+{
+    m_textStore.Set(item.GetTextCell(), text, column);
+    ForgetIndexedChildren(item.GetParent());
+}
+
+void ZoReportCtrlData::ForgetIndexedChildren(const ZoReportCtrlItem* parent)
+{
+    if (m_textIndex)
+        m_textIndex->Forget(parent);
+}
+
+void ZoReportCtrlData::SetSortOrder(int column, std::uint32_t compareFlags, bool ascending)
+{
+    m_sortColumn = column;
+    m_sortFlags = compareFlags;
+    m_sortAscending = ascending;
+}
+
+int ZoReportCtrlData::Compare(ZoReportCtrlItem* const& a, ZoReportCtrlItem* const& b) const
+{
+    const int order = CompareTexts(a->GetText(m_sortColumn), b->GetText(m_sortColumn), m_sortFlags);
+    if (order == 0)
+        return a->GetPosition() - b->GetPosition();
+    return m_sortAscending ? order : -order;
+}
+
+bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
+{
+    if (!item || !SetCheckState(*item, state))
+        return false;
+
+    const ZoReportItemProbe probe(*this, item);
+    OnChange(REPORT_CHANGE_BEGIN);
+    if (SelectsOnCheck())
+        SelectItem(item);
+    if (probe.IsControlGone())
+        return true;
+
+    OnChange(REPORT_CHANGE_CHECKED);
+    if (!probe.IsItemGone())
+        OnCheckChanged(*item);
+    return true;
+}
+
+bool ZoReportCtrlData::SetCheckState(ZoReportCtrlItem& item, ReportCheck state)
+{
+    if (!m_triStateChecks || !item.HasChildren())
+    {
+        item.SetCheck(state);
+        return true;
+    }
+
+    for (ZoReportCtrlItem* child = item.GetFirstChild(); child; child = child->GetNextSibling())
+        SetCheckState(*child, state);
+    return true;
+}
+
+void ZoReportCtrlData::AggregateCheck(ZoReportCtrlItem& item, std::optional<ReportCheck>& combined)
+{
+    std::optional<ReportCheck> ofChildren;
+    for (ZoReportCtrlItem* child = item.GetFirstChild(); child; child = child->GetNextSibling())
+        AggregateCheck(*child, ofChildren);
+    if (m_triStateChecks && ofChildren)
+        item.SetCheck(*ofChildren);
+
+    const ReportCheck state = GetCheckState(item);
+    combined = combined.value_or(state) == state ? state : ReportCheck::Mixed;
+}

@@ -1,0 +1,289 @@
+#include "ui/report/ZoReportCtrlLayout.h"
+
+#include "ui/report/ZoReportItemProbe.h"
+#include "ui/window/CLayoutHelper.h"
+#include "ui/window/ZoWnd.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+constexpr std::uint32_t kChangesNeedingLayout = REPORT_CHANGE_INSERTED | REPORT_CHANGE_REMOVED | REPORT_CHANGE_LAYOUT |
+                                                REPORT_CHANGE_EXPANDED | REPORT_CHANGE_COLUMNS | REPORT_CHANGE_SIZE;
+constexpr int kBorderWidth = 1;
+// A client area that is narrower or lower than this has no room for the bar along that side.
+constexpr int kMinExtentForScrollbar = 40;
+} // namespace
+
+void ZoReportCtrlLayout::OnChange(std::uint32_t flags)
+{
+    if (flags & kChangesNeedingLayout)
+        m_needsLayout = true;
+    if (flags & REPORT_CHANGE_SCROLL_X)
+        m_needsToolbarPlacement = true;
+    if (flags & REPORT_CHANGE_SCROLL)
+        m_needsScrollbarUpdate = true;
+    ZoReportCtrlData::OnChange(flags);
+}
+
+bool ZoReportCtrlLayout::EnsureLayout(bool force)
+{
+    // The pass's own queries read what it has found so far. A change made meanwhile keeps its marker for the next.
+    if (m_inLayout)
+        return true;
+    if ((force || m_needsLayout) && !RunLayoutPass())
+        return false;
+
+    if (std::exchange(m_needsToolbarPlacement, false))
+    {
+        CLayoutHelper layout(m_borderedRect);
+        PlaceFindToolbar(layout);
+    }
+    if (m_needsScrollbarUpdate)
+    {
+        m_needsScrollbarUpdate = false;
+        UpdateScrollbars();
+    }
+    return true;
+}
+
+// False when the control is gone: clamping the scroll position ends an edit, and in fill mode it selects.
+bool ZoReportCtrlLayout::RunLayoutPass()
+{
+    const ZoReportItemProbe probe(*this);
+    m_needsLayout = false;
+    m_needsScrollbarUpdate = false;
+    m_needsToolbarPlacement = false;
+    m_inLayout = true;
+    OnBeforeLayout();
+
+    const bool hadScrollAnchor = HasScrollAnchor();
+    m_clientRect = GetLayoutClientRect();
+
+    // Both bars are assumed at first, and dropped as the content turns out to fit.
+    ZoReportScrollbarThickness bars = GetUsableScrollbarThickness();
+    ZoReportScrollbarRects barRects;
+    do
+    {
+        barRects = DivideClientRect(bars);
+        LayoutItems();
+        ScrollTo(m_scrollTarget.x, m_scrollTarget.y, /*animate=*/true);
+        if (probe.IsControlGone())
+            return false;
+        UpdateScrollbars();
+    } while (DropNeedlessScrollbar(bars, barRects));
+    PlaceScrollbars(barRects);
+
+    // Rows that were in view have moved, so gliding on from where they were would only confuse.
+    if (hadScrollAnchor)
+        FollowScrollTarget(/*animate=*/false);
+
+    OnLayoutChanged();
+    ++m_layoutPassCount;
+    m_inLayout = false;
+    return true;
+}
+
+// Whether the previous pass left an item in view that the user may have had an eye on.
+bool ZoReportCtrlLayout::HasScrollAnchor()
+{
+    if (m_itemArea.IsEmpty())
+        return false;
+
+    for (const ZoReportCtrlItem* item = NextVisibleItem(nullptr); item; item = NextVisibleItem(item))
+    {
+        if (!item->HasFlag(REPORT_ITEM_NOT_SELECTABLE))
+            return true;
+    }
+    return HitTest(m_itemArea.Center()).item != nullptr;
+}
+
+ZoRect ZoReportCtrlLayout::GetLayoutClientRect()
+{
+    const ZoWnd* window = GetWnd();
+    return window ? window->GetClientRect() : ZoRect();
+}
+
+ZoReportScrollbarThickness ZoReportCtrlLayout::GetUsableScrollbarThickness()
+{
+    ZoReportScrollbarThickness bars = GetScrollbarThickness();
+    if (!AllowsHorizontalScroll() || m_clientRect.Height() < kMinExtentForScrollbar)
+        bars.horizontalHeight = 0;
+    if (!AllowsVerticalScroll() || m_clientRect.Width() < kMinExtentForScrollbar)
+        bars.verticalWidth = 0;
+    return bars;
+}
+
+// Sets the bordered rectangle and the item area, and answers the places of the bars.
+ZoReportScrollbarRects ZoReportCtrlLayout::DivideClientRect(ZoReportScrollbarThickness bars)
+{
+    m_borderedRect = m_border ? m_clientRect.Deflated(kBorderWidth, kBorderWidth) : m_clientRect;
+    CLayoutHelper layout(m_borderedRect.Deflated(m_insets));
+    PlaceFindToolbar(layout);
+    const ZoRect content = layout.remaining;
+
+    m_itemArea = content;
+    m_itemArea.right -= std::min(bars.verticalWidth, std::max(content.Width(), 0));
+    m_itemArea.bottom -= std::min(bars.horizontalHeight, std::max(content.Height(), 0));
+
+    const auto orNone = [](const ZoRect& rect) { return rect.IsEmpty() ? ZoRect() : rect; };
+    return {.vertical = orNone({m_itemArea.right, content.top, content.right, m_itemArea.bottom}),
+            .horizontal = orNone({content.left, m_itemArea.bottom, m_itemArea.right, content.bottom}),
+            .corner = orNone({m_itemArea.right, m_itemArea.bottom, content.right, content.bottom})};
+}
+
+bool ZoReportCtrlLayout::DropNeedlessScrollbar(ZoReportScrollbarThickness& bars, const ZoReportScrollbarRects& rects)
+{
+    if (bars.horizontalHeight > 0 && !NeedsHScrollbar(m_itemArea))
+    {
+        m_itemArea.bottom += rects.horizontal.Height();
+        UpdateScrollbars();
+        bars.horizontalHeight = 0;
+        return true;
+    }
+    if (bars.verticalWidth > 0 && !NeedsVScrollbar(m_itemArea))
+    {
+        bars.verticalWidth = 0;
+        return true;
+    }
+    return false;
+}
+
+void ZoReportCtrlLayout::LayoutItems()
+{
+    m_contentSize = {-1, -1};
+    m_largestColumn = 0;
+    OnLayoutItems();
+
+    int nextPosition = 0;
+    for (ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
+        item.ResetPlacement(item.HasFlag(REPORT_ITEM_NOT_SELECTABLE) ? ZoReportCtrlItem::kNone : nextPosition++);
+
+    Pen pen;
+    for (ZoReportCtrlItem* item = GetRoot().GetFirstChild(); item; item = item->GetNextSibling())
+        LayoutItem(*item, pen);
+    m_contentSize.cy = std::max(m_contentSize.Height(), pen.y);
+}
+
+void ZoReportCtrlLayout::LayoutItem(ZoReportCtrlItem& item, Pen& pen)
+{
+    // An item that shares its row was placed with the row's first item.
+    if (item.GetColumn() == ZoReportCtrlItem::kNone)
+        PlaceRow(item, pen);
+    if (item.HasFlag(REPORT_ITEM_HIDDEN))
+        return;
+
+    if (item.IsExpanded())
+    {
+        const int indent = item.GetChildIndent(*this);
+        pen.x += indent;
+        pen.y += item.GetSpaceBeforeChildren();
+        for (ZoReportCtrlItem* child = item.GetFirstChild(); child; child = child->GetNextSibling())
+            LayoutItem(*child, pen);
+        pen.y += item.GetSpaceAfterChildren();
+        pen.x -= indent;
+    }
+
+    if (item.CoversChildren())
+    {
+        ZoRect rect = item.GetRect();
+        rect.bottom = pen.y;
+        item.SetPlacement(item.GetRow(), item.GetColumn(), rect);
+    }
+    pen.y += item.GetSpaceAfterItem();
+    m_contentSize.cy = std::max(m_contentSize.Height(), pen.y);
+}
+
+void ZoReportCtrlLayout::PlaceRow(ZoReportCtrlItem& first, Pen& pen)
+{
+    int itemCount = 1;
+    int columnCount = 1;
+    if (!first.IsFullRow() && (m_itemsPerRow > 1 || first.IsTile()))
+    {
+        for (const ZoReportCtrlItem* next = first.GetNextSibling();
+             next && !next->IsFullRow() && (itemCount < m_itemsPerRow || next->IsTile()); next = next->GetNextSibling())
+        {
+            ++itemCount;
+        }
+        columnCount = std::max(m_itemsPerRow, itemCount);
+    }
+
+    ZoReportCtrlItem* item = &first;
+    for (int column = 0; column < itemCount; ++column, item = item->GetNextSibling())
+        PlaceItem(*item, pen, column, columnCount);
+
+    pen.y += first.GetRect().Height();
+    ++pen.row;
+}
+
+void ZoReportCtrlLayout::PlaceItem(ZoReportCtrlItem& item, const Pen& pen, int column, int columnCount)
+{
+    int left = pen.x;
+    int width = m_itemArea.Width() - left;
+    if (columnCount > 1)
+    {
+        const int gap = item.GetColumnGap();
+        const int columnWidth = (width - (columnCount - 1) * gap) / columnCount;
+        left += (columnWidth + gap) * column;
+        width = column == columnCount - 1 ? m_itemArea.Width() - left : columnWidth;
+    }
+
+    const int minWidth = GetMinItemWidth().value_or(0);
+    if (minWidth > 0)
+    {
+        width = std::max(width, minWidth);
+        RaiseContentWidth(minWidth);
+    }
+
+    const bool fillsArea = m_fillMode && !item.HasFlag(REPORT_ITEM_NOT_SELECTABLE | REPORT_ITEM_HIDDEN);
+    const ZoSize size = fillsArea ? m_itemArea.Size() : ZoSize(width, item.GetRowHeight());
+    item.SetPlacement(pen.row, column, ZoRect({left, pen.y}, size));
+
+    m_largestColumn = std::max(m_largestColumn, column);
+    RaiseContentWidth(GetContentRight(item));
+}
+
+int ZoReportCtrlLayout::GetContentRight(const ZoReportCtrlItem& item) const
+{
+    return item.GetRect().left + std::max(item.GetIdealWidth(/*measure=*/false), 0);
+}
+
+void ZoReportCtrlLayout::RaiseContentWidth(int width)
+{
+    m_contentSize.cx = std::max(m_contentSize.Width(), width);
+}
+
+ZoSize ZoReportCtrlLayout::GetIdealSize(bool withMargins)
+{
+    EnsureLayout();
+
+    // The children of a hidden item come last in display order, but have no place.
+    const ZoReportCtrlItem* last = GetRoot().GetLastDescendant(ReportWalk::Expanded);
+    while (last && last->GetRow() == ZoReportCtrlItem::kNone)
+        last = last->GetParent();
+
+    const int margins = withMargins ? m_clientRect.Height() - m_itemArea.Height() : 0;
+    return {m_contentSize.cx, (last ? last->GetRect().Bottom() : 0) + margins};
+}
+
+int ZoReportCtrlLayout::GetWidthPercentile(int samples, double fraction)
+{
+    EnsureLayout();
+
+    const int stride = GetItemCount() / std::max(samples, 1) + 1;
+    std::vector<int> widths;
+    int index = 0;
+    for (const ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
+    {
+        if (index++ % stride == 0)
+            widths.push_back(item.GetRect().left + item.GetIdealWidth(/*measure=*/true));
+    }
+    if (widths.empty())
+        return 0;
+
+    const auto count = static_cast<double>(widths.size());
+    const auto chosen = widths.begin() + static_cast<int>(std::clamp(count * fraction, 0.0, count - 1));
+    std::ranges::nth_element(widths, chosen);
+    return *chosen;
+}

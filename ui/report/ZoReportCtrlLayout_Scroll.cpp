@@ -1,0 +1,276 @@
+#include "ui/report/ZoReportCtrlLayout.h"
+
+#include "core/text/ZoNumberText.h"
+#include "ui/report/ZoReportItemProbe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+// Room after the last row, so that it is plain that the list ends there.
+constexpr int kOverscroll = 20;
+constexpr int kRevealMargin = 12;
+constexpr float kScrollSpeed = 12.0f;
+constexpr float kScrollSnapDistance = 0.1f;
+
+// The entries of a saved view state.
+constexpr int kStateScrollX = 0;
+constexpr int kStateScrollY = 1;
+constexpr int kStateFirstPath = 2;
+
+// The scroll positions along one axis that show a span, with its margin, at the view's start and at its end.
+class RevealSpan
+{
+public:
+    RevealSpan(int start, int end, int viewExtent, int margin)
+        : m_atStart(start - margin), m_atEnd(end - viewExtent + margin)
+    {
+    }
+
+    bool Fits() const { return m_atEnd < m_atStart; }
+    int GetStart() const { return m_atStart; }
+    int GetCenter() const { return m_atEnd + (m_atStart - m_atEnd) / 2; }
+    int GetNearest(int current) const { return std::clamp(current, m_atEnd, m_atStart); }
+
+private:
+    int m_atStart;
+    int m_atEnd;
+};
+
+int GetRevealingX(const ZoRect& rect, const RevealSpan& span, ReportReveal mode, int current)
+{
+    switch (mode)
+    {
+    case ReportReveal::Nearest:
+        return span.Fits() ? span.GetNearest(current) : current;
+    case ReportReveal::Center:
+        return span.GetCenter();
+    case ReportReveal::TopLeft:
+        return rect.left;
+    case ReportReveal::NearestOrStart:
+        return span.Fits() ? span.GetNearest(current) : std::min(current, span.GetStart());
+    case ReportReveal::CenterVertically:
+        break;
+    }
+    return current;
+}
+
+int GetRevealingY(const ZoRect& rect, const RevealSpan& span, ReportReveal mode, int current, bool visible)
+{
+    switch (mode)
+    {
+    case ReportReveal::Nearest:
+        if (span.Fits())
+            return span.GetNearest(current);
+        return visible ? current : span.GetCenter();
+    case ReportReveal::TopLeft:
+        return rect.top;
+    case ReportReveal::NearestOrStart:
+        return span.Fits() ? span.GetNearest(current) : span.GetStart();
+    case ReportReveal::Center:
+    case ReportReveal::CenterVertically:
+        break;
+    }
+    return span.GetCenter();
+}
+
+std::uint32_t GetScrollChanges(ZoPoint before, ZoPoint after)
+{
+    return (before.x != after.x ? REPORT_CHANGE_SCROLL_X : 0) | (before.y != after.y ? REPORT_CHANGE_SCROLL_Y : 0);
+}
+
+// The item whose coming into view shows where the subtree of `item` ends.
+ZoReportCtrlItem* GetSubtreeEnd(const ZoReportCtrlItem& item)
+{
+    if (item.GetNextSibling())
+        return item.GetNextSibling();
+    return item.IsExpanded() ? item.GetLastChild() : nullptr;
+}
+} // namespace
+
+ZoPoint ZoReportCtrlLayout::GetDisplayedScroll() const
+{
+    if (m_snapping)
+        return m_scrollTarget;
+
+    const ZoVector3 position = m_displayedScroll.GetPosition();
+    return {std::lround(position.x), std::lround(position.y)};
+}
+
+int ZoReportCtrlLayout::GetHorzScrollRange()
+{
+    EnsureLayout();
+    return std::max(m_contentSize.Width() - m_itemArea.Width(), 0);
+}
+
+int ZoReportCtrlLayout::GetVertScrollRange()
+{
+    EnsureLayout();
+    const int excess = m_contentSize.Height() - m_itemArea.Height();
+    return excess > 0 ? excess + kOverscroll : 0;
+}
+
+bool ZoReportCtrlLayout::ScrollTo(int x, int y, bool animate)
+{
+    if (!EnsureLayout())
+        return false;
+
+    const ZoReportItemProbe probe(*this);
+    const ZoPoint before = m_scrollTarget;
+    if (x != kKeepScroll && AllowsHorizontalScroll())
+        m_scrollTarget.x = std::clamp(x, 0, GetHorzScrollRange());
+
+    std::uint32_t changes = 0;
+    if (y != kKeepScroll && AllowsVerticalScroll())
+    {
+        m_scrollTarget.y = std::clamp(y, 0, GetVertScrollRange());
+        // A scroll that snaps back still counts, so that the scroll bar returns too.
+        changes = GetScrollChanges(before, m_scrollTarget);
+        if (m_fillMode)
+            SnapToMiddleItem();
+        if (probe.IsControlGone())
+            return true;
+    }
+    changes |= GetScrollChanges(before, m_scrollTarget);
+
+    FollowScrollTarget(animate);
+    if (changes == 0)
+        return false;
+
+    OnChange(changes);
+    if (!probe.IsControlGone())
+        OnChange(REPORT_CHANGE_BEGIN);
+    return true;
+}
+
+void ZoReportCtrlLayout::SnapToMiddleItem()
+{
+    m_snapping = true;
+    if (ZoReportCtrlItem* item = HitTest(m_itemArea.Center()).item)
+    {
+        const int top = ItemRectToClient(item->GetRect()).top;
+        m_scrollTarget.y = std::clamp(m_scrollTarget.Y() + top, 0, GetVertScrollRange());
+
+        const ZoReportItemProbe probe(*this);
+        SelectItem(item, {.ensureVisible = false});
+        if (probe.IsControlGone())
+            return;
+    }
+    m_snapping = false;
+}
+
+void ZoReportCtrlLayout::FollowScrollTarget(bool animate)
+{
+    if (GetDisplayedScroll() == m_scrollTarget && !m_displayedScroll.HasActions())
+        return;
+
+    const ZoVector3 target{.x = static_cast<double>(m_scrollTarget.x), .y = static_cast<double>(m_scrollTarget.y)};
+    if (!animate)
+    {
+        m_displayedScroll.ClearActions();
+        m_displayedScroll.SetPosition(target);
+        return;
+    }
+
+    m_displayedScroll.MoveTo(target, kScrollSpeed, kScrollSnapDistance);
+    if (!m_animating)
+    {
+        m_animating = true;
+        m_frameClock.Start();
+        OnScrollAnimationStarted();
+    }
+}
+
+bool ZoReportCtrlLayout::StepScrollAnimation()
+{
+    const ZoPoint before = GetDisplayedScroll();
+    m_displayedScroll.Advance(static_cast<float>(m_frameClock.GetElapsedMs(/*reset=*/true)));
+
+    const std::uint32_t changes = GetScrollChanges(before, GetDisplayedScroll());
+    if (changes != 0)
+    {
+        const ZoReportItemProbe probe(*this);
+        OnChange(REPORT_CHANGE_BEGIN);
+        OnChange(changes);
+        if (probe.IsControlGone())
+            return true;
+    }
+
+    if (!m_displayedScroll.HasActions())
+        StopScrollAnimation();
+    return changes != 0;
+}
+
+void ZoReportCtrlLayout::StopScrollAnimation()
+{
+    FollowScrollTarget(/*animate=*/false);
+    if (std::exchange(m_animating, false))
+        OnScrollAnimationEnded();
+}
+
+bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin, bool animate)
+{
+    if (contentRect.IsZero() || !EnsureLayout())
+        return false;
+
+    const RevealSpan across(contentRect.left, contentRect.right, m_itemArea.Width(), margin);
+    const RevealSpan down(contentRect.top, contentRect.bottom, m_itemArea.Height(), margin);
+    const bool visible = ClassifyRect(contentRect) == ReportRectPlace::Visible;
+
+    const int x = GetRevealingX(contentRect, across, mode, m_scrollTarget.x);
+    const int y = GetRevealingY(contentRect, down, mode, m_scrollTarget.y, visible);
+    return ScrollTo(std::max(x, 0), std::max(y, 0), animate);
+}
+
+bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
+{
+    const ZoReportItemProbe probe(*this, item);
+    EnsureLayout();
+    if (probe.IsItemGone() || m_itemArea.IsEmpty())
+        return false;
+
+    OnChange(REPORT_CHANGE_BEGIN);
+    for (ZoReportCtrlItem* ancestor = item->GetParent(); ancestor; ancestor = ancestor->GetParent())
+    {
+        ExpandItem(ancestor, ReportExpand::Expand);
+        if (probe.IsItemGone())
+            return false;
+    }
+
+    EnsureLayout();
+    if (probe.IsItemGone() || item->GetRect().IsEmpty())
+        return false;
+
+    const ZoRect rect = WidenToContent(item->GetRect());
+    if (options.withChildren && item->HasChildren())
+        RevealItem(GetSubtreeEnd(*item));
+    return !probe.IsItemGone() && EnsureRectVisible(rect, options.mode, kRevealMargin, options.animate);
+}
+
+ZoStringArray ZoReportCtrlLayout::SaveViewState(bool expanded)
+{
+    const ZoPoint scroll = GetDisplayedScroll();
+    ZoStringArray state;
+    state.Add(ZoString::FromInt64(scroll.x));
+    state.Add(ZoString::FromInt64(scroll.y));
+    CollectExpandedPaths(state, expanded);
+    return state;
+}
+
+void ZoReportCtrlLayout::RestoreViewState(const ZoStringArray& state, const ZoReportRestoreOptions& options)
+{
+    const ZoReportItemProbe probe(*this);
+    OnChange(REPORT_CHANGE_BEGIN);
+    if (options.applyPaths)
+        ExpandAll(!options.expanded);
+    if (options.applyPaths && !probe.IsControlGone())
+        ExpandPaths(state, kStateFirstPath, options.expanded);
+    if (options.applyScroll && !probe.IsControlGone())
+    {
+        const int x = ZoTextToInt(state.GetAt(kStateScrollX));
+        const int y = ZoTextToInt(state.GetAt(kStateScrollY));
+        ScrollTo(x, y, /*animate=*/true);
+    }
+}

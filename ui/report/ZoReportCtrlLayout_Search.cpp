@@ -1,0 +1,253 @@
+#include "ui/report/ZoReportCtrlLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+enum class Probe
+{
+    // What is sought lies at this child or after it.
+    Reached,
+    // This child tells nothing.
+    PassOver,
+    Overshot,
+};
+
+// The position search: finds the last child that is reached, or else the first child, by probing in ever finer steps.
+// `probe` is given a child and the last one reached so far.
+template <typename ProbeFunction>
+ZoReportCtrlItem* SearchChildren(ZoReportCtrlItem& parent, ProbeFunction probe)
+{
+    constexpr int kProbesPerRound = 4;
+
+    const ZoReportItemArray& children = *parent.GetChildArray();
+    int reached = 0;
+    int step = children.GetCount();
+    do
+    {
+        step = std::max(step / kProbesPerRound, 1);
+        for (int index = reached + step; index < children.GetCount(); index += step)
+        {
+            const Probe result = probe(*children[index], *children[reached]);
+            if (result == Probe::Overshot)
+                break;
+            if (result == Probe::Reached)
+                reached = index;
+        }
+    } while (step > 1);
+    return children[reached];
+}
+
+// The first child that is not known to lie, with its whole subtree, above `top`.
+ZoReportCtrlItem* FindChildAtTop(ZoReportCtrlItem& parent, int top)
+{
+    ZoReportCtrlItem* child =
+        SearchChildren(parent, [top](const ZoReportCtrlItem& at, const ZoReportCtrlItem& reached) {
+            if (at.GetRect().top > top)
+                return Probe::Overshot;
+            return at.GetRect().top > reached.GetRect().top ? Probe::Reached : Probe::PassOver;
+        });
+
+    // A coarse step may have landed in the middle of a row.
+    while (child->GetPrevSibling() && child->GetColumn() > 0)
+        child = child->GetPrevSibling();
+    return child;
+}
+
+// The child that has the position, or holds the item that has it.
+ZoReportCtrlItem* FindChildAtPosition(ZoReportCtrlItem& parent, int position)
+{
+    return SearchChildren(parent, [position](const ZoReportCtrlItem& at, const ZoReportCtrlItem&) {
+        const ZoReportCtrlItem* numbered = &at;
+        while (numbered && numbered->HasFlag(REPORT_ITEM_NOT_SELECTABLE))
+            numbered = numbered->GetNextInWalk(ReportWalk::WholeTree);
+        return numbered && numbered->GetPosition() <= position ? Probe::Reached : Probe::Overshot;
+    });
+}
+} // namespace
+
+ZoRect ZoReportCtrlLayout::ClientToContent(const ZoRect& rect) const
+{
+    return rect.IsZero() ? rect : rect.Shifted(-GetContentOrigin());
+}
+
+ZoRect ZoReportCtrlLayout::ContentToClient(const ZoRect& rect) const
+{
+    return rect.IsZero() ? rect : rect.Shifted(GetContentOrigin());
+}
+
+ZoRect ZoReportCtrlLayout::WidenToContent(ZoRect itemRect) const
+{
+    if (m_fullWidthRows && !itemRect.IsEmpty())
+        itemRect.right = itemRect.left + std::max(itemRect.Width(), GetContentWidth());
+    return itemRect;
+}
+
+ZoRect ZoReportCtrlLayout::ItemRectToClient(const ZoRect& itemRect) const
+{
+    return itemRect.IsEmpty() ? itemRect : ContentToClient(WidenToContent(itemRect));
+}
+
+ZoRect ZoReportCtrlLayout::GetItemRect(const ZoReportCtrlItem* item, const ZoReportItemRectOptions& options)
+{
+    if (!item)
+        return {};
+
+    EnsureLayout();
+    ZoRect rect = WidenToContent(item->GetRect());
+    if (rect.IsEmpty())
+        return rect;
+
+    const ZoPoint scroll = GetDisplayedScroll();
+    if (options.extended)
+    {
+        const ZoReportCtrlItem* next = NextVisibleItem(item);
+        rect.bottom = std::max(rect.bottom, next ? next->GetRect().top : scroll.y + m_itemArea.Height());
+    }
+    if (options.scrolled)
+        rect = rect.Shifted(-scroll);
+    return options.toClient ? rect.Shifted(m_itemArea.TopLeft()) : rect;
+}
+
+ReportRectPlace ZoReportCtrlLayout::ClassifyRect(const ZoRect& contentRect)
+{
+    if (contentRect.IsEmpty())
+        return ReportRectPlace::Empty;
+
+    EnsureLayout();
+    const int viewTop = GetDisplayedScroll().y;
+    if (contentRect.bottom <= viewTop)
+        return ReportRectPlace::Above;
+    return contentRect.top < viewTop + m_itemArea.Height() ? ReportRectPlace::Visible : ReportRectPlace::Below;
+}
+
+ZoReportCtrlItem* ZoReportCtrlLayout::NextVisibleItem(const ZoReportCtrlItem* item)
+{
+    EnsureLayout();
+    ZoReportCtrlItem* next = StepTowardsView(item ? *item : GetRoot());
+    while (next)
+    {
+        const ReportRectPlace place = ClassifyRect(next->GetRect());
+        if (place == ReportRectPlace::Visible)
+            break;
+        next = place == ReportRectPlace::Below ? FindRowNeighbourOfAncestor(*next) : StepTowardsView(*next);
+    }
+    return next;
+}
+
+// One step in display order, which leaps over the children that lie above the view.
+ZoReportCtrlItem* ZoReportCtrlLayout::StepTowardsView(const ZoReportCtrlItem& item) const
+{
+    if (!item.HasChildren() || !item.IsExpanded() || item.HasFlag(REPORT_ITEM_HIDDEN))
+        return item.GetNextAfterSubtree();
+    return FindChildAtTop(*item.GetFirstChild()->GetParent(), GetDisplayedScroll().y);
+}
+
+// Where items share a row, the children of one come between it and the next in display order. So the view does not
+// end at an item below it while an ancestor has such a neighbour left.
+ZoReportCtrlItem* ZoReportCtrlLayout::FindRowNeighbourOfAncestor(const ZoReportCtrlItem& item)
+{
+    for (const ZoReportCtrlItem* ancestor = item.GetParent(); ancestor; ancestor = ancestor->GetParent())
+    {
+        ZoReportCtrlItem* neighbour = ancestor->GetNextSibling();
+        if (neighbour && neighbour->GetRow() == ancestor->GetRow() &&
+            ClassifyRect(neighbour->GetRect()) != ReportRectPlace::Below)
+        {
+            return neighbour;
+        }
+    }
+    return nullptr;
+}
+
+ZoReportVisibleRows ZoReportCtrlLayout::GetVisibleRows()
+{
+    ZoReportVisibleRows rows{.firstRow = std::numeric_limits<int>::max()};
+    for (const ZoReportCtrlItem* item = NextVisibleItem(nullptr); item; item = NextVisibleItem(item))
+    {
+        ++rows.itemCount;
+        rows.firstRow = std::min(rows.firstRow, item->GetRow());
+        rows.lastRow = std::max(rows.lastRow, item->GetRow());
+    }
+    return rows;
+}
+
+std::optional<ZoReportVisibleRange> ZoReportCtrlLayout::GetVisibleRange()
+{
+    if (GetItemCount() <= GetNotSelectableCount())
+        return std::nullopt;
+
+    ZoReportVisibleRange range;
+    int firstColumn = std::numeric_limits<int>::max();
+    int lastColumn = 0;
+    for (const ZoReportCtrlItem* item = NextVisibleItem(nullptr); item; item = NextVisibleItem(item))
+    {
+        firstColumn = std::min(firstColumn, item->GetColumn());
+        lastColumn = std::max(lastColumn, item->GetColumn());
+        if (item->HasFlag(REPORT_ITEM_NOT_SELECTABLE))
+            continue;
+        if (range.firstPosition == ZoReportCtrlItem::kNone)
+            range.firstPosition = item->GetPosition();
+        range.lastPosition = item->GetPosition();
+    }
+
+    const ZoReportVisibleRows rows = GetVisibleRows();
+    range.columnSpan = std::max(lastColumn - firstColumn, 1);
+    range.rowSpan = std::max(rows.lastRow - rows.firstRow, 1);
+    return range;
+}
+
+ZoReportHit ZoReportCtrlLayout::HitTest(ZoPoint point, bool searchAll)
+{
+    if (!EnsureLayout())
+        return {};
+    const bool inView = m_itemArea.Contains(point);
+    if (!inView && !searchAll)
+        return {};
+
+    const auto step = [&](const ZoReportCtrlItem* item) {
+        return inView ? NextVisibleItem(item) : GetNextItem(item, ReportWalk::WholeTree, ReportFilter::All);
+    };
+
+    ZoReportCtrlItem* hit = nullptr;
+    for (ZoReportCtrlItem* item = step(nullptr); item && (!hit || hit->CoversChildren()); item = step(item))
+    {
+        if (item->HitTest(*this, point) && (!hit || item->GetDepth() > hit->GetDepth()))
+            hit = item;
+    }
+    return {.item = hit};
+}
+
+int ZoReportCtrlLayout::GetItemIndex(const ZoReportCtrlItem* item)
+{
+    EnsureLayout();
+    return item ? item->GetPosition() : ZoReportCtrlItem::kNone;
+}
+
+ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
+{
+    EnsureLayout();
+    if (position < 0 || position >= GetItemCount())
+        return nullptr;
+
+    for (ZoReportCtrlItem* item = &GetRoot(); item->HasChildren();)
+    {
+        item = FindChildAtPosition(*item, position);
+        if (item->GetPosition() == position)
+            return item;
+    }
+    return nullptr;
+}
+
+void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, bool add, ReportSelect state)
+{
+    EnsureLayout();
+    const ZoRect area = contentRect.Normalized();
+    std::vector<ZoReportCtrlItem*> overlapped;
+    for (ZoReportCtrlItem& item : GetItems(ReportWalk::Expanded))
+    {
+        if (WidenToContent(item.GetRect()).Intersects(area))
+            overlapped.push_back(&item);
+    }
+    SelectItems(overlapped, {.add = add, .state = state});
+}

@@ -1,0 +1,385 @@
+#include "ui/report/ZoReportCtrl.h"
+
+#include "ui/controls/CMiddleScrollHelper.h"
+#include "ui/report/ZoReportItemProbe.h"
+#include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+#include "ui/window/ZoWndQueries.h"
+
+#include <utility>
+
+namespace
+{
+// A press this soon after OnItemsPressed is the one that closed its menu.
+constexpr double kPressHookEchoMs = 10;
+constexpr UINT kDeferredPressDelayMs = 1;
+constexpr int kActivatePointInset = 4;
+
+// Screen points that stand for the selection; a menu request from the keyboard may arrive as either.
+constexpr ZoPoint kAtSelection{-1, -1};
+constexpr ZoPoint kAtSelectionUnsigned{1, 1};
+
+bool IsScrollable(const ZoScrollbar* bar)
+{
+    return bar && bar->IsShown() && !bar->GetClientRect().IsEmpty();
+}
+} // namespace
+
+void ZoReportCtrl::OnMouseMove(const ZoPoint& point)
+{
+    if (!EnsureLayout())
+        return;
+    if (ZoIsKeyDown(VK_LBUTTON))
+        SetCapture();
+
+    const ZoWndDeleteProbe probe(this);
+    const ZoReportCtrlItem* left = HitTest(GetLastMousePoint()).item;
+    const ZoReportHit hit = HitTest(point);
+    const bool hasHotParts = hit.item && OnMouseOverItem(*hit.item, hit.column, point);
+    if (!probe.IsAlive())
+        return;
+
+    const bool hadHotParts = std::exchange(m_itemHasHotParts, hasHotParts);
+    if (hit.item != left)
+        InvalidateItem(left);
+    if (hit.item != left || hasHotParts || hadHotParts)
+        InvalidateItem(hit.item);
+    ZoReportCtrlDraw::OnMouseMove(point);
+}
+
+void ZoReportCtrl::OnMouseLeave()
+{
+    if (!m_pressHookRunning)
+        ClearHighlight();
+    Invalidate();
+    ZoReportCtrlDraw::OnMouseLeave();
+}
+
+UINT ZoReportCtrl::GetCursorId(const ZoPoint& point)
+{
+    if (!EnsureLayout())
+        return ZoCursorId::kDefault;
+
+    const ZoReportCtrlItem* item = HitTest(point).item;
+    const UINT cursorId = item ? item->GetCursorId(point) : ZoCursorId::kDefault;
+    return cursorId != ZoCursorId::kDefault ? cursorId : ZoReportCtrlDraw::GetCursorId(point);
+}
+
+void ZoReportCtrl::OnMouseClickBegin(const ZoPoint& point, ZoMouseButton button)
+{
+    // A pending layout pass would cancel the click that it finds begun.
+    if (!EnsureLayout())
+        return;
+
+    ZoReportCtrlDraw::OnMouseClickBegin(point, button);
+    const ZoReportHit hit = HitTest(point);
+    m_press = {.item = hit.item, .column = hit.column, .itemWasSelected = IsSelected(hit.item)};
+}
+
+void ZoReportCtrl::OnMouseClickCancel()
+{
+    ZoReportCtrlDraw::OnMouseClickCancel();
+    m_press = {};
+}
+
+bool ZoReportCtrl::IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime)
+{
+    return EnsureLayout() && ZoReportCtrlDraw::IsClickContinuation(point, button, checkTime) &&
+           HitTest(point).item == m_press.item;
+}
+
+void ZoReportCtrl::OnMouseClick(const ZoPoint& point, ZoMouseButton button, int count)
+{
+    // The click may open a menu or a dialog, which needs the mouse.
+    const ZoWndDeleteProbe probe(this);
+    const bool hadCapture = HasCapture();
+    ReleaseCapture();
+    ZoReportCtrlDraw::OnMouseClick(point, button, count);
+    if (hadCapture && probe.IsAlive())
+        SetCapture();
+}
+
+bool ZoReportCtrl::FocusOnPress(ZoPoint point)
+{
+    const ZoWndDeleteProbe probe(this);
+    m_focusFromPress = true;
+    if (IsWindow() && IsVisible() && ZoWindowFromPoint(ClientToScreen(point)).Get() == this)
+        SetFocus();
+    if (!probe.IsAlive())
+        return false;
+
+    m_press.itemWasSelected = IsSelected(m_press.item);
+    return true;
+}
+
+void ZoReportCtrl::EndPress()
+{
+    ReleaseCapture();
+    m_focusFromPress = false;
+}
+
+void ZoReportCtrl::OnLButtonDown(const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoReportCtrlDraw::OnLButtonDown(point);
+    if (!probe.IsAlive() || ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
+        return;
+
+    if (FocusOnPress(point) && ValidateItem(m_press.item))
+        PressItem(*m_press.item, point);
+}
+
+void ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
+{
+    if (m_pressHookClock && m_pressHookClock->GetElapsedMs() < kPressHookEchoMs)
+    {
+        OnMouseClickCancel();
+        return;
+    }
+
+    const ZoReportItemProbe probe(*this, &item);
+    const ZoReportItemParts parts = item.GetPartRects(*this);
+    if (parts.expandButton.Contains(point))
+    {
+        OnMouseClickCancel();
+        ExpandItem(&item, ReportExpand::Toggle, /*ensureVisible=*/true);
+        return;
+    }
+    if (HandlesItemPress(item) || probe.IsItemGone())
+        return;
+
+    if (parts.checkBox.Contains(point))
+    {
+        OnMouseClickCancel();
+        ToggleCheck(item);
+        if (!probe.IsControlGone() && IsWindow())
+            SetFocus();
+    }
+    else if (!ZoIsKeyDown(VK_CONTROL) && !ZoIsKeyDown(VK_SHIFT) && item.IsSelectable())
+    {
+        HighlightOnPress(&item, /*add=*/false, /*reveal=*/false);
+    }
+}
+
+void ZoReportCtrl::OnLButtonUp(const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoReportCtrlDraw::OnLButtonUp(point);
+    if (!probe.IsAlive())
+        return;
+
+    EndPress();
+    ClearHighlight();
+}
+
+void ZoReportCtrl::OnLButtonClick(const ZoPoint& point)
+{
+    ZoReportCtrlItem* item = HitTest(point).item;
+    if (item && item->IsSelectable())
+    {
+        // The press has dealt with the expand button.
+        if (!item->GetPartRects(*this).expandButton.Contains(point))
+            OnItemClick(item, point);
+    }
+    else if (m_clickClearsSelection)
+    {
+        SelectNone();
+    }
+}
+
+void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
+{
+    const ZoReportItemProbe probe(*this, item);
+    if (IsSelected(item))
+        ExpandItem(item, ReportExpand::Toggle);
+    if (probe.IsItemGone())
+        return;
+
+    if (ZoIsKeyDown(VK_SHIFT))
+        SelectRange(item, /*add=*/ZoIsKeyDown(VK_CONTROL));
+    else if (ClickToggles(*item))
+        SelectItem(item, {.add = true, .state = ReportSelect::Toggle});
+    else if (DefersItemClick(*item))
+        ArmDeferredPress(ClientToScreen(point));
+    else if (item->IsSelectable())
+        SelectItem(item);
+}
+
+// A click with Ctrl does, except that it never takes the last item out of the selection.
+bool ZoReportCtrl::ClickToggles(ZoReportCtrlItem& item) const
+{
+    ZoReportCtrlItem* const request[] = {&item};
+    return ZoIsKeyDown(VK_CONTROL) && AllowsSelection(request, /*add=*/true) &&
+           !(item.IsSelected() && GetSelectedItems().GetCount() == 1);
+}
+
+void ZoReportCtrl::OnLButtonDblClk(const ZoPoint& point)
+{
+    ValidateItem(m_press.item);
+    OnItemActivate(m_press.item, point, /*byKeyboard=*/false);
+}
+
+void ZoReportCtrl::OnMButtonDown(const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoReportCtrlDraw::OnMButtonDown(point);
+    if (probe.IsAlive() && FocusOnPress(point) && m_middleButton == MiddleButton::AutoScroll && !IsFillMode())
+        StartAutoScroll();
+}
+
+void ZoReportCtrl::StartAutoScroll()
+{
+    const MiddleScrollMode mode =
+        MakeMiddleScrollMode(IsScrollable(m_scrollbars.GetVertical()), IsScrollable(m_scrollbars.GetHorizontal()));
+    CMiddleScrollHelper::Start(*this, this, ZoGetCursorClientPos(), mode);
+}
+
+void ZoReportCtrl::OnMButtonUp(const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoReportCtrlDraw::OnMButtonUp(point);
+    if (probe.IsAlive())
+        EndPress();
+}
+
+void ZoReportCtrl::OnMButtonClick(const ZoPoint& point)
+{
+    if (ZoReportCtrlItem* item = HitTest(point).item)
+        OnItemMiddleClick(item, point);
+}
+
+void ZoReportCtrl::OnItemMiddleClick(ZoReportCtrlItem* item, ZoPoint)
+{
+    if (m_middleButton == MiddleButton::Select)
+        SelectItem(item, {.mode = kReportSelectByMiddleClick});
+}
+
+void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoReportCtrlDraw::OnRButtonDown(point);
+    if (probe.IsAlive() && FocusOnPress(point) && m_press.item)
+        HighlightOnPress(m_press.item, /*add=*/ZoIsKeyDown(VK_SHIFT), /*reveal=*/true);
+}
+
+void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoReportCtrlDraw::OnRButtonUp(point);
+    if (!probe.IsAlive())
+        return;
+
+    EndPress();
+    ClearHighlight();
+}
+
+bool ZoReportCtrl::OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen)
+{
+    if (OnContextMenuRequest(window, screen))
+        return true;
+    if (!m_press.item && !WantsContextMenuWithoutItem())
+        return false;
+
+    if (!HandlesContextMenu())
+        ArmDeferredPress(screen == kAtSelectionUnsigned ? kAtSelection : screen);
+    return true;
+}
+
+// The hook runs from a timer, so that the menu it opens does not run inside the handling of the click.
+void ZoReportCtrl::ArmDeferredPress(ZoPoint screenPoint)
+{
+    m_deferredPressPoint = ScreenToClient(screenPoint == kAtSelection ? GetItemActivatePoint() : screenPoint);
+    SetTimer(REPORT_TIMER_DEFERRED_PRESS, kDeferredPressDelayMs);
+}
+
+void ZoReportCtrl::OnDeferredPress()
+{
+    if (!EnsureLayout())
+        return;
+    const ZoPoint screenPoint = ClientToScreen(m_deferredPressPoint);
+    ZoReportCtrlItem* item = HitTest(m_deferredPressPoint).item;
+    if (!AcceptsDeferredPress(item) && !WantsContextMenuWithoutItem())
+        return;
+
+    const ZoWndDeleteProbe probe(this);
+    const ZoReportItemProbe itemProbe(*this, item);
+    SetFocus();
+    if (!probe.IsAlive() || (item && itemProbe.IsItemGone()))
+        return;
+    HighlightOnPress(item, /*add=*/false, /*reveal=*/true);
+    if (!probe.IsAlive())
+        return;
+    Invalidate();
+
+    m_pressHookRunning = true;
+    OnItemsPressed(CollectPressedItems(), screenPoint);
+    if (probe.IsDeleted())
+        return;
+
+    m_pressHookRunning = false;
+    m_pressHookClock.emplace();
+    ClearHighlight();
+    Invalidate();
+}
+
+ZoReportItemArray ZoReportCtrl::CollectPressedItems() const
+{
+    ZoReportCtrlItem* highlighted = GetHighlightedItem();
+    if (highlighted && !highlighted->IsSelected())
+        return {highlighted};
+    return GetSelectedItems();
+}
+
+ZoPoint ZoReportCtrl::GetItemActivatePoint(const ZoReportCtrlItem* item)
+{
+    const ZoRect rect = GetItemRect(item ? item : GetFirstSelectedItem(), {.scrolled = true, .toClient = true});
+    if (rect.IsEmpty())
+        return ZoGetCursorClientPos();
+    return ClientToScreen(ZoPoint(rect.left + kActivatePointInset, rect.Center().y));
+}
+
+void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
+{
+    if (m_wheelBlocked)
+        return;
+    if (ZoIsKeyDown(VK_CONTROL) && ZoIsKeyDown(VK_SHIFT))
+    {
+        OnCtrlShiftWheel(delta);
+        return;
+    }
+
+    const ZoWndDeleteProbe probe(this);
+    const bool scrolled = WheelScroll(delta, /*horizontal=*/ZoIsKeyDown(VK_SHIFT));
+    if (!probe.IsAlive())
+        return;
+
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    if (scrolled)
+        DestroyTooltip();
+    else
+        ZoReportCtrlDraw::OnMouseWheel(delta, point);
+}
+
+// Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
+bool ZoReportCtrl::WheelScroll(short delta, bool horizontal)
+{
+    if (!EnsureLayout())
+        return false;
+    const bool vertical = !horizontal && m_scrollbars.IsVerticalShown();
+    if (!vertical && !m_scrollbars.IsHorizontalShown())
+        return false;
+
+    const ZoWndDeleteProbe probe(this);
+    (vertical ? m_scrollbars.GetVertical() : m_scrollbars.GetHorizontal())->ScrollByWheel(delta);
+    if (probe.IsAlive())
+        UpdateScrollbars();
+    return true;
+}
+
+void ZoReportCtrl::OnMouseHWheel(short delta, const ZoPoint& point)
+{
+    const ZoWndDeleteProbe probe(this);
+    WheelScroll(static_cast<short>(-delta), /*horizontal=*/true);
+    if (probe.IsAlive())
+        ZoReportCtrlDraw::OnMouseHWheel(delta, point);
+}
