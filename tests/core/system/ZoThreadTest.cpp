@@ -76,6 +76,7 @@ bool PostTwice(ZoThread& self)
 ZoUniqueHandle<HWND, ::DestroyWindow> MakeSignallingWindow(const wchar_t* className)
 {
     WNDCLASSW windowClass{};
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.lpszClassName = className;
     windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM event, LPARAM param) -> LRESULT {
         return message == WM_APP ? ::SetEvent(reinterpret_cast<HANDLE>(event))
@@ -83,7 +84,7 @@ ZoUniqueHandle<HWND, ::DestroyWindow> MakeSignallingWindow(const wchar_t* classN
     };
     ::RegisterClassW(&windowClass);
     return ZoUniqueHandle<HWND, ::DestroyWindow>(
-        ::CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+        ::CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr));
 }
 
 // A body that cannot finish before the window's thread has dispatched a message.
