@@ -19,14 +19,12 @@ set_target_properties(zo_window zo_edit PROPERTIES LINK_INTERFACE_MULTIPLICITY 3
 
 # The plug-in's classes are a library too, so that tests can link them without the module's entry points.
 zo_sources(plugin_sources plugin)
-set(entry_points ${plugin_sources})
-list(FILTER entry_points INCLUDE REGEX "plugin/EntryPoints\\.cpp$")
 list(FILTER plugin_sources EXCLUDE REGEX "plugin/EntryPoints\\.cpp$")
 add_library(zo_plugin STATIC ${plugin_sources})
 zo_configure(zo_plugin zo_edit)
 
 # Linking the objects instead of the archives puts every class into the DLL, used or not.
-zo_add_dll(gal_lights ${entry_points})
+zo_add_dll(gal_lights plugin/EntryPoints.cpp)
 foreach(layer IN ITEMS zo_core zo_window zo_controls zo_edit zo_report zo_plugin)
     target_sources(gal_lights PRIVATE $<TARGET_OBJECTS:${layer}>)
     add_dependencies(gal_lights ${layer})

@@ -29,7 +29,11 @@ add_library(zo_server STATIC ${server_sources})
 zo_configure(zo_server zo_json ws2_32)
 
 zo_sources(host_sources standin/app)
-add_executable(gallerion_host ${host_sources})
-zo_configure(gallerion_host zo_core zo_server gdiplus)
+list(FILTER host_sources EXCLUDE REGEX "/HostMain\\.cpp$")
+add_library(zo_host STATIC ${host_sources})
+zo_configure(zo_host zo_server gdiplus)
+
+add_executable(gallerion_host standin/app/HostMain.cpp)
+zo_configure(gallerion_host zo_host)
 target_link_options(gallerion_host PRIVATE -municode)
 add_dependencies(gallerion_host gal_lights ZoTools ZoReader ZoImage)

@@ -48,14 +48,15 @@ build() {
 # Starts an X server of our own on the first free display number.
 start_display() {
     local number
-    exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+    exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null 9>&-)
     display_pid=$!
     trap end_session EXIT
     read -r -t 30 -u "$display_pipe" number || die "Xvfb did not start"
     export DISPLAY=:$number
 }
 
-# start_wine NAME: starts a Wine server on the prefix build/wine/NAME, which is made on first use.
+# start_wine NAME: starts Wine on the prefix build/wine/NAME, which is made on first use. Scripts that run at the same
+# time share the prefix, and the last one to end stops Wine.
 start_wine() {
     export WINEPREFIX=$root/build/wine/$1 LC_ALL=C.UTF-8
     export WINEDEBUG=${WINEDEBUG:--all}
@@ -63,28 +64,41 @@ start_wine() {
     export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d'
 
     mkdir -p "$WINEPREFIX"
-    exec {prefix_lock}>"$WINEPREFIX.lock"
-    if ! flock --nonblock "$prefix_lock"; then
-        say "Waiting for another script to finish with build/wine/$1"
-        flock "$prefix_lock"
-    fi
+    exec 8>"$WINEPREFIX.users"
+    flock --shared 8
     wine_started=1
     trap end_session EXIT
+
     if [[ ! -f $WINEPREFIX/ready ]]; then
         say "Making the Wine prefix build/wine/$1"
-        wine wineboot --init >/dev/null 2>&1 {prefix_lock}>&- || die "Wine could not make its prefix"
+        DISPLAY='' detached wine wineboot --init || die "Wine could not make its prefix"
         wineserver --wait
         touch "$WINEPREFIX/ready"
     fi
-    # Started here, Wine's services and desktop do not inherit, and keep open, the pipes of the first test.
-    wineserver --persistent </dev/null >/dev/null 2>&1 {prefix_lock}>&-
-    wine explorer /desktop </dev/null >/dev/null 2>&1 {prefix_lock}>&- &
+    # Started here, Wine's services and desktop do not inherit the pipes of the first program and keep them open.
+    detached wineserver --persistent || true
+    detached setsid --fork wine explorer /desktop
+    detached wine cmd /c exit
+}
+
+# Runs a command that may leave processes behind, without our output and our locks.
+detached() {
+    "$@" </dev/null >/dev/null 2>&1 8>&- 9>&-
+}
+
+# The tests need the cursor, the focus and the registry to themselves, so such sessions take turns.
+start_test_session() {
+    mkdir -p "$root/build/wine"
+    exec 9>"$root/build/wine/test.turn"
+    flock --nonblock 9 || { say "Waiting for another test run to finish" && flock 9; }
+    start_display
+    start_wine test
     # The display has no window manager, for which Wine would wait two seconds whenever a dialog closes.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 {prefix_lock}>&-
+    detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
 }
 
 end_session() {
-    if [[ -n ${wine_started:-} ]]; then
+    if [[ -n ${wine_started:-} ]] && flock --exclusive --nonblock 8; then
         wineserver --kill 2>/dev/null || true
         wineserver --wait
     fi

@@ -21,12 +21,18 @@ ZoString GetModulePath(HMODULE module);
 
 // An export as a pointer to the given function type; null when the module or the export is missing.
 template <typename Function>
-Function* ZoGetExport(const ZoModuleHandle& module, const char* name)
+Function* ZoGetExport(HMODULE module, const char* name)
 {
     if (!module)
         return nullptr;
     // void (*)() is the one function type that converts to every other without a warning.
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(module.Get(), name)));
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+}
+
+template <typename Function>
+Function* ZoGetExport(const ZoModuleHandle& module, const char* name)
+{
+    return ZoGetExport<Function>(module.Get(), name);
 }
 
 // The same, with the function type taken from the pointer that receives the export.

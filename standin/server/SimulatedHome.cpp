@@ -61,16 +61,21 @@ void Describe(const SimulatedHome::Light& light, bool isEndpoint, Json& device)
     {
         commandClasses.push_back("meter");
         device["meter_supported"] = {{"meter", "electric"}, {"scales", Json::array({"W"})}};
-        device["meter"]["W"] = {{"alias", "Power"},
-                                {"precision", 1},
-                                {"size", 4},
-                                {"value", light.watts * light.level / SimulatedHome::kFullLevel}};
+        device["meter"]["W"] = {
+            {"alias", "Power"}, {"precision", 1}, {"size", 4}, {"value", light.watts * light.GetFraction()}};
     }
     device[isEndpoint ? "multi_channel_capability" : "node_info"]["cmdclasses"] = commandClasses;
     device["ident"]["name"] = light.name;
     device[CommandClass(light.kind)]["value"] = std::to_string(light.level);
 }
 } // namespace
+
+std::string SimulatedHome::Light::DescribeState() const
+{
+    if (level == 0)
+        return "off";
+    return level == kFullLevel ? "on" : std::to_string(level) + '%';
+}
 
 SimulatedHome::SimulatedHome()
     : SimulatedHome(
@@ -83,7 +88,7 @@ SimulatedHome::SimulatedHome()
           },
           {
               {"Movie night", {{"zw:2", 0}, {"zw:5", 20}, {"zw:10", 0}, {"zw:10/1", 0}, {"zw:10/2", 0}}},
-              {"Dinner / guests", {{"zw:2", kFullLevel}, {"zw:5", 45}, {"zw:10/2", 70}}},
+              {kShowcaseScene, {{"zw:2", kFullLevel}, {"zw:5", 45}, {"zw:10/2", 70}}},
               {"Caf\u00e9 corner", {{"zw:10", kFullLevel}, {"zw:10/1", kFullLevel}}},
           })
 {
@@ -92,6 +97,12 @@ SimulatedHome::SimulatedHome()
 SimulatedHome::SimulatedHome(std::vector<Light> lights, std::vector<Scene> scenes)
     : m_lights(std::move(lights)), m_scenes(std::move(scenes))
 {
+}
+
+void SimulatedHome::Serve(const HttpRequest& request, HttpConnection& connection)
+{
+    const Response response = Answer(request);
+    connection.Reply(response.status, response.body, "Content-Type: application/json\r\n");
 }
 
 Response SimulatedHome::Answer(const HttpRequest& request)
@@ -124,12 +135,6 @@ std::vector<SimulatedHome::Light> SimulatedHome::GetLights() const
 {
     const std::scoped_lock lock(m_mutex);
     return m_lights;
-}
-
-std::vector<SimulatedHome::Scene> SimulatedHome::GetScenes() const
-{
-    const std::scoped_lock lock(m_mutex);
-    return m_scenes;
 }
 
 Response SimulatedHome::ListNodes() const

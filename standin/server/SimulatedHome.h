@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/server/HttpRequest.h"
+#include "standin/server/HttpConnection.h"
 
 #include <map>
 #include <mutex>
@@ -13,6 +13,8 @@ class SimulatedHome
 {
 public:
     static constexpr int kFullLevel = 99;
+    // One of the default flat's scenes.
+    static constexpr const char* kShowcaseScene = "Dinner / guests";
 
     enum class Kind
     {
@@ -27,6 +29,12 @@ public:
         Kind kind = Kind::Switch;
         double watts = 0; // Power at the full level; only a light that has some carries a meter.
         int level = 0;
+
+        double GetFraction() const { return static_cast<double>(level) / kFullLevel; }
+        // "off", "on", or a dimmed level in percent.
+        std::string DescribeState() const;
+
+        bool operator==(const Light&) const = default;
     };
 
     struct Scene
@@ -46,12 +54,12 @@ public:
     SimulatedHome();
     SimulatedHome(std::vector<Light> lights, std::vector<Scene> scenes);
 
-    Response Answer(const HttpRequest& request);
+    void Serve(const HttpRequest& request, HttpConnection& connection);
 
     std::vector<Light> GetLights() const;
-    std::vector<Scene> GetScenes() const;
 
 private:
+    Response Answer(const HttpRequest& request);
     Response ListNodes() const;
     Response ListScenes() const;
     Response SwitchNode(const std::string& id, const std::string& body);

@@ -1,0 +1,33 @@
+// The module's entry and its three exports.
+
+#include "plugin/CGallerionLightsPlugin.h"
+#include "plugin/CLightsApp.h"
+#include "plugin/LightingSettings.h"
+
+namespace
+{
+CLightsApp theApp;
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
+{
+    return g_pApp && g_pApp->DllMain(instance, reason, reserved);
+}
+
+extern "C" __declspec(dllexport) IGallerionPlugin* GetGallerionPlugin(int index, IGallerionHost* host)
+{
+    return index == 0 ? new CGallerionLightsPlugin(host) : nullptr;
+}
+
+// Both registration exports answer S_OK whatever the store did.
+extern "C" __declspec(dllexport) HRESULT WINAPI DllRegisterServer()
+{
+    WritePluginRegistration();
+    return S_OK;
+}
+
+extern "C" __declspec(dllexport) HRESULT WINAPI DllUnregisterServer()
+{
+    DeletePluginKeys();
+    return S_OK;
+}

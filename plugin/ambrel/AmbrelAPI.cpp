@@ -1,0 +1,219 @@
+// The client's address, its connection and the lists that it loads.
+
+#include "plugin/ambrel/AmbrelAPI.h"
+
+#include "core/files/ZoPath.h"
+#include "core/host/HostServices.h"
+#include "core/host/ZoMessageBox.h"
+#include "core/host/ZoTranslate.h"
+#include "core/host/api/IZoBusyIndicator.h"
+#include "plugin/LightingSettings.h"
+
+namespace
+{
+constexpr int kProbeLimitMs = 500;
+constexpr double kBackOffMs = 10'000;
+constexpr int kBusyDelayMs = 100;
+
+std::unique_ptr<IZoBusyIndicator> ShowBusy(const ZoString& text)
+{
+    return std::unique_ptr<IZoBusyIndicator>(GetHostDialogs().CreateBusyIndicator(text.c_str(), kBusyDelayMs));
+}
+
+ZoString Normalize(ZoString url)
+{
+    EnsureTrailingChar(url, L'/');
+    if (url.StartsWithNoCase(L"localhost:"))
+        url.Insert(0, L"http://");
+    return url;
+}
+
+ZoString DescribeLists(int scenes, int devices)
+{
+    if (scenes == 0 && devices == 0)
+        return ZoTranslate(L"This Ambrel server does not have any scenes or devices available.");
+
+    return ZoString::Format(ZoTranslate(L"Status: %d %s and %d %s available.").c_str(), scenes,
+                            ZoTranslate(scenes == 1 ? L"scene" : L"scenes"), devices,
+                            ZoTranslate(devices == 1 ? L"device" : L"devices"));
+}
+
+bool AskForDefaultServer(const ZoString& server)
+{
+    const ZoString question = ZoTranslate(L"Ambrel server %s is not responding.\r\n"
+                                          L"Would you like to try again with the default local Ambrel server on this "
+                                          L"computer?");
+    return ZoMessageBoxYesNo(ZoString::Format(question.c_str(), server), ZoTranslate(L"Confirm Action")) == IDYES;
+}
+
+void ExplainMissingServer()
+{
+    const ZoString text = ZoTranslate(L"You need to have an Ambrel server running that is reachable over your local "
+                                      L"network or the internet.\r\n"
+                                      L"More information available at https://www.example.com/ambrel");
+    ZoMessageBox(text, ZoTranslate(L"Information"), L"NoShowAmbrelWarning");
+}
+} // namespace
+
+AmbrelAPI::AmbrelAPI(const ZoString& server)
+{
+    SetServer(server);
+}
+
+bool AmbrelAPI::SetServer(ZoString url)
+{
+    if (url.IsEmpty())
+        url = GetLastSelectedServer();
+    url = Normalize(url.IsEmpty() ? kDefaultServer : url);
+
+    if (!url.EqualsNoCase(m_server))
+    {
+        const ZoAutoLock lock(m_dataLock);
+        m_server = url;
+        m_loaded = false;
+        m_retryAllowed = true;
+    }
+    SetLastSelectedServer(m_server);
+    return true;
+}
+
+bool AmbrelAPI::Connect()
+{
+    const ZoAutoLock lock(m_connectLock);
+    if (IsBackingOff())
+        return false;
+
+    const auto busy = ShowBusy(ZoTranslate(L"Contacting Ambrel Server: ") + m_server);
+    CParseJSON reply;
+    const bool connected = Request(L"", reply, L"GET", nullptr, kProbeLimitMs) && LoadNodesAndScenes();
+
+    m_retryAllowed = connected;
+    if (connected)
+    {
+        m_sinceFailure.reset();
+        return true;
+    }
+    ForgetLists();
+    m_sinceFailure.emplace();
+    return false;
+}
+
+bool AmbrelAPI::IsBackingOff() const
+{
+    return !m_retryAllowed && m_sinceFailure && m_sinceFailure->GetElapsedMs() < kBackOffMs;
+}
+
+void AmbrelAPI::ForgetLists()
+{
+    const ZoAutoLock lock(m_dataLock);
+    m_devices.RemoveAll();
+    m_sceneNames.RemoveAll();
+    m_loaded = false;
+}
+
+bool AmbrelAPI::LoadNodesAndScenes()
+{
+    const ZoAutoLock lock(m_dataLock);
+    if (m_loaded)
+        return true;
+
+    ForgetLists();
+    CParseJSON reply;
+    if (!Request(L"nodes", reply, L"POST", nullptr, kRequestLimitMs))
+    {
+        SetLastError(ZoTranslate(L"Error: No Ambrel servers found."));
+        return false;
+    }
+
+    ParseNodes(reply.FindNode(L"result"), {});
+    if (!m_devices.IsEmpty())
+        LoadScenes();
+    m_loaded = true;
+    return true;
+}
+
+// A server that will not list its scenes can still switch its devices, so this cannot fail the load.
+void AmbrelAPI::LoadScenes()
+{
+    CParseJSON reply;
+    if (!Request(L"scenes", reply, L"POST", nullptr, kRequestLimitMs))
+        return;
+
+    if (const CParseJSON::CNode* const scenes = reply.FindNode(L"result"))
+    {
+        for (const CParseJSON::CNode* scene : scenes->GetChildren())
+            m_sceneNames.Add(scene->GetName());
+    }
+}
+
+void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath)
+{
+    if (!node)
+        return;
+
+    const ZoAutoLock lock(m_dataLock);
+    for (const CParseJSON::CNode* child : node->GetChildren())
+    {
+        auto device = std::make_unique<AmbrelDevice>(child, parentPath);
+        if (!device->IsUsable())
+            continue;
+
+        const ZoString key = device->GetKey();
+        m_devices.SetAt(key, std::move(device));
+
+        // A node's endpoints stand among its other members, which yield no capabilities and drop out.
+        if (parentPath.IsEmpty())
+            ParseNodes(child, key);
+    }
+}
+
+AmbrelAPI::ServerCheck AmbrelAPI::CheckServer()
+{
+    auto busy = ShowBusy(ZoString::Format(ZoTranslate(L"Checking for Ambrel Server: %s").c_str(), m_server));
+
+    const bool responding = m_loaded || Connect();
+    const int scenes = m_sceneNames.GetCount();
+    const int devices = m_devices.GetCount();
+
+    // A server with nothing to offer is probed once more, to tell an empty one from one that has gone away.
+    if (scenes > 0 || devices > 0 || (responding && Connect()))
+        return {.status = DescribeLists(scenes, devices), .notResponding = !responding};
+
+    busy.reset();
+    return ReportNotResponding();
+}
+
+AmbrelAPI::ServerCheck AmbrelAPI::ReportNotResponding() const
+{
+    ServerCheck check{.status = ZoTranslate(L"This server is not responding."), .notResponding = true};
+    if (m_server.EqualsNoCase(Normalize(kDefaultServer)))
+        ExplainMissingServer();
+    else
+        check.retryWithDefault = AskForDefaultServer(m_server);
+    return check;
+}
+
+ZoStringArray AmbrelAPI::GetSceneNames() const
+{
+    const ZoAutoLock lock(m_dataLock);
+    return m_sceneNames;
+}
+
+bool AmbrelAPI::GetDeviceIds(ZoStringArray& ids)
+{
+    ids.RemoveAll();
+    if (!Connect())
+        return false;
+
+    const ZoAutoLock lock(m_dataLock);
+    for (const auto& [key, device] : m_devices)
+        ids.Add(key);
+    return true;
+}
+
+std::unique_ptr<AmbrelDevice> AmbrelAPI::CopyDevice(const ZoString& deviceKey) const
+{
+    const ZoAutoLock lock(m_dataLock);
+    const AmbrelDevice* const device = m_devices.Lookup(deviceKey);
+    return device ? std::make_unique<AmbrelDevice>(*device) : nullptr;
+}

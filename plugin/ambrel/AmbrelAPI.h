@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/containers/ZoOwnedPtrMap.h"
+#include "core/containers/ZoStringArray.h"
+#include "core/formats/CParseJSON.h"
+#include "core/net/CCancelHelper.h"
+#include "core/system/ZoCriticalSection.h"
+#include "core/system/ZoTimer.h"
+#include "plugin/ambrel/AmbrelDevice.h"
+
+#include <memory>
+#include <optional>
+
+// The client of one Ambrel server: its address, its devices and scenes (loaded once for each server), and the requests
+// that switch them. It has no thread; every request blocks the caller up to its time limit.
+class AmbrelAPI
+{
+public:
+    static constexpr const wchar_t* kDefaultServer = L"http://localhost:52125";
+
+    enum class Mode
+    {
+        On,
+        Off,
+    };
+
+    struct ServerCheck
+    {
+        ZoString status; // For the user, translated.
+        bool notResponding = false;
+        bool retryWithDefault = false; // The user would like the default server tried instead.
+    };
+
+    // An empty text stands for the server last selected, or else the default one.
+    explicit AmbrelAPI(const ZoString& server = {});
+    virtual ~AmbrelAPI() = default;
+
+    // Normalises the address and stores it as the server last selected. Always true.
+    bool SetServer(ZoString url);
+    // Ends in a slash.
+    const ZoString& GetServer() const { return m_server; }
+
+    // True when the server answers and its lists are loaded. For ten seconds after a failure it is false at once.
+    bool Connect();
+    bool LoadNodesAndScenes();
+
+    // Connects if need be and sums up the server. When it does not answer, the user is told or asked in a modal box.
+    ServerCheck CheckServer();
+
+    ZoStringArray GetSceneNames() const;
+    // Connects first. False, with no ids, when that fails.
+    bool GetDeviceIds(ZoStringArray& ids);
+    // Null for an unknown key. The copy lets a request run without the lock.
+    std::unique_ptr<AmbrelDevice> CopyDevice(const ZoString& deviceKey) const;
+
+    // Does not connect first.
+    bool SetScene(const ZoString& sceneName, bool off);
+    bool SetDevice(const ZoString& deviceKey, Mode mode);
+    // Level 0 is off and any other on. Tries every device; true when connected and all of them switched.
+    bool SetAllLights(int level);
+
+    // One exchange with the server, at a path below its REST root. Only the status 200 is success.
+    bool Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body,
+                 int timeLimitMs);
+    // Why the last request or load failed.
+    ZoString GetLastError() const;
+
+private:
+    static constexpr int kRequestLimitMs = 10'000;
+
+    bool IsBackingOff() const;
+    void ForgetLists();
+    void LoadScenes();
+    void ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath);
+    ServerCheck ReportNotResponding() const;
+    bool Patch(const ZoString& path, const ZoString* body);
+    void SetLastError(const ZoString& error);
+
+    // Take the connect lock before the data lock.
+    ZoCriticalSection m_connectLock;
+    ZoString m_server;
+    CCancelHelper m_cancel;
+    bool m_retryAllowed = true;
+    std::optional<ZoTimer> m_sinceFailure;
+
+    mutable ZoCriticalSection m_dataLock;
+    ZoStringToOwnedPtrMap<AmbrelDevice> m_devices;
+    ZoStringArray m_sceneNames;
+    bool m_loaded = false;
+    ZoString m_lastError;
+};

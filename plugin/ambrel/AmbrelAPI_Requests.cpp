@@ -1,0 +1,135 @@
+// The client's HTTP exchange, and the requests that switch scenes and devices.
+
+#include "plugin/ambrel/AmbrelAPI.h"
+
+#include "core/containers/ZoBuffer.h"
+#include "core/host/ZoTranslate.h"
+#include "core/host/api/IZoGenericReader.h"
+#include "core/net/CFileLoader.h"
+#include "core/text/ZoNumberText.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kStatusOk = 200;
+constexpr int kDeviceOnLevel = 99;
+constexpr int kDeviceOffLevel = 0;
+
+// Tried in this order on every device, whatever it says it can do.
+constexpr const wchar_t* kSwitchBodies[] = {
+    LR"({"switch_binary":{"value":"%d"}})",
+    LR"({"switch_multilevel":{"value":"%d"}})",
+};
+
+ZoString MakeUrl(const ZoString& server, const ZoString& path)
+{
+    int start = 0;
+    while (path[start] == L'/')
+        ++start;
+    return ZoString::Format(L"%sapi/v1/%s", server, path.Mid(start));
+}
+
+// With nothing to post or put, the request only asks.
+ZoString ChooseMethod(const ZoString& method, bool hasBody)
+{
+    return !hasBody && (method == L"POST" || method == L"PUT") ? L"GET" : method;
+}
+
+// Whatever stands before the first brace is ignored.
+void ParseReply(const ZoBuffer& bytes, CParseJSON& reply)
+{
+    ZoString text;
+    text.SetFromUTF8(
+        std::string_view(reinterpret_cast<const char*>(bytes.GetData()), static_cast<std::size_t>(bytes.GetSize())));
+    if (int position = text.Find(L'{'); position >= 0)
+        reply.ParseObject(text, position, reply.GetRoot());
+}
+
+ZoString DescribeFailure(const CParseJSON& reply, int status)
+{
+    const CParseJSON::CNode* const result = reply.FindNode(L"result");
+    const ZoString reason = result ? result->GetChildValue(L"error") : ZoString();
+    return reason.IsEmpty() ? ZoString::Format(L"Server error code: %d.", status) : reason;
+}
+} // namespace
+
+bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body,
+                        int timeLimitMs)
+{
+    SetLastError({});
+    reply.Reset();
+
+    CFileLoader loader;
+    loader.SetCancelHelper(&m_cancel);
+    if (body)
+        loader.SetPostJSON(*body);
+    loader.SetInfo(ZoReaderInfo::kRequestType, ChooseMethod(method, body != nullptr));
+    loader.GetOptions().timeLimitMs = timeLimitMs;
+
+    ZoBuffer bytes;
+    if (!loader.Load(ZoFilename(MakeUrl(m_server, path)), bytes))
+    {
+        SetLastError(ZoTranslate(L"Unknown error."));
+        return false;
+    }
+
+    ParseReply(bytes, reply);
+    const int status = ZoTextToInt(loader.GetStatusCode());
+    if (status != kStatusOk)
+        SetLastError(DescribeFailure(reply, status));
+    return status == kStatusOk;
+}
+
+ZoString AmbrelAPI::GetLastError() const
+{
+    const ZoAutoLock lock(m_dataLock);
+    return m_lastError;
+}
+
+void AmbrelAPI::SetLastError(const ZoString& error)
+{
+    const ZoAutoLock lock(m_dataLock);
+    m_lastError = error;
+}
+
+bool AmbrelAPI::Patch(const ZoString& path, const ZoString* body)
+{
+    CParseJSON unread;
+    return Request(path, unread, L"PATCH", body, kRequestLimitMs);
+}
+
+bool AmbrelAPI::SetScene(const ZoString& sceneName, bool off)
+{
+    if (IsDotSegment(sceneName))
+        return false;
+
+    ZoString segment = sceneName;
+    segment.URLEncode();
+    return Patch(ZoString::Format(L"scenes/%s/%s", segment, off ? L"off" : L"on"), nullptr);
+}
+
+bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)
+{
+    const std::unique_ptr<AmbrelDevice> device = CopyDevice(deviceKey);
+    if (!device || !device->IsUsable() || (mode != Mode::On && mode != Mode::Off))
+        return false;
+
+    const ZoString path = ZoString(L"nodes") + device->GetNodeId().GetRequestPath();
+    return std::ranges::any_of(kSwitchBodies, [&](const wchar_t* format) {
+        const ZoString body = ZoString::Format(format, mode == Mode::On ? kDeviceOnLevel : kDeviceOffLevel);
+        return Patch(path, &body);
+    });
+}
+
+bool AmbrelAPI::SetAllLights(int level)
+{
+    ZoStringArray ids;
+    bool allSwitched = GetDeviceIds(ids);
+    for (const ZoString& id : ids)
+    {
+        if (!SetDevice(id, level == 0 ? Mode::Off : Mode::On))
+            allSwitched = false;
+    }
+    return allSwitched;
+}

@@ -1,0 +1,123 @@
+// gallerion_host.exe: loads the plug-in and shows its list in a window, or runs entries and prints them.
+
+#include "standin/app/HostOptions.h"
+#include "standin/app/HostText.h"
+#include "standin/app/HostTools.h"
+#include "standin/app/HostWindow.h"
+#include "standin/app/HostedPlugin.h"
+#include "standin/server/SimulatedServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <io.h>
+
+namespace
+{
+// Output is UTF-8 with plain line feeds, whether it goes to a console, a pipe or a file.
+void PrepareOutput()
+{
+    ::SetConsoleOutputCP(CP_UTF8);
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+}
+
+// A scene's name comes from the server and may hold anything; an entry stays one line of three fields.
+std::string ToField(std::wstring text)
+{
+    std::ranges::replace_if(
+        text, [](wchar_t c) { return c < L' '; }, L' ');
+    return ToUtf8(text);
+}
+
+void PrintEntries(const HostedPlugin& plugin)
+{
+    int index = 0;
+    for (const HostEntry& entry : plugin.GetEntries())
+        std::printf("%d\t%s\t%s\n", index++, ToField(entry.name).c_str(), ToField(entry.description).c_str());
+}
+
+void PrintLights(const SimulatedHome& home)
+{
+    std::printf("\nSimulated lights:\n");
+    for (const SimulatedHome::Light& light : home.GetLights())
+        std::printf("%s\t%s\t%s\n", light.id.c_str(), light.name.c_str(), light.DescribeState().c_str());
+}
+
+// Every index is checked before the first entry runs, so a mistyped command switches nothing.
+void RunEntries(HostedPlugin& plugin, const std::vector<int>& indexes)
+{
+    const std::ptrdiff_t count = std::ssize(plugin.GetEntries());
+    for (const int index : indexes)
+    {
+        if (index < 0 || index >= count)
+            throw std::runtime_error("there is no entry " + std::to_string(index) + "; the list has " +
+                                     std::to_string(count) + ", counted from 0");
+    }
+    for (const int index : indexes)
+        plugin.Activate(index);
+}
+
+void Demonstrate(HostedPlugin& plugin, const SimulatedHome& home)
+{
+    const std::vector<HostEntry> entries = plugin.GetEntries();
+    for (const std::wstring& name : {std::wstring(L"Turn all lights on"), FromUtf8(SimulatedHome::kShowcaseScene)})
+    {
+        const auto entry = std::ranges::find(entries, name, &HostEntry::name);
+        if (plugin.Activate(static_cast<int>(entry - entries.begin())))
+            std::fprintf(stderr, "Ran \"%s\".\n", ToUtf8(name).c_str());
+    }
+    PrintEntries(plugin);
+    PrintLights(home);
+}
+
+void Run(const HostOptions& options)
+{
+    const bool windows = !options.IsBatch() && HostWindow::CanOpen();
+    if (options.configure && !windows)
+        throw std::runtime_error("--configure needs a display, and there is none");
+
+    SimulatedHome home;
+    std::optional<SimulatedServer> server;
+    if (options.server.empty())
+        server.emplace(home, SimulatedServer::kDefaultPort);
+
+    HostTools tools(windows);
+    tools.SelectServer(server ? L"http://localhost:" + std::to_wstring(server->GetPort()) : options.server);
+    HostedPlugin plugin;
+    if (windows)
+        return HostWindow(plugin, server ? &home : nullptr).Run(options.configure);
+
+    if (!options.IsBatch())
+        std::fprintf(stderr, "There is no display, so no window opens.\n");
+    plugin.Show(HostPainter::kListRect.Size());
+
+    // Only simulated lights are switched unasked.
+    if (server && !options.IsBatch())
+        return Demonstrate(plugin, home);
+    RunEntries(plugin, options.activations);
+    PrintEntries(plugin);
+}
+} // namespace
+
+extern "C" int wmain(int argc, wchar_t** argv)
+{
+    PrepareOutput();
+    try
+    {
+        const HostOptions options = HostOptions::Parse({argv + 1, argv + argc});
+        if (options.help)
+            std::printf("Options: %s\n", HostOptions::kUsage);
+        else
+            Run(options);
+        return EXIT_SUCCESS;
+    }
+    catch (const std::runtime_error& error)
+    {
+        std::fprintf(stderr, "gallerion_host: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

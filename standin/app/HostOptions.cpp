@@ -1,0 +1,50 @@
+#include "standin/app/HostOptions.h"
+
+#include "standin/app/HostText.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace
+{
+int ParseIndex(const std::string& text)
+{
+    int index = 0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, index);
+    if (result.ec != std::errc() || result.ptr != end)
+        throw std::runtime_error("--activate needs an entry's index, not '" + text + "'");
+    return index;
+}
+} // namespace
+
+HostOptions HostOptions::Parse(std::span<const wchar_t* const> arguments)
+{
+    HostOptions options;
+    for (auto next = arguments.begin(); next != arguments.end();)
+    {
+        const std::string option = ToUtf8(*next++);
+        const auto takeValue = [&] {
+            if (next == arguments.end() || **next == L'\0' || std::wstring_view(*next).starts_with(L"--"))
+                throw std::runtime_error(option + " needs a value");
+            return *next++;
+        };
+
+        if (option == "--server")
+            options.server = takeValue();
+        else if (option == "--activate")
+            options.activations.push_back(ParseIndex(ToUtf8(takeValue())));
+        else if (option == "--list")
+            options.list = true;
+        else if (option == "--configure")
+            options.configure = true;
+        else if (option == "--help")
+            options.help = true;
+        else
+            throw std::runtime_error("unknown option '" + option + "'; the options are " + kUsage);
+    }
+
+    if (options.configure && options.IsBatch())
+        throw std::runtime_error("--configure opens a window, so it cannot go with --list or --activate");
+    return options;
+}

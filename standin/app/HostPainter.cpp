@@ -1,0 +1,192 @@
+#include "standin/app/HostPainter.h"
+
+#include "standin/app/HostText.h"
+
+#include <gdiplus.h>
+
+namespace
+{
+constexpr COLORREF kBackground = RGB(0x16, 0x1A, 0x23);
+constexpr COLORREF kCard = RGB(0x22, 0x28, 0x35);
+constexpr COLORREF kRaisedCard = RGB(0x30, 0x39, 0x4C);
+constexpr COLORREF kUnlit = RGB(0x41, 0x4A, 0x5E);
+constexpr COLORREF kAccent = RGB(0xFF, 0xC5, 0x4D);
+constexpr COLORREF kText = RGB(0xF2, 0xF4, 0xF8);
+constexpr COLORREF kDimText = RGB(0x9F, 0xA9, 0xBD);
+
+constexpr int kTitleFontHeight = 28;
+constexpr int kNameFontHeight = 16;
+constexpr int kTextFontHeight = 13;
+
+constexpr int kCornerRadius = 8;
+constexpr int kPadding = 18;
+constexpr int kEntryGap = 8;
+constexpr int kPanelHeadingHeight = 52;
+constexpr int kLightRowHeight = 54;
+constexpr int kBulbRadius = 9;
+constexpr int kHaloRadius = 18;
+constexpr int kHaloAlpha = 70;
+constexpr int kOpaqueAlpha = 255;
+// The dimmest light that is on still shows.
+constexpr double kLeastBrightness = 0.3;
+
+constexpr UINT kOneLine = DT_SINGLELINE | DT_END_ELLIPSIS;
+
+Gdiplus::Color ToColor(COLORREF color, double alpha = kOpaqueAlpha)
+{
+    return {static_cast<BYTE>(alpha), GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+HFONT MakeFont(int height, int weight)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = -height;
+    font.lfWeight = weight;
+    font.lfQuality = ANTIALIASED_QUALITY;
+    return ::CreateFontIndirectW(&font);
+}
+
+void Write(HDC dc, const std::wstring& text, ZoRect rect, const ZoGdiObject<HFONT>& font, COLORREF color, UINT format)
+{
+    const HGDIOBJ previous = ::SelectObject(dc, font.Get());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, color);
+    ::DrawTextW(dc, text.c_str(), -1, &rect, format | DT_NOPREFIX);
+    ::SelectObject(dc, previous);
+}
+
+// With a radius of half the rectangle's side this is a disc.
+void FillRounded(HDC dc, const ZoRect& rect, int radius, Gdiplus::Color color)
+{
+    constexpr float kQuarterTurn = 90;
+    const int diameter = 2 * radius;
+    const ZoPoint corners[] = {{rect.right - diameter, rect.bottom - diameter},
+                               {rect.left, rect.bottom - diameter},
+                               {rect.left, rect.top},
+                               {rect.right - diameter, rect.top}};
+
+    Gdiplus::GraphicsPath path;
+    float angle = 0;
+    for (const ZoPoint corner : corners)
+    {
+        path.AddArc(corner.X(), corner.Y(), diameter, diameter, angle, kQuarterTurn);
+        angle += kQuarterTurn;
+    }
+    path.CloseFigure();
+
+    Gdiplus::Graphics graphics(dc);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    const Gdiplus::SolidBrush brush(color);
+    graphics.FillPath(&brush, &path);
+}
+
+void FillDisc(HDC dc, ZoPoint center, int radius, Gdiplus::Color color)
+{
+    FillRounded(dc, ZoRect(center, ZoSize()).Inflated(radius, radius), radius, color);
+}
+
+void FillCard(HDC dc, const ZoRect& rect, COLORREF color, bool outlined)
+{
+    FillRounded(dc, rect, kCornerRadius, ToColor(outlined ? kAccent : color));
+    if (outlined)
+        FillRounded(dc, rect.Deflated(1, 1), kCornerRadius - 1, ToColor(color));
+}
+
+ZoRect UpperHalf(const ZoRect& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.Center().y};
+}
+
+ZoRect LowerHalf(const ZoRect& rect)
+{
+    return {rect.left, rect.Center().y + 2, rect.right, rect.bottom};
+}
+} // namespace
+
+HostPainter::HostPainter()
+    : m_background(::CreateSolidBrush(kBackground)), m_titleFont(MakeFont(kTitleFontHeight, FW_NORMAL)),
+      m_nameFont(MakeFont(kNameFontHeight, FW_NORMAL)), m_textFont(MakeFont(kTextFontHeight, FW_NORMAL))
+{
+    const Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(m_gdiPlus.Receive(), &input, nullptr);
+}
+
+void HostPainter::StopGdiPlus(ULONG_PTR token)
+{
+    Gdiplus::GdiplusShutdown(token);
+}
+
+void HostPainter::DrawFrame(HDC dc, const std::wstring& title) const
+{
+    const ZoRect client(kClientSize);
+    ::FillRect(dc, &client, GetBackground());
+    Write(dc, title, {kListRect.left, 0, kButtonRect.left, kListRect.top}, m_titleFont, kText, kOneLine | DT_VCENTER);
+    Write(dc, L"Double-click an entry, or press Enter, to run it.",
+          {kListRect.left, kHomeRect.bottom, kHomeRect.right, client.bottom}, m_textFont, kDimText,
+          kOneLine | DT_VCENTER);
+}
+
+void HostPainter::DrawEntry(HDC dc, const ZoRect& rect, const HostEntry& entry, bool selected) const
+{
+    ::FillRect(dc, &rect, GetBackground());
+    const ZoRect card = rect.Deflated({0, 0, 0, kEntryGap});
+    FillCard(dc, card, selected ? kRaisedCard : kCard, selected);
+
+    const ZoRect text = card.Deflated(kPadding, 0);
+    Write(dc, entry.name, UpperHalf(text), m_nameFont, kText, kOneLine | DT_BOTTOM);
+    Write(dc, entry.description, LowerHalf(text), m_textFont, kDimText, kOneLine);
+}
+
+void HostPainter::DrawButton(HDC dc, const ZoRect& rect, const wchar_t* text, bool pressed, bool focused) const
+{
+    ::FillRect(dc, &rect, GetBackground());
+    FillCard(dc, rect, pressed ? kUnlit : kRaisedCard, focused);
+    Write(dc, text, rect, m_textFont, kText, kOneLine | DT_CENTER | DT_VCENTER);
+}
+
+void HostPainter::DrawHome(HDC dc, const std::vector<SimulatedHome::Light>& lights) const
+{
+    DrawPanel(dc, L"Simulated Ambrel server");
+    ZoRect row(kHomeRect.TopLeft() + ZoPoint(0, kPanelHeadingHeight), ZoSize(kHomeRect.Width(), kLightRowHeight));
+    for (const SimulatedHome::Light& light : lights)
+    {
+        DrawLight(dc, row.Deflated(kPadding, 0), light);
+        row = row.Shifted(0, kLightRowHeight);
+    }
+}
+
+void HostPainter::DrawServerNotice(HDC dc) const
+{
+    DrawPanel(dc, L"Your Ambrel server");
+    Write(dc, L"No lights are simulated. The entries switch those of the server that Configure shows.",
+          kHomeRect.Deflated(kPadding, kPanelHeadingHeight), m_textFont, kText, DT_WORDBREAK);
+}
+
+void HostPainter::DrawPanel(HDC dc, const wchar_t* heading) const
+{
+    FillCard(dc, kHomeRect, kCard, /*outlined=*/false);
+    const ZoRect top(kHomeRect.TopLeft(), ZoSize(kHomeRect.Width(), kPanelHeadingHeight));
+    Write(dc, heading, top.Deflated(kPadding, 0), m_textFont, kDimText, kOneLine | DT_VCENTER);
+}
+
+void HostPainter::DrawLight(HDC dc, const ZoRect& row, const SimulatedHome::Light& light) const
+{
+    const ZoPoint bulb(row.left + kHaloRadius, row.Center().y);
+    FillDisc(dc, bulb, kBulbRadius, ToColor(kUnlit));
+    if (light.level > 0)
+    {
+        const double brightness = std::lerp(kLeastBrightness, 1.0, light.GetFraction());
+        FillDisc(dc, bulb, kHaloRadius, ToColor(kAccent, kHaloAlpha * brightness));
+        FillDisc(dc, bulb, kBulbRadius, ToColor(kAccent, kOpaqueAlpha * brightness));
+    }
+
+    const ZoRect text = row.Deflated({2 * kHaloRadius + kEntryGap, 0, 0, 0});
+    Write(dc, FromUtf8(light.name), UpperHalf(text), m_nameFont, kText, kOneLine | DT_BOTTOM);
+    Write(dc, FromUtf8(light.id), LowerHalf(text), m_textFont, kDimText, kOneLine);
+    Write(dc, FromUtf8(light.DescribeState()), text, m_textFont, light.level > 0 ? kAccent : kDimText,
+          kOneLine | DT_RIGHT | DT_VCENTER);
+}

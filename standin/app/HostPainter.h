@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ZoRect.h"
+#include "core/system/ZoUniqueHandle.h"
+#include "standin/app/HostList.h"
+#include "standin/server/SimulatedHome.h"
+
+#include <string>
+#include <vector>
+
+// The look of the host's window: its measures, and the drawing of each part. It owns the fonts and keeps GDI+ started.
+class HostPainter
+{
+public:
+    static constexpr ZoSize kClientSize{760, 470};
+    static constexpr ZoRect kListRect{24, 84, 440, 424};
+    static constexpr ZoRect kButtonRect{616, 26, 736, 60};
+    static constexpr ZoRect kHomeRect{460, 84, 736, 416};
+    static constexpr int kEntryHeight = 68;
+
+    HostPainter();
+
+    HBRUSH GetBackground() const { return m_background.Get(); }
+
+    void DrawFrame(HDC dc, const std::wstring& title) const;
+    void DrawEntry(HDC dc, const ZoRect& rect, const HostEntry& entry, bool selected) const;
+    void DrawButton(HDC dc, const ZoRect& rect, const wchar_t* text, bool pressed, bool focused) const;
+    void DrawHome(HDC dc, const std::vector<SimulatedHome::Light>& lights) const;
+    // In place of the home, when the server is not the simulated one.
+    void DrawServerNotice(HDC dc) const;
+
+private:
+    void DrawPanel(HDC dc, const wchar_t* heading) const;
+    void DrawLight(HDC dc, const ZoRect& row, const SimulatedHome::Light& light) const;
+
+    static void StopGdiPlus(ULONG_PTR token);
+
+    ZoUniqueHandle<ULONG_PTR, StopGdiPlus> m_gdiPlus;
+    ZoGdiObject<HBRUSH> m_background;
+    ZoGdiObject<HFONT> m_titleFont;
+    ZoGdiObject<HFONT> m_nameFont;
+    ZoGdiObject<HFONT> m_textFont;
+};

@@ -1,0 +1,43 @@
+#include "standin/app/HostTools.h"
+
+#include "core/host/api/IZoSettingsKey.h"
+#include "core/system/ZoLibrary.h"
+#include "standin/app/HostText.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+HostTools::HostTools(bool windows) : m_library(::LoadLibraryW(L"ZoTools.dll")), m_windows(windows)
+{
+    if (auto* const getTools = ZoGetExport<std::remove_pointer_t<GetZoToolsDLLProc>>(m_library, "GetZoToolsDLL"))
+        m_tools = getTools(kZoToolsVersion);
+    if (!m_tools)
+        throw std::runtime_error("ZoTools.dll does not load");
+
+    m_tools->Initialize(/*standalone=*/true, ::GetModuleHandleW(nullptr));
+    FindStandInControl()->SetObserver(this);
+}
+
+HostTools::~HostTools()
+{
+    FindStandInControl()->SetObserver(nullptr);
+    m_tools->Uninitialize(/*standalone=*/true, ::GetModuleHandleW(nullptr));
+}
+
+void HostTools::SelectServer(const std::wstring& url)
+{
+    const std::unique_ptr<IZoSettingsKey> key(m_tools->OpenSettingsKey(L"Properties", ZoSettingsScope::User));
+    if (!key || !key->WriteString(L"LastSelectedAmbrelServer", url.c_str()))
+        throw std::runtime_error("the server's address cannot be stored");
+}
+
+void HostTools::OnLog(const wchar_t* source, const wchar_t* text)
+{
+    std::fprintf(stderr, "%s: %s\n", ToUtf8(source).c_str(), ToUtf8(text).c_str());
+}
+
+bool HostTools::OnBusyText(const wchar_t* /*text*/)
+{
+    return !m_windows;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/host/api/IZoTools.h"
+#include "core/system/ZoUniqueHandle.h"
+#include "standin/IStandInControl.h"
+
+#include <string>
+
+// The host program's own hold on the tools library, which it shares with the plug-in. The log goes to standard error.
+class HostTools final : private IStandInObserver
+{
+public:
+    // Without `windows` the busy indicators stay off the screen. Throws std::runtime_error when the library does not
+    // load.
+    explicit HostTools(bool windows);
+    HostTools(const HostTools&) = delete;
+    HostTools& operator=(const HostTools&) = delete;
+    ~HostTools();
+
+    // Stores the address that the plug-in will connect to.
+    void SelectServer(const std::wstring& url);
+
+private:
+    void OnLog(const wchar_t* source, const wchar_t* text) override;
+    bool OnBusyText(const wchar_t* text) override;
+
+    ZoModuleHandle m_library;
+    IZoTools* m_tools = nullptr;
+    bool m_windows;
+};

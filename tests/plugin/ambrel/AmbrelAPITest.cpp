@@ -1,0 +1,223 @@
+#include "plugin/ambrel/AmbrelAPI.h"
+
+#include "core/host/HostSettings.h"
+#include "plugin/LightingSettings.h"
+#include "standin/server/SimulatedServer.h"
+#include "tests/plugin/RecordedHome.h"
+#include "tests/support/TestHost.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+namespace
+{
+class AmbrelAPITest : public testing::Test
+{
+protected:
+    // Lets the probe succeed and gives the device list these members.
+    void ScriptNodes(const std::string& nodes)
+    {
+        Script(200, "");
+        Script(200, R"({"result": {)" + nodes + "}}");
+    }
+
+    void Script(int status, std::string body)
+    {
+        m_home.GetServer().Enqueue(TestHttpServer::Reply(status, std::move(body)));
+    }
+
+    RecordedHome m_home;
+    AmbrelAPI m_client{m_home.GetUrl().c_str()};
+};
+
+std::string SwitchNamed(const std::string& key)
+{
+    return '"' + key + R"(": {"protocol": {"generic_type": "switch"}},)";
+}
+} // namespace
+
+TEST(AmbrelAPI, NormalisesAndStoresTheAddress)
+{
+    AmbrelAPI client;
+    EXPECT_EQ(GetLastSelectedServer(), L"http://localhost:52125/");
+
+    const std::pair<const wchar_t*, const wchar_t*> steps[] = {
+        {L"LocalHost:81", L"http://LocalHost:81/"},
+        {L"http://lights///", L"http://lights/"},
+        {L"HTTP://LIGHTS", L"http://lights/"},
+        {L"", L"http://lights/"},
+        {L"lights:81", L"lights:81/"},
+    };
+    for (const auto& [given, stored] : steps)
+    {
+        client.SetServer(given);
+        EXPECT_EQ(client.GetServer(), stored);
+        EXPECT_EQ(GetLastSelectedServer(), stored);
+    }
+}
+
+TEST(AmbrelAPI, TakesOverTheLegacyAddressUnlessOneIsStored)
+{
+    const HostSettingsKey lighting = OpenHostSettings(L"Plugins\\Gallerion\\Lighting");
+    for (const wchar_t* legacy : {L"http://first", L"http://second"})
+    {
+        lighting->WriteString(L"Path", legacy);
+        EXPECT_EQ(AmbrelAPI().GetServer(), L"http://first/");
+        EXPECT_EQ(GetHostSettingString(lighting, L"Path"), L"");
+    }
+}
+
+TEST(AmbrelAPI, UsesTheDefaultServerWithoutASettingsStore)
+{
+    TestHost::Withhold(StandInService::Settings);
+    EXPECT_EQ(AmbrelAPI().GetServer(), L"http://localhost:52125/");
+}
+
+TEST_F(AmbrelAPITest, LoadsTheListsOnceForEachServerButAlwaysProbes)
+{
+    ZoStringArray ids;
+    ASSERT_TRUE(m_client.GetDeviceIds(ids));
+    EXPECT_THAT(std::span(ids), UnorderedElementsAre(L"/zw:2", L"/zw:5", L"/zw:10", L"/zw:10/1", L"/zw:10/2"));
+    EXPECT_EQ(m_client.CopyDevice(L"/zw:10")->GetMeters().GetCount(), 1);
+    EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/", "GET /api/v1/nodes", "GET /api/v1/scenes"));
+    EXPECT_THAT(TestHost::GetBusyTexts(), Contains(L"Contacting Ambrel Server: " + m_home.GetUrl() + L'/'));
+
+    EXPECT_TRUE(m_client.Connect());
+    EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/"));
+
+    RecordedHome other({{"7", "Lamp"}}, {{"Read", {}}});
+    m_client.SetServer(other.GetUrl().c_str());
+    EXPECT_TRUE(m_client.Connect());
+    EXPECT_EQ(m_client.GetSceneNames(), ZoStringArray{L"Read"});
+    EXPECT_FALSE(m_client.CopyDevice(L"/zw:2"));
+}
+
+TEST_F(AmbrelAPITest, AfterAFailureItAsksNothingUntilTheServerChanges)
+{
+    Script(200, "");
+    Script(500, "");
+    EXPECT_FALSE(m_client.Connect());
+    EXPECT_EQ(m_client.GetLastError(), L"Error: No Ambrel servers found.");
+    m_home.TakeRequests();
+
+    EXPECT_FALSE(m_client.Connect());
+    EXPECT_FALSE(m_client.SetAllLights(100));
+    EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
+
+    m_client.SetServer(L"http://elsewhere");
+    m_client.SetServer(m_home.GetUrl().c_str());
+    EXPECT_TRUE(m_client.Connect());
+}
+
+TEST_F(AmbrelAPITest, WithoutDevicesItIsConnectedAndAsksForNoScenes)
+{
+    ScriptNodes(R"("3": {"1": {"multi_channel_capability": {"generic_type": "switch"}}})");
+    EXPECT_TRUE(m_client.SetAllLights(100));
+    EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/", "GET /api/v1/nodes"));
+}
+
+TEST_F(AmbrelAPITest, AFailedSceneListLeavesTheDevices)
+{
+    ScriptNodes(SwitchNamed("3"));
+    Script(500, "");
+    EXPECT_TRUE(m_client.Connect());
+    EXPECT_TRUE(m_client.CopyDevice(L"/3"));
+    EXPECT_TRUE(m_client.GetSceneNames().IsEmpty());
+}
+
+TEST_F(AmbrelAPITest, OnlyStatus200SucceedsAndAFailureSaysWhy)
+{
+    const struct
+    {
+        TestHttpServer::Response response;
+        const wchar_t* error;
+    } cases[] = {
+        {TestHttpServer::Reply(404, R"(noise {"result": {"error": "No such scene."}})"), L"No such scene."},
+        {TestHttpServer::Reply(500), L"Server error code: 500."},
+        {TestHttpServer::Reply(202, "{}"), L"Server error code: 202."},
+        {TestHttpServer::Reply(200), L""},
+        {TestHttpServer::Reply(200, "{\"a\": [[\xFF"), L""},
+    };
+    for (const auto& [response, error] : cases)
+    {
+        m_home.GetServer().Enqueue(response);
+        EXPECT_EQ(m_client.SetScene(L"A", /*off=*/false), *error == L'\0') << error;
+        EXPECT_EQ(m_client.GetLastError(), error);
+    }
+
+    m_client.SetServer(TestHttpServer::GetRefusedUrl().c_str());
+    EXPECT_FALSE(m_client.SetScene(L"A", /*off=*/false));
+    EXPECT_EQ(m_client.GetLastError(), L"Unknown error.");
+}
+
+TEST_F(AmbrelAPITest, PostAndPutWithoutABodyOnlyAsk)
+{
+    CParseJSON reply;
+    const ZoString body = L"{}";
+    m_client.Request(L"//a", reply, L"POST", nullptr, 5000);
+    m_client.Request(L"b", reply, L"PUT", nullptr, 5000);
+    m_client.Request(L"c", reply, L"PUT", &body, 5000);
+    EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/a", "GET /api/v1/b", "PUT /api/v1/c {}"));
+}
+
+TEST_F(AmbrelAPITest, NamesFromTheServerCannotRedirectARequest)
+{
+    ScriptNodes(SwitchNamed("5/../../scenes/Alarm/on?") + SwitchNamed(R"(z w:6\r\nX)") + SwitchNamed("..") +
+                SwitchNamed("7/.."));
+    ASSERT_TRUE(m_client.Connect());
+    m_home.TakeRequests();
+    m_home.GetServer().SetStandingResponse(TestHttpServer::Reply(200));
+
+    EXPECT_TRUE(m_client.SetAllLights(0));
+    EXPECT_FALSE(m_client.SetScene(L"..", /*off=*/false));
+    EXPECT_THAT(m_home.TakeRequests(),
+                UnorderedElementsAre("GET /api/v1/",
+                                     StartsWith("PATCH /api/v1/nodes/5/..%2F..%2Fscenes%2FAlarm%2Fon%3F {"),
+                                     StartsWith("PATCH /api/v1/nodes/z%20w:6%0D%0AX {")));
+}
+
+TEST_F(AmbrelAPITest, ADeviceThatFailsDoesNotStopTheOthers)
+{
+    ScriptNodes(SwitchNamed("zw:2") + SwitchNamed("zw:404") + SwitchNamed("zw:10"));
+    EXPECT_FALSE(m_client.SetAllLights(1));
+    EXPECT_THAT(m_home.GetLevels(), ElementsAre(99, 0, 99, 0, 0));
+
+    m_home.TakeRequests();
+    EXPECT_FALSE(m_client.SetDevice(L"/zw:2", static_cast<AmbrelAPI::Mode>(2)));
+    EXPECT_FALSE(m_client.SetDevice(L"/unknown", AmbrelAPI::Mode::On));
+    EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
+}
+
+TEST(AmbrelAPI, TheCheckSumsUpAServerThatAnswers)
+{
+    RecordedHome small({{"1", "A"}, {"2", "B"}, {"3", "C"}}, {{"Only", {}}});
+    RecordedHome empty({}, {});
+
+    EXPECT_EQ(AmbrelAPI(small.GetUrl().c_str()).CheckServer().status, L"Status: 1 scene and 3 devices available.");
+    const AmbrelAPI::ServerCheck check = AmbrelAPI(empty.GetUrl().c_str()).CheckServer();
+    EXPECT_EQ(check.status, L"This Ambrel server does not have any scenes or devices available.");
+    EXPECT_FALSE(check.notResponding);
+    EXPECT_THAT(TestHost::GetMessageBoxes(), IsEmpty());
+}
+
+TEST(AmbrelAPI, TheCheckOffersTheDefaultServerOnlyInPlaceOfAnother)
+{
+    AmbrelAPI client(TestHttpServer::GetRefusedUrl().c_str());
+    TestHost::AnswerMessageBox(IDYES);
+    EXPECT_TRUE(client.CheckServer().retryWithDefault);
+    EXPECT_THAT(TestHost::GetMessageBoxes().at(0).text, HasSubstr(client.GetServer().c_str()));
+
+    const LoopbackServer brokenDefault(TestHttpServer::Reply(500), SimulatedServer::kDefaultPort);
+    client.SetServer(AmbrelAPI::kDefaultServer);
+    const AmbrelAPI::ServerCheck check = client.CheckServer();
+    EXPECT_EQ(check.status, L"This server is not responding.");
+    EXPECT_TRUE(check.notResponding);
+    EXPECT_FALSE(check.retryWithDefault);
+    EXPECT_EQ(TestHost::GetMessageBoxes().at(1).dontShowKey, L"NoShowAmbrelWarning");
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Uses scripts/run as a person would, without a display, and compares what it prints.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+unset DISPLAY
+
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+fail() {
+    printf 'scripts/run %s\n' "$1" >&2
+    cat "$errors" >&2
+    exit 1
+}
+
+# prints LINE OPTION...: the run succeeds, and LINE is one of the lines of its standard output.
+prints() {
+    local output
+    output=$(timeout 900 scripts/run "${@:2}" 2>"$errors") || fail "${*:2}: failed"
+    grep -qxF -- "$1" <<<"$output" || fail "${*:2}: did not print '$1' but:"$'\n'"$output"
+}
+
+# refuses TEXT OPTION...: the run fails, and the last line of its standard error holds TEXT.
+refuses() {
+    ! timeout 900 scripts/run "${@:2}" >/dev/null 2>"$errors" || fail "${*:2}: succeeded"
+    tail -n 1 "$errors" | grep -qF -- "$1" || fail "${*:2}: did not say '$1'"
+}
+
+prints $'zw:5\tLiving room\t45%'
+prints $'4\tCafé corner\tTurn on Café corner' --list
+prints $'2\tMovie night\tTurn off Movie night' --activate 3 --activate 2
+prints $'1\tTurn all lights off\tTurns every light connected to the system off.' --server http://127.0.0.1:9 --list
+refuses 'there is no entry 5' --activate 5
+refuses "unknown option '--loud'" --loud
+refuses 'needs a display' --configure
+echo 'scripts/run works'
