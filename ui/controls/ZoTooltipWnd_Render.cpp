@@ -74,7 +74,7 @@ std::unique_ptr<IZoImage> ZoTooltipWnd::Layout()
 
 ZoRect ZoTooltipWnd::GetFrameInsets() const
 {
-    // The frame is drawn over a copy of the screen, which would show a tooltip that is up already.
+    // Only a tooltip that is about to appear gets the decoration.
     if (IsShown() || !(m_source->GetFlags() & ITooltipGetInfo::kFrameFlagsMask))
         return {};
 
