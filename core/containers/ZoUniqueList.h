@@ -22,9 +22,12 @@ public:
 // A set of texts that ignores case.
 using ZoStringUniqueList = ZoUniqueList<ZoString, ZoStringKeyTraits<ZoKeyCase::Ignore>>;
 
-// A set of ZoString::HashNoCase values in pooled 16-byte nodes: it tells which of very many texts were seen before
+// What ZoString::HashNoCase answers.
+using ZoStringHashBase = std::uint64_t;
+
+// A set of string hashes in pooled 16-byte nodes: it tells which of very many texts were seen before
 // without keeping any of them.
-class ZoStringCRCUniqueList : public ZoUniqueList<std::uint64_t>
+class ZoStringCRCUniqueList : public ZoUniqueList<ZoStringHashBase>
 {
 public:
     ZoStringCRCUniqueList() { UsePool(); }

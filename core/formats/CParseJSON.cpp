@@ -64,11 +64,11 @@ public:
             return {};
 
         SkipComma();
-        return Unescape(ZoString(*text));
+        return Unescape(Share(*text));
     }
 
 private:
-    // Enough for the keys and literals of a reply; a text that goes on to new ones gains nothing from sharing.
+    // Enough for the keys and usual values of a reply; a text that goes on to new ones gains nothing from sharing.
     static constexpr int kMaxSharedTexts = 1024;
 
     bool IsAt(wchar_t c) const { return m_position != m_end && *m_position == c; }
@@ -94,7 +94,7 @@ private:
         return m_position != m_end && *m_position != closingBracket;
     }
 
-    // A reply repeats the same few keys and literals for every record, so they share their blocks.
+    // A reply repeats the same few keys and values for every record, so they share their blocks.
     ZoString Share(std::wstring_view text)
     {
         if (const ZoString* shared = m_sharedTexts.Lookup(text))

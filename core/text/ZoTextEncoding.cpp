@@ -63,7 +63,8 @@ int ForEachSequence(std::string_view bytes, Visit visit)
     int count = 0;
     for (; !bytes.empty() && bytes.front() != '\0'; ++count)
     {
-        const auto length = static_cast<std::size_t>(ZoUTF8SequenceLength(bytes));
+        const bool isAscii = static_cast<std::uint8_t>(bytes.front()) < kFirstTwoByteUnit;
+        const auto length = static_cast<std::size_t>(isAscii ? 1 : ZoUTF8SequenceLength(bytes));
         visit(bytes.substr(0, length));
         bytes.remove_prefix(length);
     }

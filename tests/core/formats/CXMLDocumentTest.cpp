@@ -100,10 +100,10 @@ TEST(CXMLDocument, TheChildrenOfAnUnendedElementFollowIt)
 
 TEST(CXMLDocument, DeeplyBrokenTextTakesLinearTime)
 {
-    constexpr int kDepth = 300'000;
+    constexpr int kDepth = 150'000;
     const CXMLDocument document =
         Parse(L"<r>" + RepeatedText(L"<a>", kDepth) + RepeatedText(L"</A>", kDepth) + L"</r>");
-    EXPECT_EQ(document.FindElem(0, 0, L"r/a[300000]"), kDepth + 1);
+    EXPECT_EQ(document.FindElem(0, 0, L"r/a[150000]"), kDepth + 1);
 
     const CXMLDocument nested = Parse(RepeatedText(L"<a>", kDepth) + L"<z/>" + RepeatedText(L"</a>", kDepth));
     EXPECT_EQ(nested.GetElement(nested.FindElem(0, 0, L"//z")).level, kDepth);

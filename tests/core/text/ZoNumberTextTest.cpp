@@ -1,11 +1,13 @@
 #include "core/text/ZoNumberText.h"
 
+#include "core/system/ZoScopeExit.h"
 #include "tests/support/RepeatedText.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 
 namespace
@@ -140,6 +142,19 @@ TEST(ZoNumberText, WritesDoubles)
         EXPECT_EQ(ZoString::FromDouble(value, decimals, padZeros, 0, flags | kAlwaysPoint), text);
 
     EXPECT_EQ(ZoString::FromDouble(DBL_MAX).GetLength(), DBL_MAX_10_EXP + 1);
+}
+
+// The decimal separator is found with this function, so it has to follow the locale.
+TEST(ZoNumberText, SwprintfFollowsTheLocaleAndItsBound)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const ZoScopeExit restore([&] { std::setlocale(LC_NUMERIC, previous.c_str()); });
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "German"), nullptr);
+
+    std::array<wchar_t, 4> buffer{};
+    EXPECT_EQ(ZoSwprintf(buffer.data(), buffer.size(), L"%.1f", 1.1), 3);
+    EXPECT_STREQ(buffer.data(), L"1,1");
+    EXPECT_EQ(ZoSwprintf(buffer.data(), buffer.size(), L"%d", 1234), -1);
 }
 
 TEST(ZoStringFormat, Converts)
