@@ -52,9 +52,9 @@ COLORREF ProductInfo::GetColor(Palette index, const wchar_t*) const
         return Theme::kFace;
     case MenuLines:
         return Theme::kDivider;
+    case DarkEdge:
     case MenuFrame:
         return Theme::kBorder;
-    case DarkEdge:
     case TreeExpandBox:
         return Theme::kStrongBorder;
     case EditSelection:

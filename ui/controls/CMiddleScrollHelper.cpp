@@ -166,8 +166,11 @@ void CMiddleScrollHelper::OnNcDestroy()
 {
     // A window that is destroyed from outside never gets to OnPostDestroy.
     ZoSystemWnd::OnNcDestroy();
-    if (!m_insideDestroy)
-        delete this;
+    if (m_insideDestroy)
+        return;
+
+    Detach();
+    delete this;
 }
 
 void CMiddleScrollHelper::OnPostDestroy()

@@ -176,6 +176,7 @@ void ZoButtonBase::OnLButtonUp(const ZoPoint& point)
 
 void ZoButtonBase::EndPress()
 {
+    m_pressed = false;
     const ZoWndDeleteProbe probe(this);
     ReleaseCapture();
     if (!probe.IsAlive())
@@ -190,7 +191,6 @@ void ZoButtonBase::EndPress()
         // A press that has repeated is not a click as well.
         OnMouseClickCancel();
     }
-    m_pressed = false;
     Invalidate();
 }
 

@@ -32,6 +32,18 @@ int Widen(int width, int extra)
     return std::min(width, kNoWidthLimit - extra) + extra;
 }
 
+// The image library tells how wide a text came out, but not where its alignment put it.
+ZoRect AlignInto(const ZoRect& text, const ZoRect& area, std::uint32_t flags)
+{
+    const int spare = area.Width() - text.Width();
+    int indent = 0;
+    if (flags & ZoTextFlags::kCenter)
+        indent = std::max(spare, 0) / 2;
+    else if (flags & ZoTextFlags::kRight)
+        indent = spare;
+    return text.Shifted(area.left + indent - text.left, 0);
+}
+
 void DrawSunkenFrame(CGDIBuffer& buffer, const ZoRect& rect)
 {
     buffer.Draw3dRect(rect, HostColor(Palette::DarkEdge), HostColor(Palette::LightEdge));
@@ -157,7 +169,8 @@ ZoRect ZoStatic::PaintText(CGDIBuffer& buffer) const
         DrawDropArrow(canvas, {area.right + kDropArrowWidth / 2, area.Center().y}, color);
     }
 
-    const ZoRect drawn = canvas.DrawText(text.c_str(), area, color, GetFont(), GetDrawFlags(text, area.Height()));
+    const std::uint32_t flags = GetDrawFlags(text, area.Height());
+    const ZoRect drawn = AlignInto(canvas.DrawText(text.c_str(), area, color, GetFont(), flags), area, flags);
     if (HasStaticStyle(ZoStaticStyle::kSeparator))
         DrawSeparator(buffer, client, drawn.right + (text.IsEmpty() ? 0 : kSeparatorGap));
     return drawn;

@@ -70,7 +70,10 @@ public:
 
     Gesture& Move(const ZoPoint& screen)
     {
-        return Add([screen] { ::SetCursorPos(screen.x, screen.y); });
+        // Placing the cursor makes Wine read the modifiers from the display's real keyboard, where none is down.
+        Add([screen] { ::SetCursorPos(screen.x, screen.y); });
+        SetModifiers(/*down=*/true);
+        return *this;
     }
 
     Gesture& Key(UINT key, bool down)

@@ -103,7 +103,8 @@ ZoMenuInfoEx ZoMenuManager::Track(const ZoRect& anchor, bool* cancelled, bool ke
         return {};
 
     m_keyTimer.Start();
-    const ZoWndPtr previousFocus = ZoGetFocusWnd(/*includeWindowless=*/false);
+    const ZoWndPtr focusedControl = ZoGetFocusWnd(/*includeWindowless=*/true);
+    const ZoWndPtr focusedHost = ZoGetFocusWnd(/*includeWindowless=*/false);
     if (!RunLoop(anchor))
     {
         if (cancelled)
@@ -113,8 +114,8 @@ ZoMenuInfoEx ZoMenuManager::Track(const ZoRect& anchor, bool* cancelled, bool ke
 
     // Whoever gets the focus back may delete the manager.
     ZoMenuInfoEx result = m_result;
-    if (previousFocus.IsAlive())
-        previousFocus->SetFocus();
+    if (const ZoWndPtr& focus = focusedControl.IsAlive() ? focusedControl : focusedHost; focus.IsAlive())
+        focus->SetFocus();
     return result;
 }
 
