@@ -56,6 +56,16 @@ void SendButton(ZoMouseButton button, bool down)
         SendMouseEvent(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
 }
 
+// Returns once the display has dealt with all that was sent to it. Reading a pixel takes a round trip, but on another
+// connection than the windows', so only the second one is sure to come after their requests.
+void WaitForDisplay()
+{
+    const HDC screen = ::GetDC(nullptr);
+    ::GetPixel(screen, 0, 0);
+    ::GetPixel(screen, 0, 0);
+    ::ReleaseDC(nullptr, screen);
+}
+
 // Collects the events of one gesture, between the press and the release of its modifier keys.
 class Gesture
 {
@@ -70,7 +80,6 @@ public:
 
     Gesture& Move(const ZoPoint& screen)
     {
-        // Placing the cursor makes Wine read the modifiers from the display's real keyboard, where none is down.
         Add([screen] { ::SetCursorPos(screen.x, screen.y); });
         SetModifiers(/*down=*/true);
         return *this;
@@ -108,6 +117,11 @@ public:
 private:
     void SetModifiers(bool down)
     {
+        // When the display reports a focus change or a placed cursor, Wine reads the modifiers from its real keyboard,
+        // where none is down. Such reports have to be in before ours go down.
+        if (down && m_modifiers != Modifiers::None)
+            Add(WaitForDisplay);
+
         constexpr std::pair<Modifiers, UINT> kKeys[] = {
             {Modifiers::Ctrl, VK_CONTROL}, {Modifiers::Shift, VK_SHIFT}, {Modifiers::Alt, VK_MENU}};
         for (const auto& [modifier, key] : kKeys)
