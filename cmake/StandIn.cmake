@@ -31,7 +31,7 @@ zo_configure(zo_server zo_json ws2_32)
 zo_sources(host_sources standin/app)
 list(FILTER host_sources EXCLUDE REGEX "/HostMain\\.cpp$")
 add_library(zo_host STATIC ${host_sources})
-zo_configure(zo_host zo_server gdiplus)
+zo_configure(zo_host zo_server)
 
 add_executable(gallerion_host standin/app/HostMain.cpp)
 zo_configure(gallerion_host zo_host)

@@ -1,8 +1,7 @@
 #include "standin/app/HostPainter.h"
 
+#include "standin/RoundedRect.h"
 #include "standin/app/HostText.h"
-
-#include <gdiplus.h>
 
 namespace
 {
@@ -25,17 +24,13 @@ constexpr int kPanelHeadingHeight = 52;
 constexpr int kLightRowHeight = 54;
 constexpr int kBulbRadius = 9;
 constexpr int kHaloRadius = 18;
-constexpr int kHaloAlpha = 70;
-constexpr int kOpaqueAlpha = 255;
+constexpr double kHaloOpacity = 0.27;
 // The dimmest light that is on still shows.
 constexpr double kLeastBrightness = 0.3;
 
+constexpr WORD kBitsPerPixel = 32;
+constexpr BYTE kOpaqueAlpha = 255;
 constexpr UINT kOneLine = DT_SINGLELINE | DT_END_ELLIPSIS;
-
-Gdiplus::Color ToColor(COLORREF color, double alpha = kOpaqueAlpha)
-{
-    return {static_cast<BYTE>(alpha), GetRValue(color), GetGValue(color), GetBValue(color)};
-}
 
 HFONT MakeFont(int height, int weight)
 {
@@ -59,41 +54,45 @@ void Write(HDC dc, const std::wstring& text, ZoRect rect, const ZoGdiObject<HFON
     ::SelectObject(dc, previous);
 }
 
-// With a radius of half the rectangle's side this is a disc.
-void FillRounded(HDC dc, const ZoRect& rect, int radius, Gdiplus::Color color)
+// Smooth at its edge, which GDI's own shapes are not. With a radius of half the rectangle's side this is a disc.
+void FillRounded(HDC dc, const ZoRect& rect, double radius, COLORREF color, double opacity = 1)
 {
-    constexpr float kQuarterTurn = 90;
-    const int diameter = 2 * radius;
-    const ZoPoint corners[] = {{rect.right - diameter, rect.bottom - diameter},
-                               {rect.left, rect.bottom - diameter},
-                               {rect.left, rect.top},
-                               {rect.right - diameter, rect.top}};
+    const auto [width, height] = std::pair(rect.Width(), rect.Height());
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, kBitsPerPixel, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const ZoGdiObject<HBITMAP> bitmap(::CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap)
+        return;
 
-    Gdiplus::GraphicsPath path;
-    float angle = 0;
-    for (const ZoPoint corner : corners)
+    const RoundedRect shape{0, 0, static_cast<double>(width), static_cast<double>(height), radius};
+    auto* pixel = static_cast<RGBQUAD*>(bits);
+    for (int y = 0; y < height; ++y)
     {
-        path.AddArc(corner.X(), corner.Y(), diameter, diameter, angle, kQuarterTurn);
-        angle += kQuarterTurn;
+        for (int x = 0; x < width; ++x)
+        {
+            const double share = opacity * CoverageAt(shape.DistanceTo(x + 0.5, y + 0.5));
+            const auto scale = [share](BYTE channel) { return static_cast<BYTE>(channel * share); };
+            *pixel++ = {scale(GetBValue(color)), scale(GetGValue(color)), scale(GetRValue(color)), scale(kOpaqueAlpha)};
+        }
     }
-    path.CloseFigure();
 
-    Gdiplus::Graphics graphics(dc);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    const Gdiplus::SolidBrush brush(color);
-    graphics.FillPath(&brush, &path);
+    const ZoMemoryDC source(::CreateCompatibleDC(dc));
+    ::SelectObject(source.Get(), bitmap.Get());
+    ::GdiAlphaBlend(dc, rect.left, rect.top, width, height, source.Get(), 0, 0, width, height,
+                    {AC_SRC_OVER, 0, kOpaqueAlpha, AC_SRC_ALPHA});
 }
 
-void FillDisc(HDC dc, ZoPoint center, int radius, Gdiplus::Color color)
+void FillDisc(HDC dc, ZoPoint center, int radius, COLORREF color, double opacity = 1)
 {
-    FillRounded(dc, ZoRect(center, ZoSize()).Inflated(radius, radius), radius, color);
+    FillRounded(dc, ZoRect(center, ZoSize()).Inflated(radius, radius), radius, color, opacity);
 }
 
 void FillCard(HDC dc, const ZoRect& rect, COLORREF color, bool outlined)
 {
-    FillRounded(dc, rect, kCornerRadius, ToColor(outlined ? kAccent : color));
+    FillRounded(dc, rect, kCornerRadius, outlined ? kAccent : color);
     if (outlined)
-        FillRounded(dc, rect.Deflated(1, 1), kCornerRadius - 1, ToColor(color));
+        FillRounded(dc, rect.Deflated(1, 1), kCornerRadius - 1, color);
 }
 
 ZoRect UpperHalf(const ZoRect& rect)
@@ -111,13 +110,6 @@ HostPainter::HostPainter()
     : m_background(::CreateSolidBrush(kBackground)), m_titleFont(MakeFont(kTitleFontHeight, FW_NORMAL)),
       m_nameFont(MakeFont(kNameFontHeight, FW_NORMAL)), m_textFont(MakeFont(kTextFontHeight, FW_NORMAL))
 {
-    const Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(m_gdiPlus.Receive(), &input, nullptr);
-}
-
-void HostPainter::StopGdiPlus(ULONG_PTR token)
-{
-    Gdiplus::GdiplusShutdown(token);
 }
 
 void HostPainter::DrawFrame(HDC dc, const std::wstring& title) const
@@ -176,12 +168,12 @@ void HostPainter::DrawPanel(HDC dc, const wchar_t* heading) const
 void HostPainter::DrawLight(HDC dc, const ZoRect& row, const SimulatedHome::Light& light) const
 {
     const ZoPoint bulb(row.left + kHaloRadius, row.Center().y);
-    FillDisc(dc, bulb, kBulbRadius, ToColor(kUnlit));
+    FillDisc(dc, bulb, kBulbRadius, kUnlit);
     if (light.level > 0)
     {
         const double brightness = std::lerp(kLeastBrightness, 1.0, light.GetFraction());
-        FillDisc(dc, bulb, kHaloRadius, ToColor(kAccent, kHaloAlpha * brightness));
-        FillDisc(dc, bulb, kBulbRadius, ToColor(kAccent, kOpaqueAlpha * brightness));
+        FillDisc(dc, bulb, kHaloRadius, kAccent, kHaloOpacity * brightness);
+        FillDisc(dc, bulb, kBulbRadius, kAccent, brightness);
     }
 
     const ZoRect text = row.Deflated({2 * kHaloRadius + kEntryGap, 0, 0, 0});

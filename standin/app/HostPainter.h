@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The look of the host's window: its measures, and the drawing of each part. It owns the fonts and keeps GDI+ started.
+// The look of the host's window: its measures, and the drawing of each part. It owns the fonts.
 class HostPainter
 {
 public:
@@ -33,9 +33,6 @@ private:
     void DrawPanel(HDC dc, const wchar_t* heading) const;
     void DrawLight(HDC dc, const ZoRect& row, const SimulatedHome::Light& light) const;
 
-    static void StopGdiPlus(ULONG_PTR token);
-
-    ZoUniqueHandle<ULONG_PTR, StopGdiPlus> m_gdiPlus;
     ZoGdiObject<HBRUSH> m_background;
     ZoGdiObject<HFONT> m_titleFont;
     ZoGdiObject<HFONT> m_nameFont;
