@@ -212,10 +212,13 @@ void TestMouse::Wheel(const ZoWnd& window, const ZoPoint& point, int notches, Mo
 
 void TestMouse::HorizontalWheel(const ZoWnd& window, const ZoPoint& point, int notches)
 {
-    Gesture()
-        .Move(window.ClientToScreen(point))
-        .Add([=] { SendMouseEvent(MOUSEEVENTF_HWHEEL, notches * WHEEL_DELTA); })
-        .Play();
+    // Posted, because for real input Wine puts client coordinates into this message, and Windows screen coordinates.
+    const ZoPoint screen = window.ClientToScreen(point);
+    const auto turn = [=] {
+        ::PostMessageW(::GetFocus(), WM_MOUSEHWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA),
+                       MAKELPARAM(screen.x, screen.y));
+    };
+    Gesture().Move(screen).Add(turn).Play();
 }
 
 void TestKeyboard::Press(UINT key, Modifiers modifiers)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tests/support/window/TestInput.h"
+#include "tests/support/window/TestPicture.h"
+#include "tests/support/window/TestPump.h"
+#include "tests/support/window/WindowFixture.h"
+#include "tests/ui/report/ReportOutline.h"
+#include "ui/report/ZoReportCtrl.h"
+
+// A report control of the given level in a real window, with its notifications recorded. The host owns it.
+template <class Control = ZoReportCtrl>
+class ReportFixture : public WindowFixture
+{
+protected:
+    static constexpr ZoRect kListRect{20, 20, 320, 220};
+
+    ReportFixture() : m_list(Host().AddOwnedControl(std::make_unique<Control>()))
+    {
+        m_list->Create(&Host(), kListRect);
+        Record(*m_list,
+               {ZO_NOTIFY_SELECTION_CHANGED, ZO_NOTIFY_ITEM_ACTIVATE, ZO_NOTIFY_CHECK_CHANGED, ZO_NOTIFY_KILLFOCUS});
+    }
+
+    Control& List() { return *m_list; }
+    bool IsListDeleted() const { return !m_list; }
+    void DeleteList() { Host().RemoveControl(m_list); }
+
+    // Both return when the rows are painted. See ReportOutline.
+    void Fill(std::wstring_view outline)
+    {
+        ReportOutline::Fill(List(), outline);
+        TestPump::Drain();
+    }
+
+    void FillRows(int count)
+    {
+        ReportOutline::FillRows(List(), count);
+        TestPump::Drain();
+    }
+
+    ZoReportCtrlItem& Item(const wchar_t* text) { return ReportOutline::Find(List(), text); }
+    std::wstring Outline() { return ReportOutline::Of(List()); }
+    std::wstring Selection() { return ReportOutline::SelectionOf(List()); }
+
+    ZoReportItemParts PartsOf(const wchar_t* text)
+    {
+        List().EnsureLayout();
+        return Item(text).GetPartRects(List());
+    }
+
+    ZoPoint PointOn(const wchar_t* text) { return PartsOf(text).text.Center(); }
+
+    void Click(const wchar_t* text, Modifiers modifiers = Modifiers::None)
+    {
+        TestMouse::Click(List(), PointOn(text), {.modifiers = modifiers});
+    }
+
+    // Pumps until a smooth scroll has arrived.
+    void WaitForScroll()
+    {
+        EXPECT_TRUE(TestPump::Until([&] { return !List().IsScrollAnimating(); }));
+    }
+
+private:
+    ZoTypedWndPtr<Control> m_list;
+};
