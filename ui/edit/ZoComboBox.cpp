@@ -6,11 +6,6 @@
 
 #include <utility>
 
-ZoComboBox::ZoComboBox()
-{
-    WindowOptions().frameStyle = ZO_EDIT_FRAME_COMBO;
-}
-
 bool ZoComboBox::DropDown(bool open, int index)
 {
     if (open == IsDropDownOpen())

@@ -12,8 +12,6 @@ class ZoComboBox : public ZoEditCtrl
 public:
     ZO_WND_CLASS(ZoComboBox, ZoEditCtrl);
 
-    ZoComboBox();
-
     // Null for none.
     void SetDropDownProvider(IComboBoxDropDown* provider) { m_provider = provider; }
     void SetSeparator(const ZoString& separator) { m_separator = separator; }

@@ -1,0 +1,122 @@
+#include "bench/Bench.h"
+#include "tests/support/RepeatedText.h"
+#include "tests/support/window/TestPump.h"
+#include "ui/controls/ZoClipboard.h"
+#include "ui/edit/ZoEditCtrl.h"
+#include "ui/window/ZoControlsWnd.h"
+
+#include <string>
+
+namespace
+{
+constexpr ZoRect kWindowRect(100, 100, 700, 500);
+constexpr int kMegabyte = 1 << 20;
+
+constexpr std::wstring_view kProse = L"The quick brown fox jumps over the lazy dog, and then it runs away. ";
+constexpr std::wstring_view kHtml = L"<p>The <b>quick</b> brown fox &amp; the <font color=FF0000>lazy</font> dog.<br>";
+
+ZoString Repeat(ZoTextView piece, int length)
+{
+    return RepeatedText(piece, length / piece.GetLength() + 1);
+}
+
+// A window that is filled by one multi-line edit control, which has the focus.
+class EditWindow
+{
+public:
+    EditWindow()
+    {
+        m_host.Create(0, L"Edit Bench Class", L"", WS_POPUP | WS_CLIPCHILDREN, kWindowRect, nullptr);
+        m_edit = m_host.CreateEditCtrl({});
+        m_edit->Options().multiLine = true;
+        m_edit->SetWindowPos(m_host.GetClientRect(), SWP_SHOWWINDOW);
+        m_host.Show(SW_SHOW);
+        m_edit->SetFocus();
+        TestPump::Drain();
+    }
+
+    ZoControlsWnd& Host() { return m_host; }
+    ZoEditCtrl& Edit() { return *m_edit; }
+
+private:
+    ZoControlsWnd m_host;
+    ZoTypedWndPtr<ZoEditCtrl> m_edit;
+};
+
+// Each keystroke is painted before the next.
+double TimeKeystrokes(HWND window)
+{
+    return Bench::Time([&] {
+        for (const wchar_t ch : std::wstring_view(L"a few more words "))
+        {
+            ::SendMessageW(window, WM_CHAR, ch, 1);
+            ::SendMessageW(window, WM_KEYUP, 0, 1);
+            while (::GetUpdateRect(window, nullptr, FALSE))
+                ::UpdateWindow(window);
+        }
+    });
+}
+
+double TimeOurKeystrokes(const ZoString& text, int caret)
+{
+    EditWindow window;
+    window.Edit().SetText(text);
+    window.Edit().ActivateEditing(ZoEditCtrlPosition(window.Edit(), 0, caret), ZoEditSelectMode::Keep);
+    TestPump::Drain();
+    return TimeKeystrokes(window.Host().GetHandle());
+}
+
+double TimeSystemKeystrokes(const ZoString& text, int caret)
+{
+    const HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE,
+                                        kWindowRect.left, kWindowRect.top, kWindowRect.Width(), kWindowRect.Height(),
+                                        nullptr, nullptr, nullptr, nullptr);
+    ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    ::SetWindowTextW(edit, text.c_str());
+    ::SetFocus(edit);
+    ::SendMessageW(edit, EM_SETSEL, caret, caret);
+    ::SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+    TestPump::Drain();
+
+    const double milliseconds = TimeKeystrokes(edit);
+    ::DestroyWindow(edit);
+    return milliseconds;
+}
+
+double TimePasteAndDelete(bool designView, int bytes)
+{
+    const ZoString text = Repeat(designView ? kHtml : kProse, bytes);
+    ZoSetClipboardText(text);
+    ZoSetClipboardHTML(text);
+
+    EditWindow window;
+    ZoEditCtrl& edit = window.Edit();
+    edit.Options().designView = designView;
+    const auto pasteAndDelete = [&] {
+        edit.Paste();
+        const int length = edit.GetDocumentEnd().GetOffset();
+        edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, length / 4), ZoEditCtrlPosition(edit, 0, length / 4 * 3));
+        edit.Delete(1);
+        edit.Update();
+    };
+    return Bench::Time(pasteAndDelete, 5, [&] { edit.Clear(); });
+}
+
+const Bench kKeystroke("edit keystroke", [] {
+    constexpr int kLength = 10000;
+    const ZoString text = Repeat(RepeatedText(kProse, 5) + L"\r\n", kLength).Left(kLength);
+    Bench::Report("Edit: a keystroke and its repaint in 10,000 characters / the system's EDIT control",
+                  TimeOurKeystrokes(text, kLength / 2) / TimeSystemKeystrokes(text, kLength / 2), 2.0);
+});
+
+const Bench kPaste("edit paste", [] {
+    for (const bool designView : {false, true})
+    {
+        const std::string what = std::string("Edit: paste ") + (designView ? "HTML" : "text") + " and delete half, ";
+        const double small = TimePasteAndDelete(designView, kMegabyte / 100);
+        const double medium = TimePasteAndDelete(designView, kMegabyte / 10);
+        Bench::Report(what + "100 KB / 10 KB", medium / small, 15);
+        Bench::Report(what + "1 MB / 100 KB", TimePasteAndDelete(designView, kMegabyte) / medium, 15);
+    }
+});
+} // namespace

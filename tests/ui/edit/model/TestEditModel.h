@@ -1,0 +1,124 @@
+#pragma once
+
+#include "tests/support/TestHost.h"
+#include "ui/edit/model/ZoEditCtrlData.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// An edit model without a window, on the fixed-width font, that notes what it would tell its owner.
+// Its state reads and writes as the markup with '|' at the caret and, if text is selected, '^' at the anchor.
+class TestEditModel : public ZoEditCtrlData
+{
+public:
+    static constexpr int kCell = TestHost::kFixedCharWidth;
+    static constexpr int kLine = TestHost::kFixedLineHeight;
+
+    // The text area holds that many characters and lines.
+    explicit TestEditModel(const ZoEditCtrlOptions& options = {}, ZoSize cells = {40, 6})
+    {
+        TestHost::UseFixedWidthFont();
+        Options() = options;
+        if (!cells.IsEmpty())
+            SetTextRect(ZoRect(0, 0, cells.cx * kCell, (options.multiLine ? cells.cy : 1) * kLine));
+    }
+
+    // Leaves the model editing, with nothing noted. Without a '|' the caret is at the start.
+    void SetState(std::wstring_view state)
+    {
+        std::wstring markup;
+        int caret = 0;
+        int anchor = -1;
+        for (const wchar_t ch : state)
+        {
+            if (ch == L'|')
+                caret = static_cast<int>(markup.size());
+            else if (ch == L'^')
+                anchor = static_cast<int>(markup.size());
+            else
+                markup += ch;
+        }
+
+        SetText(ZoString(markup), ZoEditNotify::Never, /*raw=*/true);
+        ActivateEditing(ZoEditSelectMode::Keep);
+        GetSelection().Set(At(caret), At(anchor < 0 ? caret : anchor));
+        m_events.clear();
+    }
+
+    std::wstring GetState() const
+    {
+        std::wstring state = GetMarkup();
+        const int caret = GetSelection().GetCaret().GetOffset();
+        const int anchor = GetSelection().GetAnchor().GetOffset();
+        state.insert(caret, L"|");
+        if (anchor != caret)
+            state.insert(anchor + (anchor > caret), L"^");
+        return state;
+    }
+
+    std::wstring GetMarkup() const { return GetText(/*selectionOnly=*/false, ZO_TEXT_MARKUP).c_str(); }
+    ZoEditCtrlPosition At(int offset, int token = 0) { return ZoEditCtrlPosition(*this, token, offset); }
+
+    void Type(std::wstring_view text)
+    {
+        for (const wchar_t ch : text)
+            InsertText(ZoString(&ch, 1));
+    }
+    bool Press(UINT key, ZoEditModifiers modifiers = {}) { return OnKeyDown(key, modifiers); }
+
+    // What the pieces show: '/' between lines, and '*' for a marker.
+    std::wstring GetShownLines() const
+    {
+        std::wstring shown;
+        int line = 0;
+        for (const ZoEditCtrlTextDrawPiece& piece : GetLayout().GetPieces())
+        {
+            for (; line < piece.line; ++line)
+                shown += L'/';
+            shown += piece.ch ? piece.ch : L'*';
+        }
+        return shown;
+    }
+
+    // The events since the last call, separated by blanks: "changed", "done" and "execute".
+    std::string TakeEvents() { return std::exchange(m_events, {}); }
+    void OnEvent(std::function<void(std::string_view)> handler) { m_handler = std::move(handler); }
+
+    void SetChoices(std::initializer_list<ZoString> choices, const ZoString& separators = {})
+    {
+        for (const ZoString& choice : choices)
+            m_choices.Add(choice);
+        m_separators = separators;
+    }
+
+    bool GetTypeAheadChoices(ZoStringArray& choices) override
+    {
+        choices = m_choices;
+        return !choices.IsEmpty();
+    }
+    ZoString GetInputSeparators() const override { return m_separators; }
+
+protected:
+    void NotifyChanged() override { Note("changed"); }
+    void NotifyEditingEnded() override { Note("done"); }
+    void NotifyExecute() override { Note("execute"); }
+
+private:
+    void Note(std::string_view event)
+    {
+        m_events += m_events.empty() ? "" : " ";
+        m_events += event;
+        if (const auto handler = m_handler) // a copy, since it may delete the model
+            handler(event);
+    }
+
+    std::string m_events;
+    std::function<void(std::string_view)> m_handler;
+    ZoStringArray m_choices;
+    ZoString m_separators;
+};
+
+inline constexpr ZoEditModifiers kCtrl{.ctrl = true};
+inline constexpr ZoEditModifiers kShift{.shift = true};
