@@ -8,6 +8,8 @@ struct ZoRect;
 class IComboBoxDropDown
 {
 public:
+    virtual ~IComboBoxDropDown() = default;
+
     virtual void GetValues(ZoStringArray& values) const = 0;
     virtual void SetValues(const ZoStringArray& values, const ZoStringArray* choices, int flags = 0) = 0;
 
@@ -15,7 +17,4 @@ public:
     // the combo box to return at once without touching anything.
     virtual void RunDropDown(int index, const ZoRect& screenRect, bool& stop, bool modal = true) = 0;
     virtual void CloseDropDown() = 0;
-
-protected:
-    ~IComboBoxDropDown() = default;
 };

@@ -1,0 +1,313 @@
+#include "ui/report/CUniversalEditCtrl.h"
+
+#include "core/text/ZoNumberText.h"
+#include "ui/controls/ZoCheckbox.h"
+#include "ui/edit/ZoComboBox.h"
+#include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoNotify.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+#include "ui/window/ZoWndQueries.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+constexpr wchar_t kWindowClass[] = L"Quorvane Universal Edit Class";
+constexpr wchar_t kSeparator[] = L";";
+constexpr int kIdealWidthInCharacters = 12;
+constexpr int kMinMultiLineCount = 6;
+} // namespace
+
+CUniversalEditCtrl::~CUniversalEditCtrl()
+{
+    Destroy();
+}
+
+bool CUniversalEditCtrl::CreateWindowFor(Kind kind, const ZoWndPtr& parent)
+{
+    if (!ZoControlsWnd::Create(WS_EX_NOACTIVATE, kWindowClass, L"", WS_CHILD | WS_CLIPCHILDREN, {}, parent))
+        return false;
+
+    m_kind = kind;
+    m_lastLayoutRect = {};
+    return true;
+}
+
+void CUniversalEditCtrl::BindEndKeys(ZoCallbackWnd& child)
+{
+    AddCallback(child, *this, ZO_NOTIFY_EXECUTE, &CUniversalEditCtrl::OnEditExecute);
+    AddCallback(child, *this, ZO_NOTIFY_CANCEL, &CUniversalEditCtrl::OnEditCancel);
+}
+
+bool CUniversalEditCtrl::CreateTextBox(Kind kind, const ZoWndPtr& parent)
+{
+    if (!CreateWindowFor(kind, parent))
+        return false;
+
+    m_textBox = CreateEditCtrl({});
+    m_textBox->WindowOptions().idealWidthInCharacters = kIdealWidthInCharacters;
+    ZoEditCtrlOptions& options = m_textBox->Options();
+    options.multiLine = kind == Kind::MultiLineText;
+    options.readOnly = m_readOnly ? ZoEditReadOnly::DisplayOnly : ZoEditReadOnly::Editable;
+    options.consumeEnter = m_handlesEnter;
+
+    BindEndKeys(*m_textBox);
+    AddCallback(*m_textBox, *this, ZO_NOTIFY_KILLFOCUS, &CUniversalEditCtrl::OnEditKillFocus);
+    AddCallback(*m_textBox, *this, ZO_NOTIFY_EDIT_CHANGED, &CUniversalEditCtrl::OnEditChanged);
+    return true;
+}
+
+bool CUniversalEditCtrl::Create(const ZoWndPtr& parent, bool password, bool validateInput)
+{
+    if (!CreateTextBox(Kind::Text, parent))
+        return false;
+
+    m_textBox->Options().password = password;
+    m_textBox->Options().validateInput = validateInput;
+    return true;
+}
+
+bool CUniversalEditCtrl::CreateMultiLine(const ZoWndPtr& parent)
+{
+    return CreateTextBox(Kind::MultiLineText, parent);
+}
+
+bool CUniversalEditCtrl::CreateChoice(const ZoWndPtr& parent, ZoOwnedPtr<IComboBoxDropDown> choiceEditor, Kind kind)
+{
+    if (!choiceEditor || !CreateWindowFor(kind, parent))
+        return false;
+
+    m_choiceEditor = std::move(choiceEditor);
+    m_comboBox = AddOwnedControl(std::make_unique<ZoComboBox>());
+    m_comboBox->Create(this);
+    m_comboBox->SetDropDownProvider(m_choiceEditor.Get());
+    m_comboBox->Options().consumeEnter = m_handlesEnter;
+
+    BindEndKeys(*m_comboBox);
+    AddCallback(*m_comboBox, *this, ZO_NOTIFY_KILLFOCUS, &CUniversalEditCtrl::OnChildFocusLost);
+    AddCallback(*m_comboBox, *this, ZO_NOTIFY_EDIT_CHANGED, &CUniversalEditCtrl::OnChildChanged1);
+    AddCallback(*m_comboBox, *this, ZO_NOTIFY_DROPDOWN_CHANGED, &CUniversalEditCtrl::OnChildChanged2);
+    AddCallback(*m_comboBox, *this, ZO_NOTIFY_DROPDOWN_OPEN, &CUniversalEditCtrl::OnChildEvent);
+    return true;
+}
+
+bool CUniversalEditCtrl::CreateCheck(const ZoWndPtr& parent, const ZoString& caption)
+{
+    if (!CreateWindowFor(Kind::Check, parent))
+        return false;
+
+    m_checkbox = AddOwnedControl(std::make_unique<ZoCheckbox>());
+    m_checkbox->Create(this, caption);
+    // A check box does not say when it loses the focus, so the editor keeps it.
+    m_checkbox->SetTabStop(false);
+    AddCallback(*m_checkbox, *this, ZO_NOTIFY_CLICK, &CUniversalEditCtrl::OnChildChanged3);
+    return true;
+}
+
+void CUniversalEditCtrl::OnUninitialize()
+{
+    const ZoWndDeleteProbe probe(this);
+    if (const ZoWndPtr parent = GetParent();
+        parent && HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true))
+        parent->SetFocus();
+    if (!probe.IsDeleted())
+        ZoControlsWnd::OnUninitialize();
+}
+
+ZoWndPtr CUniversalEditCtrl::GetChild() const
+{
+    return GetControlAt(0);
+}
+
+ZoComboBox* CUniversalEditCtrl::GetComboBox() const
+{
+    return m_comboBox.Get();
+}
+
+void CUniversalEditCtrl::SetValue(const ZoString& text, const ZoStringArray* choices)
+{
+    SetValues(text.IsEmpty() ? ZoStringArray() : ZoStringArray{text}, choices);
+}
+
+void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringArray* choices)
+{
+    const ZoString text = values.Join(kSeparator);
+    if (!m_firstValue)
+        m_firstValue = text;
+
+    if (m_textBox)
+    {
+        const ZoWndDeleteProbe probe(this);
+        m_textBox->SetText(text);
+        if (probe.IsAlive() && m_kind == Kind::Text)
+            m_textBox->SelectAll();
+    }
+    else if (m_comboBox)
+    {
+        SetChoices(values, choices);
+    }
+    else if (m_checkbox)
+    {
+        m_checkbox->SetCheck(ZoTextToInt(text) != 0 ? ZoCheckState::Checked : ZoCheckState::Unchecked);
+    }
+}
+
+void CUniversalEditCtrl::SetChoices(const ZoStringArray& values, const ZoStringArray* choices)
+{
+    const ZoWndDeleteProbe probe(this);
+    m_choiceEditor->SetValues(values, choices);
+    m_comboBox->UpdateText();
+    if (probe.IsAlive())
+        m_comboBox->SelectAll();
+}
+
+ZoString CUniversalEditCtrl::GetValue() const
+{
+    return GetValues().Join(kSeparator);
+}
+
+ZoStringArray CUniversalEditCtrl::GetValues() const
+{
+    ZoStringArray values;
+    if (m_textBox)
+        values.Add(m_textBox->GetText());
+    else if (m_comboBox)
+        m_choiceEditor->GetValues(values);
+    else if (m_checkbox)
+        values.Add(m_checkbox->GetCheck() == ZoCheckState::Checked ? L"1" : L"0");
+    return values;
+}
+
+ZoSize CUniversalEditCtrl::GetIdealSize(const ZoIdealSizeRequest* request)
+{
+    const ZoWndPtr child = GetChild();
+    if (!child)
+        return {kNoIdealSize, kNoIdealSize};
+
+    ZoSize size = child->GetIdealSize(request);
+    if (m_kind == Kind::MultiLineText)
+        size.cy = std::max(size.Height(), GetTextLinesHeight(kMinMultiLineCount));
+    return size;
+}
+
+void CUniversalEditCtrl::OnLayout(CLayoutHelper& layout)
+{
+    const ZoWndPtr child = GetChild();
+    if (!child || layout.remaining.IsEmpty() || layout.remaining == m_lastLayoutRect)
+        return;
+
+    const ZoWndDeleteProbe probe(this);
+    m_lastLayoutRect = layout.remaining;
+    LayoutFill(child, layout);
+    if (probe.IsAlive())
+        BringToForeground(/*force=*/false);
+}
+
+void CUniversalEditCtrl::SetFocus()
+{
+    const ZoWndDeleteProbe probe(this);
+    m_inSetFocus = true;
+    ZoControlsWnd::SetFocus();
+    if (!probe.IsDeleted())
+        m_inSetFocus = false;
+}
+
+void CUniversalEditCtrl::OnSetFocus(const ZoWndPtr&)
+{
+    if (const ZoWndPtr child = GetChild(); child && m_kind != Kind::Check)
+        child->SetFocus();
+}
+
+void CUniversalEditCtrl::OnKillFocus(const ZoWndPtr&)
+{
+    if (m_kind == Kind::Check)
+        OnChildFocusLost();
+}
+
+bool CUniversalEditCtrl::PreTranslateMessage(MSG* message)
+{
+    if (!message || message->message != WM_KEYDOWN)
+        return false;
+
+    const auto key = static_cast<UINT>(message->wParam);
+    if (key == VK_TAB)
+    {
+        const ZoWndPtr focused = ZoGetFocusWnd(/*includeWindowless=*/true);
+        return !(focused && focused->WantsKey(key)) && Notify(UNIVERSAL_EDIT_MOVE, key);
+    }
+    if (!IsMoveKey(key))
+        return false;
+
+    Notify(UNIVERSAL_EDIT_MOVE, key);
+    return true;
+}
+
+bool CUniversalEditCtrl::IsMoveKey(UINT key) const
+{
+    switch (key)
+    {
+    case VK_PRIOR:
+    case VK_NEXT:
+        return m_kind != Kind::MultiLineText;
+    case VK_HOME:
+    case VK_END:
+        return m_kind != Kind::MultiLineText && ZoIsKeyDown(VK_CONTROL);
+    case VK_UP:
+    case VK_DOWN:
+        return LeavesArrowKeysToOwner();
+    default:
+        return false;
+    }
+}
+
+bool CUniversalEditCtrl::LeavesArrowKeysToOwner() const
+{
+    if (!m_comboBox)
+        return m_kind == Kind::Text;
+    return m_kind != Kind::ChoiceWithArrowKeys && !m_comboBox->IsDropDownOpen() &&
+           !m_comboBox->IsSuggestionPopupVisible(/*needSelectedRow=*/false) && !ZoIsKeyDown(VK_SHIFT);
+}
+
+bool CUniversalEditCtrl::IsTextOrList() const
+{
+    return m_kind == Kind::Text || m_kind == Kind::MultiLineText || m_kind == Kind::List;
+}
+
+void CUniversalEditCtrl::OnEditChanged()
+{
+    if (IsTextOrList())
+        Notify(UNIVERSAL_EDIT_CHANGED);
+}
+
+void CUniversalEditCtrl::OnEditKillFocus()
+{
+    if (IsTextOrList() && !m_inSetFocus && !HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false))
+        Notify(UNIVERSAL_EDIT_FOCUS_LOST);
+}
+
+void CUniversalEditCtrl::OnChildFocusLost()
+{
+    if (!m_inSetFocus && !ZoIsDescendantWnd(ZoGetFocusWnd(/*includeWindowless=*/true), this, /*stopAtTopLevel=*/false))
+        Notify(UNIVERSAL_EDIT_FOCUS_LOST);
+}
+
+void CUniversalEditCtrl::OnEditExecute()
+{
+    m_endReason = UNIVERSAL_EDIT_END_ACCEPT;
+    if (ZoIsKeyDown(VK_CONTROL))
+        Notify(UNIVERSAL_EDIT_MOVE, VK_RETURN);
+    else
+        Notify(UNIVERSAL_EDIT_END);
+}
+
+void CUniversalEditCtrl::OnEditCancel()
+{
+    m_endReason = UNIVERSAL_EDIT_END_CANCEL;
+    Notify(UNIVERSAL_EDIT_END);
+}
+
+bool CUniversalEditCtrl::Notify(UniversalEditCode code, UINT key)
+{
+    return m_target && IsCreated(/*includeParents=*/true) && m_target->OnUniversalEditNotify(*this, code, key);
+}

@@ -1,0 +1,258 @@
+#include "ui/report/ZoInPlaceEditReportCtrl.h"
+
+#include "ui/edit/ZoComboBox.h"
+#include "ui/report/CUniversalEditCtrl.h"
+#include "ui/report/InPlaceEditorPlacement.h"
+#include "ui/report/ZoReportItemProbe.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+
+#include <utility>
+
+namespace
+{
+constexpr int kEditorRevealMargin = 12;
+constexpr int kNoListRow = -1;
+} // namespace
+
+ZoInPlaceEditReportCtrl::~ZoInPlaceEditReportCtrl()
+{
+    if (m_editor)
+        m_editor->SetNotificationTarget(nullptr);
+}
+
+void ZoInPlaceEditReportCtrl::OnUninitialize()
+{
+    const ZoWndDeleteProbe probe(this);
+    RemoveEditor();
+    if (probe.IsDeleted())
+        return;
+
+    ForgetEdit();
+    ZoInPlaceFindReportCtrl::OnUninitialize();
+}
+
+CUniversalEditCtrl* ZoInPlaceEditReportCtrl::GetEditor() const
+{
+    return m_editor.Get();
+}
+
+bool ZoInPlaceEditReportCtrl::IsEditing(bool includePending) const
+{
+    return m_editor || (includePending && m_ending);
+}
+
+ZoString ZoInPlaceEditReportCtrl::GetCellText(const ZoReportCtrlItem* item, int column)
+{
+    return item ? item->GetText(column) : ZoString();
+}
+
+ZoRect ZoInPlaceEditReportCtrl::GetEditRect(ZoReportItemSpan items, int column)
+{
+    return !items.empty() && items.front() ? ClientToContent(GetCellTextRect(*items.front(), column)) : ZoRect();
+}
+
+std::unique_ptr<CUniversalEditCtrl> ZoInPlaceEditReportCtrl::CreateEditor(ZoReportItemSpan items, int column)
+{
+    if (items.empty())
+        return nullptr;
+
+    auto editor = std::make_unique<CUniversalEditCtrl>(/*handlesEnter=*/true);
+    if (!editor->Create(this, /*password=*/false, /*validateInput=*/false))
+        return nullptr;
+    editor->SetValue(GetCellText(items.front(), column));
+    return editor;
+}
+
+bool ZoInPlaceEditReportCtrl::SetItemsText(ZoReportItemSpan items, int column, const ZoString& text)
+{
+    // An item of a derived class may tell the owner of its new text.
+    const ZoWndDeleteProbe probe(this);
+    const ZoReportWeakItems targets(*this, items);
+    for (int index = 0; !probe.IsDeleted() && index < targets.GetCount(); ++index)
+    {
+        if (ZoReportCtrlItem* item = targets.Get(index))
+            item->SetText(text, column);
+    }
+    return true;
+}
+
+bool ZoInPlaceEditReportCtrl::BeginEdit(ZoReportCtrlItem* item, int column)
+{
+    if (!item)
+        return BeginEditOnItems(GetSelectedItems(), column);
+
+    const ZoReportItemProbe probe(*this, item);
+    RevealItem(item, {.withChildren = true});
+    if (!probe.IsItemGone())
+        HighlightOnPress(item, /*add=*/false, /*reveal=*/true);
+    return !probe.IsItemGone() && BeginEditOnItems({&item, 1}, column);
+}
+
+bool ZoInPlaceEditReportCtrl::BeginEditOnItems(ZoReportItemSpan items, int column)
+{
+    const ZoWndDeleteProbe probe(this);
+    const ZoReportWeakItems targets(*this, items);
+    CancelEdit();
+    if (!probe.IsAlive() || !targets.GetFirst())
+        return false;
+
+    if (column == kNoColumn)
+        column = m_cellColumn;
+    if (!IsEditingEnabled(targets.GetRemaining(), column) || !probe.IsAlive())
+        return false;
+
+    m_beginning = true;
+    const bool begun = OpenEditor(targets, column) && ShowEditor();
+    if (!begun && !probe.IsDeleted())
+        RemoveEditor();
+    if (probe.IsDeleted())
+        return false;
+
+    m_beginning = false;
+    if (!begun)
+        ForgetEdit();
+    return begun;
+}
+
+bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int column)
+{
+    // Gaining the focus may select an item, and so reach the owner.
+    const ZoWndDeleteProbe probe(this);
+    SetFocus();
+    if (probe.IsAlive())
+        RemoveEditor();
+    if (!probe.IsAlive() || !EnsureLayout() || !items.GetFirst())
+        return false;
+
+    m_ending = false;
+    m_editItems = items;
+    m_editColumn = m_cellColumn = column;
+    m_cellItem = items.GetFirst();
+    SetWheelBlocked(true);
+
+    std::unique_ptr<CUniversalEditCtrl> editor = CreateEditor(items.GetRemaining(), column);
+    if (!probe.IsAlive() || !editor || !editor->IsWindow())
+        return false;
+
+    editor->SetNotificationTarget(this);
+    m_startText = editor->GetValue();
+    m_editor = AddOwnedControl(std::move(editor));
+    return true;
+}
+
+bool ZoInPlaceEditReportCtrl::ShowEditor()
+{
+    // The editor goes with the control, so this one pointer watches both.
+    const ZoTypedWndPtr<CUniversalEditCtrl> editor = m_editor;
+    const ZoRect cell = GetEditRect(m_editItems.GetRemaining(), m_editColumn);
+    const ZoRect rect = PlaceEditorOverCell(cell, editor->GetIdealSize(), GetItemArea().Size());
+    EnsureRectVisible(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, /*animate=*/false);
+    if (!editor)
+        return false;
+
+    DestroyTooltip();
+    editor->SetWindowPos(FitEditorIntoView(ContentToClient(rect), GetItemArea()), 0);
+    if (editor)
+        editor->SetVisible(true);
+    if (editor)
+        editor->SetFocus();
+    if (editor && editor->GetDropDownOnStart() && editor->GetComboBox())
+        editor->GetComboBox()->DropDown(/*open=*/true, kNoListRow);
+    if (editor)
+        Update();
+    return true;
+}
+
+void ZoInPlaceEditReportCtrl::RemoveEditor()
+{
+    if (m_editor)
+        RemoveControl(std::exchange(m_editor, nullptr));
+}
+
+void ZoInPlaceEditReportCtrl::ForgetEdit()
+{
+    m_editItems = {};
+    m_editColumn = kNoColumn;
+    m_cellItem = nullptr;
+    SetWheelBlocked(false);
+}
+
+void ZoInPlaceEditReportCtrl::EndEdit(UniversalEditEndReason reason)
+{
+    if (std::exchange(m_ending, true))
+        return;
+
+    const ZoWndDeleteProbe probe(this);
+    const ZoReportWeakItems items = m_editItems;
+    const int column = m_editColumn;
+    const std::optional<ZoString> text = GetTextToWriteBack(reason);
+    if (!probe.IsDeleted())
+        RemoveEditor();
+    if (probe.IsDeleted())
+        return;
+
+    ClearHighlight();
+    ForgetEdit();
+    OnMouseClickCancel();
+
+    const ZoReportItemArray targets = items.GetRemaining();
+    const bool changed = text && !targets.IsEmpty() && SetItemsText(targets, column, *text);
+    if (probe.IsDeleted())
+        return;
+    if (changed)
+        OnChange(REPORT_CHANGE_TEXT);
+
+    m_ending = false;
+    if (IsWindow())
+        SetFocus();
+}
+
+// Enter writes even an unchanged text, which gives all the edited items that of the first.
+std::optional<ZoString> ZoInPlaceEditReportCtrl::GetTextToWriteBack(UniversalEditEndReason reason)
+{
+    if (!m_editor || reason == UNIVERSAL_EDIT_END_CANCEL)
+        return std::nullopt;
+
+    const ZoString text = m_editor->GetValue();
+    if (text != m_startText || m_editor->GetEndReason() == UNIVERSAL_EDIT_END_ACCEPT || CommitsUnchangedText(text))
+        return text;
+    return std::nullopt;
+}
+
+void ZoInPlaceEditReportCtrl::CancelEdit()
+{
+    if (IsEditing(/*includePending=*/false))
+        EndEdit(UNIVERSAL_EDIT_END_NONE);
+}
+
+bool ZoInPlaceEditReportCtrl::OnUniversalEditNotify(CUniversalEditCtrl& editor, UniversalEditCode code, UINT key)
+{
+    if (!m_editor)
+        return false;
+
+    if (code == UNIVERSAL_EDIT_END || code == UNIVERSAL_EDIT_FOCUS_LOST)
+        EndEdit(editor.GetEndReason());
+    else if (code == UNIVERSAL_EDIT_MOVE)
+        MoveToNextEditableCell(key);
+    return true;
+}
+
+void ZoInPlaceEditReportCtrl::OnChange(std::uint32_t flags)
+{
+    // The editor would no longer lie over its cell.
+    if ((flags & REPORT_CHANGE_SCROLL) && !m_beginning)
+    {
+        const ZoWndDeleteProbe probe(this);
+        CancelEdit();
+        if (probe.IsDeleted())
+            return;
+    }
+    ZoInPlaceFindReportCtrl::OnChange(flags);
+}
+
+void ZoInPlaceEditReportCtrl::OnItemDestroyed(ZoReportCtrlItem& item)
+{
+    if (m_cellItem == &item)
+        m_cellItem = nullptr;
+    ZoInPlaceFindReportCtrl::OnItemDestroyed(item);
+}

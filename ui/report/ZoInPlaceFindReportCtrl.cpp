@@ -1,0 +1,167 @@
+#include "ui/report/ZoInPlaceFindReportCtrl.h"
+
+#include "core/host/ZoTranslate.h"
+#include "ui/edit/ZoEditCtrl.h"
+#include "ui/report/ZoInPlaceFindToolbarWnd.h"
+#include "ui/report/ZoReportItemProbe.h"
+#include "ui/report/ZoReportWeakItems.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+
+#include <utility>
+
+namespace
+{
+ZoString DescribeOutcome(int matchCount, ReportFind mode, bool wrapped)
+{
+    if (matchCount == 0)
+        return ZoTranslate(L"No matches found");
+    if (wrapped)
+    {
+        return ZoTranslate(mode == ReportFind::Previous ? L"Reached top of list, continued from bottom"
+                                                        : L"Reached end of list, continued from top");
+    }
+    if (matchCount == 1)
+        return {};
+    return ZoString::Format(ZoTranslate(L"Found %s").c_str(), GetMatchCountText(matchCount).c_str());
+}
+} // namespace
+
+ZoInPlaceFindToolbarWnd* ZoInPlaceFindReportCtrl::GetFindToolbar() const
+{
+    return m_toolbar.Get();
+}
+
+void ZoInPlaceFindReportCtrl::SetFindToolbarVisible(bool show)
+{
+    m_toolbarShown = show;
+    if (EnsureLayout(/*force=*/true) && m_toolbar)
+        m_toolbar->GetEdit().SetFocus();
+}
+
+void ZoInPlaceFindReportCtrl::PlaceFindToolbar(CLayoutHelper& layout)
+{
+    if (!m_toolbarShown || !IsWindow())
+    {
+        if (m_toolbar)
+            RemoveControl(std::exchange(m_toolbar, nullptr));
+        return;
+    }
+
+    if (!m_toolbar)
+    {
+        auto toolbar = std::make_unique<ZoInPlaceFindToolbarWnd>(*this);
+        toolbar->Create(this);
+        m_toolbar = AddOwnedControl(std::move(toolbar));
+    }
+    LayoutBottom(m_toolbar, layout, /*gap=*/0);
+}
+
+ZoStringArray ZoInPlaceFindReportCtrl::SplitSearchTerms(const ZoString& text) const
+{
+    ZoStringArray terms;
+    terms.Split(text, L" ");
+    return terms;
+}
+
+bool ZoInPlaceFindReportCtrl::ItemMatchesTerms(ZoReportCtrlItem* item, const ZoString& text)
+{
+    return item && !item->IsRoot() && ItemMatchesText(text, *item);
+}
+
+bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)
+{
+    const ZoWndDeleteProbe probe(this);
+    ZoString message;
+    if (m_findText.IsEmpty())
+    {
+        m_terms = {};
+        SelectNone();
+    }
+    else if (EnsureLayout())
+    {
+        message = SelectMatches(mode);
+    }
+    if (!probe.IsAlive())
+        return false;
+
+    if (m_toolbar)
+        m_toolbar->SetMessage(message);
+    Invalidate();
+    return false;
+}
+
+ZoString ZoInPlaceFindReportCtrl::SelectMatches(ReportFind mode)
+{
+    m_terms = SplitSearchTerms(m_findText);
+    bool wrapped = false;
+    const ZoReportWeakItems matches(*this, CollectMatches(mode, wrapped));
+
+    const ZoWndDeleteProbe probe(this);
+    OnFindFinished();
+    if (probe.IsAlive())
+        SelectItems(matches.GetRemaining(), {.ensureVisible = false});
+    if (probe.IsAlive() && EnsureLayout())
+        RevealMatch(matches.GetFirst());
+    return DescribeOutcome(matches.GetCount(), mode, wrapped);
+}
+
+ZoReportItemArray ZoInPlaceFindReportCtrl::CollectMatches(ReportFind mode, bool& wrapped)
+{
+    ZoReportItemArray matches;
+    ZoReportCtrlItem* const start = GetSearchStart(mode, wrapped);
+    for (ZoReportCtrlItem* item = start; item;)
+    {
+        if (ItemMatchesTerms(item, m_findText))
+        {
+            matches.Add(item);
+            if (mode != ReportFind::All)
+                break;
+        }
+        item = NextItemInTreeOrder(item, mode, wrapped);
+        if (item == start)
+            break;
+    }
+    return matches;
+}
+
+ZoReportCtrlItem* ZoInPlaceFindReportCtrl::GetFirstItemOfSearch(ReportFind mode) const
+{
+    return mode == ReportFind::Previous ? GetRoot().GetLastDescendant(ReportWalk::WholeTree)
+                                        : GetRoot().GetFirstChild();
+}
+
+ZoReportCtrlItem* ZoInPlaceFindReportCtrl::GetSearchStart(ReportFind mode, bool& wrapped) const
+{
+    ZoReportCtrlItem* start = mode == ReportFind::All ? nullptr : GetFirstSelectedItem(ReportWalk::Expanded);
+    if (start && mode != ReportFind::TextEdited)
+        start = NextItemInTreeOrder(start, mode, wrapped);
+    return start ? start : GetFirstItemOfSearch(mode);
+}
+
+ZoReportCtrlItem* ZoInPlaceFindReportCtrl::NextItemInTreeOrder(const ZoReportCtrlItem* item, ReportFind mode,
+                                                               bool& wrapped) const
+{
+    ZoReportCtrlItem* next = nullptr;
+    if (mode == ReportFind::Previous)
+        next = item ? item->GetPrevInWalk(ReportWalk::WholeTree) : GetRoot().GetLastChild();
+    else
+        next = item ? item->GetNextInWalk(ReportWalk::WholeTree) : GetRoot().GetFirstChild();
+
+    if (next || mode == ReportFind::All || wrapped)
+        return next;
+    wrapped = true;
+    return GetFirstItemOfSearch(mode);
+}
+
+// A match that is out of view is shown with as much of its parent's branch as fits above it.
+void ZoInPlaceFindReportCtrl::RevealMatch(ZoReportCtrlItem* match)
+{
+    if (!match)
+        return;
+
+    const ZoReportItemProbe probe(*this, match);
+    if (ClassifyRect(GetItemRect(match)) != ReportRectPlace::Visible)
+        RevealItem(match->GetParent(), {.mode = ReportReveal::TopLeft});
+    if (!probe.IsItemGone())
+        RevealItem(match, {.withChildren = true});
+}

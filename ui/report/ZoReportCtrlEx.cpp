@@ -1,0 +1,211 @@
+#include "ui/report/ZoReportCtrlEx.h"
+
+#include "core/host/HostServices.h"
+#include "ui/window/CGDIBuffer.h"
+#include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoWndDeleteProbe.h"
+#include "ui/window/ZoWndQueries.h"
+
+namespace
+{
+constexpr UINT kLassoScrollMs = 40;
+// The list scrolls while the cursor is this near to its edge, or beyond.
+constexpr int kLassoScrollMargin = 36;
+// How far the lasso is drawn beyond the view: enough to keep the edges of its picture out of sight.
+constexpr int kLassoOverhang = 16;
+
+ZoPoint GetMessageScreenPoint()
+{
+    const DWORD position = ::GetMessagePos();
+    return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+}
+} // namespace
+
+void ZoReportCtrlEx::OnUninitialize()
+{
+    m_lasso.reset();
+    ZoInPlaceEditReportCtrl::OnUninitialize();
+}
+
+void ZoReportCtrlEx::OnMouseClickBegin(const ZoPoint& point, ZoMouseButton button)
+{
+    m_pressPoint = point;
+    ZoInPlaceEditReportCtrl::OnMouseClickBegin(point, button);
+}
+
+void ZoReportCtrlEx::OnMouseMove(const ZoPoint& point)
+{
+    const bool moved = point != GetLastMousePoint();
+    const ZoWndDeleteProbe probe(this);
+    ZoInPlaceEditReportCtrl::OnMouseMove(point);
+    if (!probe.IsAlive() || !EnsureLayout())
+        return;
+
+    if (m_lasso)
+    {
+        UpdateLasso(point);
+    }
+    else if (moved && IsDragStart(point))
+    {
+        if (ShouldStartLasso(m_pressPoint))
+            StartLasso();
+        else if (GetPress().item)
+            StartItemDrag(point);
+    }
+}
+
+// A press becomes a drag when the cursor leaves the pressed cell.
+bool ZoReportCtrlEx::IsDragStart(ZoPoint point)
+{
+    if (!IsFocusFromPress() || !(ZoIsKeyDown(VK_LBUTTON) || ZoIsKeyDown(VK_RBUTTON)))
+        return false;
+
+    const ZoReportHit hit = HitTest(point);
+    return hit.item != GetPress().item || hit.column != GetPress().column;
+}
+
+void ZoReportCtrlEx::StartItemDrag(ZoPoint point)
+{
+    const ZoReportItemArray items = GetSelectedItems(ReportWalk::Expanded);
+    m_dragItems = ZoReportWeakItems(*this, items);
+    if (items.IsEmpty())
+        return;
+
+    ClearFocusFromPress();
+    BeginDragItems(items, point);
+}
+
+bool ZoReportCtrlEx::ShouldStartLasso(ZoPoint)
+{
+    return m_lassoEnabled && (!ZoIsKeyDown(VK_LBUTTON) || (m_leftButtonLasso && !GetPress().itemWasSelected));
+}
+
+void ZoReportCtrlEx::StartLasso()
+{
+    const ZoPoint anchor = ClientToContent(m_pressPoint);
+    m_lasso = Lasso{.anchor = anchor, .corner = anchor, .additive = ZoIsKeyDown(VK_SHIFT)};
+    SetTimer(REPORT_TIMER_LASSO_SCROLL, kLassoScrollMs);
+    // Only the left button has taken it so far, and the release must arrive wherever it happens.
+    SetCapture();
+}
+
+void ZoReportCtrlEx::OnTimer(UINT_PTR id)
+{
+    if (id != REPORT_TIMER_LASSO_SCROLL)
+        ZoInPlaceEditReportCtrl::OnTimer(id);
+    else if (m_lasso)
+        UpdateLasso(ZoGetCursorClientPos(this));
+}
+
+void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
+{
+    // Copies, because the owner hears of each selection and may end the lasso.
+    const Lasso before = *m_lasso;
+    m_lasso->corner = ClientToContent(point);
+    const Lasso now = *m_lasso;
+    const bool changed = now.corner != before.corner;
+
+    const ZoWndDeleteProbe probe(this);
+    if (changed && now.additive)
+        SelectItemsInRect(before.GetRect(), /*add=*/true, ReportSelect::Deselect);
+    if (probe.IsAlive())
+        EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
+                          /*animate=*/true);
+    if (probe.IsAlive() && changed)
+    {
+        Invalidate();
+        SelectItemsInRect(now.GetRect(), now.additive, ReportSelect::Select);
+    }
+    if (probe.IsAlive())
+        Update();
+}
+
+bool ZoReportCtrlEx::EndLasso()
+{
+    if (!m_lasso)
+        return true;
+
+    // The release must not click the item under the cursor, nor open its menu.
+    OnMouseClickCancel();
+    m_lasso.reset();
+    KillTimer(REPORT_TIMER_LASSO_SCROLL);
+    Invalidate();
+
+    const ZoWndDeleteProbe probe(this);
+    OnLassoEnd();
+    return probe.IsAlive();
+}
+
+void ZoReportCtrlEx::OnLassoEnd()
+{
+    if (EnsureLayout())
+        RememberClickCell(ZoGetCursorClientPos(this));
+}
+
+void ZoReportCtrlEx::OnLButtonUp(const ZoPoint& point)
+{
+    if (EndLasso())
+        ZoInPlaceEditReportCtrl::OnLButtonUp(point);
+}
+
+void ZoReportCtrlEx::OnRButtonUp(const ZoPoint& point)
+{
+    if (EndLasso())
+        ZoInPlaceEditReportCtrl::OnRButtonUp(point);
+}
+
+void ZoReportCtrlEx::OnRButtonDown(const ZoPoint& point)
+{
+    if (!EnsureLayout())
+        return;
+
+    RememberClickCell(point);
+    ZoInPlaceEditReportCtrl::OnRButtonDown(point);
+}
+
+void ZoReportCtrlEx::DrawOverlay(CGDIBuffer& buffer, const ZoRect& itemArea, const ZoRect&)
+{
+    if (!m_lasso)
+        return;
+
+    const ZoRect rect =
+        ContentToClient(m_lasso->GetRect()).Intersection(itemArea.Inflated(kLassoOverhang, kLassoOverhang));
+    if (IZoSkinElement* element = FindSkinElement(L"List", L"Lasso"); element && !rect.IsEmpty())
+        element->Draw(buffer.GetCanvas(), rect, ZoSkinState::kNormal);
+}
+
+bool ZoReportCtrlEx::GetDragImage(ZoOwnedPtr<IZoImage>& image, ZoPoint& hotspot)
+{
+    if (!EnsureLayout())
+        return true;
+
+    const ZoReportItemArray items = m_dragItems.GetRemaining();
+    const ZoRect client = GetClientRect();
+    CGDIBuffer buffer;
+    if (items.IsEmpty() || !buffer.Create(client.Width(), client.Height()))
+        return true;
+
+    IZoImage& canvas = buffer.GetCanvas();
+    canvas.Fill(/*color=*/0, /*alpha=*/0);
+    const CDrawContext context = MakeDrawContext(ReportPass::Content);
+    for (const ZoReportCtrlItem* item : items)
+        DrawItem(context, *item, canvas);
+
+    const ZoSize nativeSize = GetHostScaling().RectToNative(client, ZoCoordinateSpace::Client).Size();
+    image = CreateHostImage();
+    image->SetGDIBufferMode(true);
+    image->Create(nativeSize.cx, nativeSize.cy);
+    canvas.SetDrawMode(ZoDrawMode::KeepAlpha);
+    canvas.DrawTo(*image, ZoRect(nativeSize));
+
+    hotspot = ScreenToClient(GetMessageScreenPoint());
+    return true;
+}
+
+// The items that cannot be selected, and the root, have no index.
+bool ZoReportCtrlEx::ItemMatchesText(const ZoString& pattern, ZoReportCtrlItem& item)
+{
+    const IZoStringTools* tools = GetHostStringTools();
+    return tools && GetItemIndex(&item) != ZoReportCtrlItem::kNone &&
+           tools->Matches(item.GetText(GetCellColumn()).c_str(), pattern.c_str());
+}
