@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -110,8 +111,9 @@ int ZoCompositeWnd::GetControlIdealWidth(const ZoWndPtr& control)
     if (width < 0)
         return width;
 
+    // An unlimited width stays unlimited.
     for (const ZoControlAttachedLabelInfo& info : GetMeasuredLabels(control))
-        width += GetLabelWidth(info);
+        width += std::min(GetLabelWidth(info), std::numeric_limits<int>::max() - width);
     return width;
 }
 
