@@ -76,8 +76,9 @@ int AlignAcross(const ZoRect& rect, int width, std::uint32_t flags)
 
 int AlignDown(const ZoRect& rect, int height, std::uint32_t flags)
 {
+    // A line that is too high loses its blank top before its descenders.
     if (flags & ZoTextFlags::kVCenter)
-        return rect.top + (rect.Height() - height) / 2;
+        return rect.top + (rect.Height() - height - (height > rect.Height() ? 1 : 0)) / 2;
     return flags & ZoTextFlags::kBottom ? rect.bottom - height : rect.top;
 }
 } // namespace
