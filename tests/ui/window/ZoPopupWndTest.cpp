@@ -156,7 +156,11 @@ TEST_F(ZoPopupWndTest, ASecondPopupBelongsToTheFirstAndEnablesOnlyThat)
 {
     TestPopup inner;
     ModalScript script;
-    script.Then([&] { EXPECT_EQ(inner.DoModal(&Host()), ZoPopupResult::kOk); });
+    script.Then([&] {
+        // No user is this fast: the first popup's late activation would take the keyboard from the second.
+        m_popup.KillTimer(POPUP_TIMER_ACTIVATE);
+        EXPECT_EQ(inner.DoModal(&Host()), ZoPopupResult::kOk);
+    });
     script.Then([&] {
         EXPECT_EQ(inner.GetParent().Get(), &m_popup);
         EXPECT_FALSE(m_popup.IsEnabled());
