@@ -329,6 +329,25 @@ TEST_F(ZoReportCtrlTest, KeysOpenAndCloseATree)
     EXPECT_EQ(Press(VK_LEFT), L"A");
 }
 
+TEST_F(ZoReportCtrlTest, ATreeIsExtendedPagedAndWheeledAcrossItsBranches)
+{
+    Fill(L"A[a1 a2] B[b1] C[]");
+    ReportOutline::FillRows(List(), 60, &Item(L"C"));
+
+    Click(L"a2");
+    Click(L"b1", Modifiers::Shift);
+    EXPECT_EQ(Press(VK_DOWN, Modifiers::Shift), L"a2 B b1 C");
+    Screenshot(L"report-tree-range");
+
+    const int page = List().GetVisibleRows().itemCount - 1;
+    EXPECT_EQ(Press(VK_NEXT), L"Row " + std::to_wstring(page - 1));
+    WaitForScroll();
+    EXPECT_EQ(List().ClassifyRect(Item(L"A").GetRect()), ReportRectPlace::Above);
+    TestMouse::Wheel(List(), {100, 100}, 10);
+    WaitForScroll();
+    EXPECT_EQ(List().HitTest({100, 5}).item, &Item(L"A"));
+}
+
 TEST_F(ZoReportCtrlTest, TypingFindsARowAndAPauseStartsANewText)
 {
     FillRows(100);
