@@ -5,7 +5,9 @@
 #include "core/host/HostSettings.h"
 #include "core/host/api/IZoTools.h"
 #include "core/host/api/ZoPopupWindowList.h"
+#include "core/system/ZoProcessInfo.h"
 #include "core/system/ZoScopedValue.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/window/WindowFixture.h"
 #include "ui/window/ZoControlsWndFixedSizeLayout.h"
@@ -249,6 +251,24 @@ TEST_F(ZoPopupWndTest, AnUnownedPopupIsAToolWindowOnTheWorkArea)
     EXPECT_FALSE(m_popup.GetParent());
     EXPECT_TRUE(m_popup.GetExStyle() & WS_EX_TOOLWINDOW);
     EXPECT_EQ(m_popup.GetWindowRect(), ZoCenterOn({640, 360}, ZoMonitor().GetPrimary().work));
+}
+
+TEST_F(ZoPopupWndTest, EachOfItsWindowsCarriesTheApplicationsIcon)
+{
+    // One icon of one red pixel: the directory, then a bitmap of double height for the colours and the mask.
+    std::string icon("\0\0\1\0\1\0\1\1\0\0\1\0\x20\0\x30\0\0\0\x16\0\0\0", 22);
+    const BITMAPINFOHEADER header{sizeof(header), 1, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    icon.append(reinterpret_cast<const char*>(&header), sizeof(header)).append("\0\0\xFF\xFF\0\0\0\0", 8);
+    const TempFolder installation;
+    installation.Write(L"Data\\Default Art\\Application.ico", icon);
+    ZoProcessInfo::Get().SetInstallPath(installation.GetPath(), {});
+
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(m_popup.Open());
+        EXPECT_NE(m_popup.SendMessage(WM_GETICON, ICON_BIG), 0);
+        m_popup.Close();
+    }
 }
 
 TEST_F(ZoPopupWndTest, TheOwnerMayNameAnotherWindowToCentreOn)
