@@ -305,7 +305,9 @@ void ZoPopupWnd::OnTimer(UINT_PTR id)
     {
     case POPUP_TIMER_ACTIVATE:
         KillTimer(id);
-        BringToForeground(/*force=*/false);
+        // A popup that has opened a modal one by now must leave the keyboard to that.
+        if (IsEnabled())
+            BringToForeground(/*force=*/false);
         break;
     case POPUP_TIMER_MAXIMIZE:
         KillTimer(id);

@@ -14,6 +14,7 @@
 #include "ui/window/ZoMonitor.h"
 #include "ui/window/ZoPlacement.h"
 #include "ui/window/ZoSavedPlacement.h"
+#include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndMessages.h"
 #include "ui/window/ZoWndQueries.h"
 
@@ -166,6 +167,8 @@ TEST_F(ZoPopupWndTest, ASecondPopupBelongsToTheFirstAndEnablesOnlyThat)
     script.Then([&] {
         EXPECT_EQ(inner.GetParent().Get(), &m_popup);
         EXPECT_FALSE(m_popup.IsEnabled());
+        m_popup.SendMessage(WM_TIMER, POPUP_TIMER_ACTIVATE);
+        EXPECT_EQ(::GetFocus(), inner.GetHandle());
         TestKeyboard::Press(VK_RETURN);
     });
     script.When([&] { return !inner.IsWindow(); },
