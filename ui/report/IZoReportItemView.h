@@ -4,7 +4,9 @@
 
 #include <optional>
 
+class IZoFont;
 class IZoImage;
+class ZoReportCtrlItem;
 enum class ReportCheck;
 
 // Which parts a row makes room for, and where.
@@ -81,6 +83,12 @@ public:
     virtual const ZoReportStyle& GetItemStyle() const = 0;
     virtual void DrawCheckBox(ReportCheck state, IZoImage& canvas, const ZoRect& rect) const = 0;
     virtual void DrawItemImage(int image, IZoImage& canvas, const ZoRect& rect) const = 0;
+    // A view with columns draws the item's texts itself, given the room that the row has for text, and answers true.
+    virtual bool DrawCells(const ZoReportCtrlItem& /*item*/, IZoImage& /*canvas*/, const ZoRect& /*textRect*/,
+                           const IZoFont* /*font*/, COLORREF /*color*/) const
+    {
+        return false;
+    }
 
 protected:
     ~IZoReportItemView() = default;

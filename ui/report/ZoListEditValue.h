@@ -34,9 +34,10 @@ public:
     // Only the owner of the value knows what the flag means.
     bool GetFlag() const { return m_flag; }
 
-    void SetStateAt(int index, int state) { m_entries[index].state = state; }
     // Of the first entry with that name, which is appended if there is none.
     void SetState(const ZoString& name, int state);
+    // By position among the entries that have a name, which tells namesakes apart.
+    void SetStateOfNamedEntry(int position, int state);
 
     // Appends the choices that have no entry, unchecked. Very long lists are left alone.
     void MergeChoices(const ZoStringArray& choices);

@@ -73,7 +73,11 @@ bool ZoReportCtrlItem::Draw(const IZoReportItemView& view, const ZoReportDrawCon
     DrawCheckBox(view, canvas, parts.checkBox);
     if (!parts.image.IsEmpty())
         view.DrawItemImage(m_image, canvas, parts.image);
-    DrawText(view, canvas, parts.text, CreateFont(view).Get(), GetTextColor(view, look));
+
+    const ZoFontHolder font = CreateFont(view);
+    const COLORREF color = GetTextColor(view, look);
+    if (!view.DrawCells(*this, canvas, parts.text, font.Get(), color))
+        DrawText(view, canvas, parts.text, font.Get(), color);
     return true;
 }
 
