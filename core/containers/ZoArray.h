@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 // A growable array of values, copied and moved as a whole like any value. ZoCoreArray has most of its operations.
 template <typename T>
@@ -28,9 +29,12 @@ public:
 
     ZoArray(ZoArray&&) noexcept = default;
 
+    // Takes the elements only: the array keeps its own growth step.
     ZoArray& operator=(const ZoArray& other)
     {
-        *this = ZoArray(other);
+        ZoArray copy(other);
+        copy.SetGrowthStep(this->m_growthStep);
+        *this = std::move(copy);
         return *this;
     }
 

@@ -77,8 +77,8 @@ bool ZoBuffer::SetData(const void* data, std::int64_t size)
 std::int64_t ZoBuffer::Find(std::span<const std::uint8_t> pattern) const
 {
     const std::span<const std::uint8_t> bytes = View();
-    const auto match = std::ranges::search(bytes, pattern);
-    return match.empty() ? -1 : match.begin() - bytes.begin();
+    const auto match = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    return pattern.empty() || match == bytes.end() ? -1 : match - bytes.begin();
 }
 
 void ZoBuffer::Free()

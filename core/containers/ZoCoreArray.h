@@ -173,6 +173,9 @@ protected:
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers.
+    static std::size_t GetByteCount(int count) { return static_cast<std::size_t>(count) * sizeof(T); }
+
     // Moves `count` elements to a place that holds none but may overlap them, and leaves none behind.
     static void Relocate(T* target, T* source, int count)
     {
@@ -181,7 +184,7 @@ private:
 
         if constexpr (kIsRelocatable<T>)
         {
-            std::memmove(static_cast<void*>(target), source, static_cast<std::size_t>(count) * sizeof(T));
+            std::memmove(static_cast<void*>(target), static_cast<const void*>(source), GetByteCount(count));
         }
         else
         {
@@ -209,7 +212,7 @@ private:
     {
         Relocate(m_elements + index, m_elements + index + count, m_count - index - count);
         m_count -= count;
-        std::memset(static_cast<void*>(end()), 0, static_cast<std::size_t>(count) * sizeof(T));
+        std::memset(static_cast<void*>(end()), 0, GetByteCount(count));
     }
 
     void DestroyElements(ZoCoreArray& removed)

@@ -9,7 +9,7 @@ namespace
 {
 constexpr std::int64_t kSmallestTable = 8;
 constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
-constexpr std::int64_t kSlackPercent = 120;
+constexpr std::int64_t kKeysPerSpareKey = 5;
 constexpr std::int64_t kNodesPerBucket = 2;
 
 // One less than a power of two, which spreads the multiplicative string hash better than the power itself.
@@ -55,7 +55,7 @@ void ZoMapBase::RemoveAll()
 
 void ZoMapBase::Rehash(int count, bool withSlack)
 {
-    const int bucketCount = ChooseBucketCount(withSlack ? count * kSlackPercent / 100 : count);
+    const int bucketCount = ChooseBucketCount(withSlack ? count + count / kKeysPerSpareKey : count);
     const auto oldBuckets = std::exchange(m_buckets, std::make_unique<Link*[]>(static_cast<std::size_t>(bucketCount)));
     const auto oldCount = static_cast<std::size_t>(std::exchange(m_bucketCount, bucketCount));
 

@@ -2,10 +2,12 @@
 
 #include "core/containers/IZoQSortCompare.h"
 #include "core/system/ZoCriticalSection.h"
+#include "core/system/ZoScopeExit.h"
 #include "core/system/ZoThread.h"
 
 #include <array>
 #include <optional>
+#include <ratio>
 #include <span>
 #include <utility>
 
@@ -34,8 +36,10 @@ public:
         m_pendingCount = 0;
         m_idleCount = 0;
         m_workerCount = 1;
+
+        // However the sort ends, the worker must be off the elements before the caller has them back.
+        const ZoScopeExit stopWorker([this] { Stop(); });
         SortRange(elements);
-        Stop();
     }
 
 private:
@@ -127,7 +131,12 @@ private:
         return from;
     }
 
-    static std::size_t GetNextGap(std::size_t gap) { return gap == 2 ? 1 : gap * 5 / 11; }
+    // Each gap is 5/11 of the one before, but the last must be 1.
+    static std::size_t GetNextGap(std::size_t gap)
+    {
+        using Shrink = std::ratio<5, 11>;
+        return gap == 2 ? 1 : gap * Shrink::num / Shrink::den;
+    }
 
     void InsertionSort(Range range) const
     {
@@ -159,7 +168,8 @@ private:
         return true;
     }
 
-    // None once all workers are idle: only one that is at work could push more.
+    // None once all workers are idle: only one that is at work could push more. A caller that a throwing comparer
+    // took out of the sort never becomes idle, so a stop request ends the wait too.
     std::optional<Range> WaitForRange()
     {
         for (bool idle = false;; ::Sleep(kIdlePollMs))
@@ -174,7 +184,7 @@ private:
 
             if (!std::exchange(idle, true))
                 ++m_idleCount;
-            if (m_idleCount >= m_workerCount)
+            if (m_idleCount >= m_workerCount || IsStopRequested())
                 return std::nullopt;
         }
     }

@@ -10,6 +10,7 @@ namespace
 {
 constexpr std::size_t kNotFound = std::wstring_view::npos;
 
+constexpr std::wstring_view kWhitespace = L" \t\n\r";
 constexpr std::wstring_view kTagNameEnds = L" \t\n\r/>";
 constexpr std::wstring_view kAttributeNameEnds = L"= \t\n\r>/?";
 constexpr std::wstring_view kUnquotedValueEnds = L" \t\n\r>";
@@ -36,7 +37,7 @@ std::size_t SkipTo(std::wstring_view text, std::size_t from, std::wstring_view s
 
 std::size_t SkipWhitespace(std::wstring_view text, std::size_t from)
 {
-    return std::min(text.find_first_not_of(kXMLWhitespace, from), text.size());
+    return std::min(text.find_first_not_of(kWhitespace, from), text.size());
 }
 
 // The offset behind the next `marker`, or kNotFound.

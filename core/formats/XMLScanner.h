@@ -46,8 +46,6 @@ enum class XMLNameCase
     Ignore,
 };
 
-inline constexpr std::wstring_view kXMLWhitespace = L" \t\n\r";
-
 [[nodiscard]] XMLNode ScanXMLNode(std::wstring_view text, int start);
 
 // The name in the start or end tag whose '<' stands at `start`.

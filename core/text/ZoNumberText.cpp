@@ -7,8 +7,8 @@
 
 namespace
 {
-constexpr int kDecimal = 10;
-constexpr int kHexadecimal = 16;
+using ZoNumberBase::kDecimal;
+using ZoNumberBase::kHexadecimal;
 
 // The zero of each script whose ten digits follow one another.
 constexpr std::array<wchar_t, 18> kZeroDigits = {

@@ -85,11 +85,12 @@ ZoString& ZoString::operator=(const ZoString& other)
 
 ZoString& ZoString::operator=(ZoString&& other) noexcept
 {
-    if (GetBlock().IsLocked())
+    // A lock stays with its writer, and a block with the module that made it: that module may be unloaded.
+    IZoStringManager& manager = *GetBlock().manager;
+    if (GetBlock().IsLocked() || other.GetBlock().IsLocked() || other.GetBlock().manager != &manager)
         return *this = other;
 
-    ZoString replaced(std::move(other));
-    swap(*this, replaced);
+    Adopt(std::exchange(other.m_characters, manager.GetEmpty()));
     return *this;
 }
 

@@ -26,6 +26,8 @@ class ZoString
 {
 public:
     static constexpr std::uint32_t kHashMultiplier = 65599;
+    // Places enough for any decimal or hexadecimal integer, with its sign, prefix, separators and suffix.
+    static constexpr std::size_t kIntegerBufferSize = 32;
 
     ZoString() : m_characters(ZoStringGlobals::GetInstance().GetEmpty()) {}
     // A null text counts as empty.
@@ -180,7 +182,7 @@ public:
     // Appends to `out`.
     static void FormatArgs(const wchar_t* format, const ZoFormatArg* const args[], int argCount, ZoString& out);
 
-    [[nodiscard]] static ZoString FromInt64(std::int64_t value, int minDigits = 0, int base = 10);
+    [[nodiscard]] static ZoString FromInt64(std::int64_t value, int minDigits = 0, int base = ZoNumberBase::kDecimal);
     // Rounds half up to `decimals`; -1 writes the shortest exact form. Takes ZoDoubleFormat flags.
     [[nodiscard]] static ZoString FromDouble(double value, int decimals = -1, bool padZeros = false,
                                              int minIntegerDigits = 0, int flags = 0);
@@ -189,9 +191,9 @@ public:
     // Write at `position` and advance it, without a NUL. They need 8 free places, and end a number that does not fit
     // with '?'. Both take ZoIntegerFormat flags.
     static void FormatInt64(std::span<wchar_t> buffer, int& position, std::int64_t value, int minDigits = 0,
-                            int base = 10, int flags = 0);
+                            int base = ZoNumberBase::kDecimal, int flags = 0);
     static void FormatUInt64(std::span<wchar_t> buffer, int& position, std::uint64_t value, int minDigits = 0,
-                             int base = 10, int flags = 0);
+                             int base = ZoNumberBase::kDecimal, int flags = 0);
     // Reads '.' and ',' alike as the decimal point. `consumed` receives the number of characters used.
     [[nodiscard]] static double ToDouble(const wchar_t* text, int* consumed = nullptr);
 

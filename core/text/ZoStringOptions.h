@@ -2,6 +2,12 @@
 
 // The flags, option records and small result records of ZoString's operations.
 
+namespace ZoNumberBase
+{
+inline constexpr int kDecimal = 10;
+inline constexpr int kHexadecimal = 16;
+} // namespace ZoNumberBase
+
 // Flags of ZoString::FormatInt64 and ZoString::FormatUInt64.
 namespace ZoIntegerFormat
 {

@@ -11,11 +11,11 @@
 
 namespace
 {
-constexpr int kDecimal = 10;
-constexpr int kHexadecimal = 16;
+using ZoNumberBase::kDecimal;
+using ZoNumberBase::kHexadecimal;
+
 constexpr int kDigitsOf32Bits = 8;
 constexpr int kDigitsOf64Bits = 16;
-constexpr std::size_t kIntegerBufferSize = 32;
 
 // What stands between a '%' and the end of its conversion.
 struct Conversion
@@ -148,7 +148,7 @@ private:
 
     void WriteSigned(const Conversion& conversion)
     {
-        std::array<wchar_t, kIntegerBufferSize> buffer{};
+        std::array<wchar_t, ZoString::kIntegerBufferSize> buffer{};
         int length = 0;
         ZoString::FormatInt64(buffer, length, TakeInteger(), conversion.GetMinDigits(), kDecimal,
                               conversion.GetIntegerFlags());
@@ -157,7 +157,7 @@ private:
 
     void WriteUnsigned(std::uint64_t value, int minDigits, int base, int flags)
     {
-        std::array<wchar_t, kIntegerBufferSize> buffer{};
+        std::array<wchar_t, ZoString::kIntegerBufferSize> buffer{};
         int length = 0;
         ZoString::FormatUInt64(buffer, length, value, minDigits, base, flags);
         m_text.Append(std::wstring_view(buffer.data(), static_cast<std::size_t>(length)));

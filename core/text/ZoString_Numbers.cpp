@@ -12,13 +12,13 @@
 
 namespace
 {
-constexpr int kDecimal = 10;
-constexpr int kHexadecimal = 16;
+using ZoNumberBase::kDecimal;
+using ZoNumberBase::kHexadecimal;
+
 constexpr int kMinBase = 2;
 constexpr int kMaxBase = 36;
 
 constexpr int kMinFreePlaces = 8;
-constexpr std::size_t kIntegerBufferSize = 32;
 
 constexpr int kMaxDecimals = 16;
 // A width or a precision beyond this is a mistake in the format, not a wish.

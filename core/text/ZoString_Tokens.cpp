@@ -92,7 +92,7 @@ void ZoString::Tokenize(ZoStringArray& tokens, ZoArray<ZoTokenKind>& kinds) cons
 
 ZoTextToken ZoString::GetTokenAt(int position) const
 {
-    const ZoTextToken none = {ZoString(), ZoTokenKind::None, position};
+    ZoTextToken none = {ZoString(), ZoTokenKind::None, position};
     if (position < 0 || position >= GetLength())
         return none;
 

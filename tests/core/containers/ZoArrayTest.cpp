@@ -37,6 +37,8 @@ TEST(ZoArray, GrowsThroughFixedSizesOrByItsStep)
 
     ZoNumberArray<int> stepped;
     stepped.SetGrowthStep(10);
+    const ZoNumberArray<int> few = {1, 2};
+    stepped = few;
     stepped.SetCapacity(10);
     EXPECT_EQ(stepped.GetCapacity(), 20);
 }

@@ -108,6 +108,28 @@ TEST(ZoQSort, SharesTheWorkWithItsOwnThread)
     ExpectSorts(sorter, {2, 1});
 }
 
+TEST(ZoQSort, AComparerThatThrowsDoesNotLeaveTheWorkerWaiting)
+{
+    constexpr int kCount = 20'000;
+    struct Failing
+    {
+        int Compare(int a, int b) const
+        {
+            const int order = waiting.Compare(a, b);
+            if (::GetCurrentThreadId() == caller && waiting.WorkerTookPart())
+                throw std::bad_alloc();
+            return order;
+        }
+
+        WaitingForWorker waiting{kCount + 100}; // Just after the first partition.
+        DWORD caller = ::GetCurrentThreadId();
+    } const failing;
+
+    std::vector<int> numbers = RandomNumbers(kCount, kCount);
+    ZoQSort<int, Failing> sorter(failing, /*multiThreaded=*/true);
+    EXPECT_THROW(sorter.Sort(numbers), std::bad_alloc);
+}
+
 TEST(ZoQSort, StaysInBoundsWithAComparerThatContradictsItself)
 {
     struct Erratic

@@ -1,14 +1,17 @@
 #include "core/text/ZoNumberText.h"
 
 #include "core/system/ZoScopeExit.h"
+#include "core/text/ZoTextEncoding.h"
 #include "tests/support/RepeatedText.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -155,6 +158,21 @@ TEST(ZoNumberText, SwprintfFollowsTheLocaleAndItsBound)
     EXPECT_EQ(ZoSwprintf(buffer.data(), buffer.size(), L"%.1f", 1.1), 3);
     EXPECT_STREQ(buffer.data(), L"1,1");
     EXPECT_EQ(ZoSwprintf(buffer.data(), buffer.size(), L"%d", 1234), -1);
+}
+
+// The separator is probed once in a process, so this runs in a new one.
+TEST(ZoStringFormatDeathTest, WritesTheCommaOfTheLocaleUnlessAskedForAPoint)
+{
+    const auto printInGerman = [] {
+        std::setlocale(LC_NUMERIC, "German");
+        const ZoString text =
+            ZoString::Format(L"%.2f %s %s", 3.14159, Written(1234567, 0, 10, ZoIntegerFormat::kThousands),
+                             ZoString::FromDouble(0.5, -1, /*padZeros=*/false, 0, ZoDoubleFormat::kAlwaysPoint));
+        std::fputs(ZoWideToUTF8(text).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printInGerman(), testing::ExitedWithCode(0), testing::HasSubstr("3,14 1.234.567 0.5"));
 }
 
 TEST(ZoStringFormat, Converts)

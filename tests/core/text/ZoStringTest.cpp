@@ -46,6 +46,68 @@ void ExpectEdits(std::initializer_list<Edit> edits)
         EXPECT_EQ(Shares(shared, other), other == edit.after);
     }
 }
+
+// Stands for the string manager of another module, and counts the blocks that have not come back to it.
+class ForeignManager final : public IZoStringManager
+{
+public:
+    ForeignManager()
+    {
+        m_empty = Create(nullptr, 0, {.forceBlock = true});
+        ZoStringBlock::Of(m_empty).references = ZoStringBlock::kPermanent;
+    }
+
+    ~ForeignManager()
+    {
+        Free(&ZoStringBlock::Of(m_empty));
+        EXPECT_EQ(m_blockCount, 0);
+    }
+
+    ZoString MakeString(const wchar_t* text)
+    {
+        ZoString string = text;
+        Claim(string.GetBuffer(-1));
+        string.ReleaseBuffer();
+        return string;
+    }
+
+    bool HasMade(const ZoString& string) const
+    {
+        return ZoStringBlock::Of(const_cast<wchar_t*>(string.c_str())).manager == this;
+    }
+
+    wchar_t* Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options) override
+    {
+        wchar_t* characters = m_heap.Create(source, sourceLength, options);
+        return characters == m_heap.GetEmpty() ? m_empty : Claim(characters);
+    }
+
+    void Free(ZoStringBlock* block) override
+    {
+        --m_blockCount;
+        m_heap.Free(block);
+    }
+
+    wchar_t* GetEmpty() override { return m_empty; }
+
+    // ZoString itself calls none of these.
+    ZoStringBlock* Allocate(int, bool) override { return nullptr; }
+    wchar_t* AllocateEmpty() override { return nullptr; }
+    wchar_t* AllocateZeroed(int) override { return nullptr; }
+    wchar_t* CreateFromLatin1(const char*) override { return nullptr; }
+
+private:
+    wchar_t* Claim(wchar_t* characters)
+    {
+        ZoStringBlock::Of(characters).manager = this;
+        ++m_blockCount;
+        return characters;
+    }
+
+    ZoStringGlobals& m_heap = ZoStringGlobals::GetInstance();
+    int m_blockCount = 0;
+    wchar_t* m_empty = nullptr;
+};
 } // namespace
 
 TEST(ZoString, CopiesShareAndEmptyOnesUseThePermanentBlock)
@@ -92,6 +154,30 @@ TEST(ZoString, ALockedStringIsNeverSharedAndStaysLockedThroughAssignment)
     text.ReleaseBuffer();
     EXPECT_EQ(text, L"abc");
     EXPECT_TRUE(Shares(ZoString(text), text));
+}
+
+// The host fills in strings of ours, and either module may be unloaded before the other.
+TEST(ZoString, KeepsToTheManagerOfItsOwnModule)
+{
+    ForeignManager foreign;
+    ZoString theirs = foreign.MakeString(L"theirs");
+    ZoString ours = theirs;
+    EXPECT_FALSE(foreign.HasMade(ours));
+
+    ours = foreign.MakeString(L"moved");
+    EXPECT_EQ(ours, L"moved");
+    EXPECT_FALSE(foreign.HasMade(ours));
+
+    const std::function<void()> writes[] = {
+        [&] { theirs = ours; },       [&] { theirs = ZoString(L"a b"); },
+        [&] { theirs.URLEncode(); },  [&] { theirs += RepeatedText(L"x", 2000); },
+        [&] { theirs = ZoString(); },
+    };
+    for (const auto& write : writes)
+    {
+        write();
+        EXPECT_TRUE(foreign.HasMade(theirs)) << theirs.c_str();
+    }
 }
 
 TEST(ZoString, CopiesLiveOnDifferentThreads)
@@ -147,6 +233,7 @@ TEST(ZoString, ArgumentsMayAliasTheString)
     ExpectEdits({
         {L"abc", [](ZoString& s) { s += s; }, L"abcabc"},
         {L"abc", [](ZoString& s) { s.Insert(1, s); }, L"aabcbc"},
+        {L"abc", [](ZoString& s) { s = std::move(*std::addressof(s)); }, L"abc"},
         {L"abc", [](ZoString& s) { s = s.c_str() + 1; }, L"bc"},
         {L"abc", [](ZoString& s) { s.AppendFormat(L"%s%s", s, s.c_str()); }, L"abcabcabc"},
         {L"abc", [](ZoString& s) { s.AppendItem(s); }, L"abc(3:abc)"},
