@@ -5,6 +5,8 @@
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/window/ZoControlsWnd.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace
@@ -43,18 +45,30 @@ private:
     ZoTypedWndPtr<ZoEditCtrl> m_edit;
 };
 
+constexpr std::wstring_view kTyped = L"a few more words ";
+constexpr int kTypingRuns = 5;
+
 // Each keystroke is painted before the next.
 double TimeKeystrokes(HWND window)
 {
-    return Bench::Time([&] {
-        for (const wchar_t ch : std::wstring_view(L"a few more words "))
-        {
-            ::SendMessageW(window, WM_CHAR, ch, 1);
-            ::SendMessageW(window, WM_KEYUP, 0, 1);
-            while (::GetUpdateRect(window, nullptr, FALSE))
-                ::UpdateWindow(window);
-        }
-    });
+    return Bench::Time(
+        [&] {
+            for (const wchar_t ch : kTyped)
+            {
+                ::SendMessageW(window, WM_CHAR, ch, 1);
+                ::SendMessageW(window, WM_KEYUP, 0, 1);
+                while (::GetUpdateRect(window, nullptr, FALSE))
+                    ::UpdateWindow(window);
+            }
+        },
+        kTypingRuns);
+}
+
+// A time is of no use unless every key reached the text.
+double CheckTyped(double milliseconds, int lengthBefore, int lengthAfter)
+{
+    const int expected = lengthBefore + kTypingRuns * static_cast<int>(kTyped.size());
+    return lengthAfter == expected ? milliseconds : std::numeric_limits<double>::infinity();
 }
 
 double TimeOurKeystrokes(const ZoString& text, int caret)
@@ -63,7 +77,8 @@ double TimeOurKeystrokes(const ZoString& text, int caret)
     window.Edit().SetText(text);
     window.Edit().ActivateEditing(ZoEditCtrlPosition(window.Edit(), 0, caret), ZoEditSelectMode::Keep);
     TestPump::Drain();
-    return TimeKeystrokes(window.Host().GetHandle());
+    const double milliseconds = TimeKeystrokes(window.Host().GetHandle());
+    return CheckTyped(milliseconds, text.GetLength(), window.Edit().GetText().GetLength());
 }
 
 double TimeSystemKeystrokes(const ZoString& text, int caret)
@@ -79,8 +94,9 @@ double TimeSystemKeystrokes(const ZoString& text, int caret)
     TestPump::Drain();
 
     const double milliseconds = TimeKeystrokes(edit);
+    const int typedLength = ::GetWindowTextLengthW(edit);
     ::DestroyWindow(edit);
-    return milliseconds;
+    return CheckTyped(milliseconds, text.GetLength(), typedLength);
 }
 
 double TimePasteAndDelete(bool designView, int bytes)
@@ -92,21 +108,26 @@ double TimePasteAndDelete(bool designView, int bytes)
     EditWindow window;
     ZoEditCtrl& edit = window.Edit();
     edit.Options().designView = designView;
+    int length = 0;
     const auto pasteAndDelete = [&] {
         edit.Paste();
-        const int length = edit.GetDocumentEnd().GetOffset();
+        length = edit.GetDocumentEnd().GetOffset();
         edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, length / 4), ZoEditCtrlPosition(edit, 0, length / 4 * 3));
         edit.Delete(1);
         edit.Update();
     };
-    return Bench::Time(pasteAndDelete, 5, [&] { edit.Clear(); });
+    const double milliseconds = Bench::Time(pasteAndDelete, 5, [&] { edit.Clear(); });
+    // The markup that is stored may be longer than the pasted text, never shorter.
+    return length >= text.GetLength() ? milliseconds : std::numeric_limits<double>::infinity();
 }
 
 const Bench kKeystroke("edit keystroke", [] {
     constexpr int kLength = 10000;
     const ZoString text = Repeat(RepeatedText(kProse, 5) + L"\r\n", kLength).Left(kLength);
+    const double ours = TimeOurKeystrokes(text, kLength / 2);
+    const double system = TimeSystemKeystrokes(text, kLength / 2);
     Bench::Report("Edit: a keystroke and its repaint in 10,000 characters / the system's EDIT control",
-                  TimeOurKeystrokes(text, kLength / 2) / TimeSystemKeystrokes(text, kLength / 2), 2.0);
+                  std::isinf(system) ? system : ours / system, 2.0);
 });
 
 const Bench kPaste("edit paste", [] {

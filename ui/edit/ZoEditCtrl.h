@@ -143,7 +143,8 @@ private:
     bool HasKeyboardFocus() const;
 
     // Layout and painting.
-    ZoSize GetTextExtent() const;
+    // Nothing while there is no current layout.
+    std::optional<ZoSize> GetTextExtent() const;
     int GetFrameHeight() const;
     void RefreshColors();
     int GetFrameState(bool hot);

@@ -101,8 +101,9 @@ ZoSize ZoEditCtrl::GetIdealSize(const ZoIdealSizeRequest*)
             CLayoutHelper scratch(ZoRect(0, 0, size.cx, lineHeight + ZoScale(kScratchExtraHeight)));
             OnLayout(scratch);
         }
-        const ZoSize text = GetTextExtent();
-        size = {std::max(size.cx, text.cx), std::max(size.cy, text.cy)};
+        // The text decides the height; the ideal line count is only for a size that ignores the text.
+        if (const std::optional<ZoSize> text = GetTextExtent())
+            size = {std::max(size.cx, text->cx), text->cy};
     }
 
     size.cx += m_layoutRect.Width() - GetTextRect().Width();
@@ -111,18 +112,18 @@ ZoSize ZoEditCtrl::GetIdealSize(const ZoIdealSizeRequest*)
     return size;
 }
 
-ZoSize ZoEditCtrl::GetTextExtent() const
+std::optional<ZoSize> ZoEditCtrl::GetTextExtent() const
 {
     const std::span<const ZoEditCtrlTextDrawPiece> pieces = GetLayout().GetPieces();
     if (pieces.empty())
-        return {};
+        return std::nullopt;
 
     int right = 0;
     for (const ZoEditCtrlTextDrawPiece& piece : pieces)
         right = std::max(right, piece.x + piece.width);
 
     const std::span<const ZoRect> lines = GetLayout().GetLines();
-    return {right, lines[pieces.back().line].bottom - lines[pieces.front().line].top};
+    return ZoSize(right, lines[pieces.back().line].bottom - lines[pieces.front().line].top);
 }
 
 // What the frame needs above and below the text together.

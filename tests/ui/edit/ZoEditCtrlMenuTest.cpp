@@ -137,8 +137,9 @@ TEST_F(ZoEditCtrlMenuTest, ReplacesOrLearnsAMisspelledWord)
 
 TEST_F(ZoEditCtrlMenuTest, ARightClickRunsTheMenuWithoutEndingEditing)
 {
-    ZoEditCtrl& edit = AddEdit(L"some text", {.designView = true, .richFormatting = true});
+    ZoEditCtrl& edit = AddEdit(L"some <i>italic</i> text", {.designView = true, .richFormatting = true});
     edit.SetFocus();
+    edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, 14), ZoEditCtrlPosition(edit, 0, 8));
 
     ModalScript script;
     script.When(IsMenuOpen, [] { TestKeyboard::Press(VK_DOWN); }).Then([] {
@@ -147,7 +148,7 @@ TEST_F(ZoEditCtrlMenuTest, ARightClickRunsTheMenuWithoutEndingEditing)
     });
     TestMouse::RightClick(edit, {150, 10});
 
-    EXPECT_EQ(TextOf(edit), L"<b>some text</b>");
+    EXPECT_EQ(TextOf(edit), L"some <i><b>italic</b></i> text");
     EXPECT_THAT(TakeCodes(), testing::ElementsAre(ZO_NOTIFY_EDIT_CHANGED));
     EXPECT_TRUE(edit.HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true));
 }

@@ -239,10 +239,18 @@ TEST_F(ZoEditCtrlTest, TheIdealSizeFollowsTheTextAndLeavesARealLayoutAlone)
     wide->WindowOptions().fixedIdealSize = true;
     EXPECT_EQ(wide->GetIdealSize(), minimum);
 
-    ZoEditCtrl& empty = AddEdit({}, {.multiLine = true}, kNoteRect);
-    const ZoRect textRect = empty.GetTextRect();
-    EXPECT_EQ(empty.GetIdealSize().cy, 4 * TestHost::kFixedLineHeight + 8);
-    EXPECT_EQ(empty.GetTextRect(), textRect);
+    // A note without text has room for the ideal number of lines; one with text is as tall as its text.
+    ZoEditCtrl& note = AddEdit({}, {.multiLine = true}, kNoteRect);
+    const ZoRect textRect = note.GetTextRect();
+    EXPECT_EQ(note.GetIdealSize().cy, 4 * TestHost::kFixedLineHeight + 8);
+    EXPECT_EQ(note.GetTextRect(), textRect);
+    for (const auto& [text, lines] : {std::pair(L"one", 1), {L"1\n2\n3\n4\n5\n6", 6}})
+    {
+        note.SetText(text, ZoEditNotify::Never, /*raw=*/false);
+        EXPECT_EQ(note.GetIdealSize().cy, lines * TestHost::kFixedLineHeight + 8) << text;
+    }
+    note.WindowOptions().fixedIdealSize = true;
+    EXPECT_EQ(note.GetIdealSize().cy, 4 * TestHost::kFixedLineHeight + 8);
 }
 
 TEST_F(ZoEditCtrlTest, ANewFontMeasuresTheTextAnew)
