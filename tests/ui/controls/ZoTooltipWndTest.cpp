@@ -189,9 +189,16 @@ public:
     bool slow = false;
     std::atomic<bool> mayFinish = true;
     std::atomic<DWORD> resolvingThread = 0;
+    std::atomic<DWORD> placingThread = 0;
     int delay = 1;
 
     CTooltipKey GetKey(const ZoPoint& cursor) override { return {.subId = cursor.x / 10}; }
+
+    ZoRect GetHotRect(const CTooltipKey& key, const ZoPoint& cursor) override
+    {
+        placingThread = ::GetCurrentThreadId();
+        return ITooltipGetInfo::GetHotRect(key, cursor);
+    }
     int GetDelay(const CTooltipKey&) override { return delay; }
 
     bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>&, bool& async) override
@@ -298,6 +305,9 @@ TEST_F(ZoTooltipWndTest, ASlowSourceIsResolvedOnAWorker)
     m_source.Finish();
     ASSERT_TRUE(TestPump::Until([&] { return m_tooltip.IsShown(); }));
     EXPECT_EQ(m_tooltip.GetFetchedText(), L"Item 30 resolved");
+
+    // The worker only resolves: windows are measured and placed on their own thread.
+    EXPECT_EQ(m_source.placingThread, ::GetCurrentThreadId());
     EXPECT_EQ(PictureOf(m_tooltip).At({10, 10}), kRed);
 }
 

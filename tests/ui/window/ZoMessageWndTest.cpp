@@ -80,6 +80,16 @@ private:
     bool OnIMEChar(WPARAM character, LPARAM) override { Note("IMEChar", character); return true; }
     bool OnIMENotify(WPARAM, LPARAM) override { Note("IMENotify"); return false; }
     bool OnDpiChanged(UINT dpi, const ZoRect& rect) override { Note("Dpi", dpi, rect.right); return false; }
+    LRESULT OnSysCommand(WPARAM command, LPARAM) override { Note("SysCommand", command); return 12; }
+    void OnEndSession(bool ending) override { Note("EndSession", ending); }
+    void OnSysColorChange() override { Note("SysColor"); }
+    void OnActivateApp(bool active, DWORD thread) override { Note("ActivateApp", active, thread); }
+    void OnSizing(UINT edge, RECT* rect) override { Note("Sizing", edge, rect->right); }
+    void OnMoving(RECT* rect) override { Note("Moving", rect->bottom); }
+    void OnCaptureChanged(const ZoWndPtr& capture) override { Note("Capture", capture.Get() == this); }
+    void OnHScroll(UINT code, UINT at, const ZoWndPtr& bar) override { Note("HScroll", code, at, bar.Get() == this); }
+    void OnGesture(GESTUREINFO*) override { Note("Gesture"); }
+    void OnTouchScroll(int step) override { Note("Touch", step); }
     ZoSize GetMinTrackSize() override { return {123, kNoIdealSize}; }
     // clang-format on
 };
@@ -135,6 +145,14 @@ TEST_F(ZoMessageWndTest, DecodesEachMessageForItsHandler)
         {WM_IME_CHAR, 'x', 0, "IMEChar 120", 1},
         {WM_DPICHANGED, MAKEWPARAM(0, 144), reinterpret_cast<LPARAM>(&suggested), "Dpi 144 3", 0},
         {WM_DPICHANGED, MAKEWPARAM(0, 144), 0, "Dpi 144 0", 0},
+        {WM_SYSCOMMAND, SC_KEYMENU, 0, "SysCommand 61696", 12},
+        {WM_ENDSESSION, TRUE, 0, "EndSession 1", 0},
+        {WM_SYSCOLORCHANGE, 0, 0, "SysColor", 0},
+        {WM_ACTIVATEAPP, FALSE, 42, "ActivateApp 0 42", 0},
+        {WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&suggested), "Sizing 8 3", 0},
+        {WM_MOVING, 0, reinterpret_cast<LPARAM>(&suggested), "Moving 4", 0},
+        {WM_CAPTURECHANGED, 0, self, "Capture 1", 0},
+        {WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0, "HScroll 1 0 0", 0},
     };
     for (const auto& test : cases)
     {
@@ -142,6 +160,12 @@ TEST_F(ZoMessageWndTest, DecodesEachMessageForItsHandler)
         EXPECT_EQ(m_window->SendMessage(test.message, test.wParam, test.lParam), test.result) << test.event;
         EXPECT_THAT(m_window->events, Contains(test.event));
     }
+
+    // Input that the system cannot read reaches no handler.
+    m_window->events.clear();
+    EXPECT_EQ(m_window->SendMessage(WM_TOUCH, 1, 0x1234), 0);
+    m_window->SendMessage(WM_GESTURE, 0, 0x1234);
+    EXPECT_THAT(m_window->events, IsEmpty());
 
     MINMAXINFO limits{};
     limits.ptMinTrackSize = {1, 2};
