@@ -1,6 +1,7 @@
 #include "ui/controls/CMiddleScrollHelper.h"
 
 #include "core/host/HostServices.h"
+#include "core/system/ZoUniqueHandle.h"
 #include "tests/support/window/WindowFixture.h"
 
 #include <set>
@@ -106,9 +107,25 @@ TEST_F(CMiddleScrollHelperTest, StrayingSidewaysMakesItADrag)
     EXPECT_EQ(m_owner.lastStep, ZoPoint());
 }
 
-TEST_F(CMiddleScrollHelperTest, NeedsADirection)
+// Refuses every new window of the thread, as a system short of resources might.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    return code == HCBT_CREATEWND ? TRUE : ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(CMiddleScrollHelperTest, NeedsADirectionAndAWindow)
 {
     EXPECT_FALSE(Start(MiddleScrollMode::None));
+
+    ZoHookHandle refusal(::SetWindowsHookExW(WH_CBT, RefuseWindows, nullptr, ::GetCurrentThreadId()));
+    const ZoWndPtr marker = Start();
+    refusal.Reset();
+    EXPECT_FALSE(marker);
+
+    // No hook was left behind to swallow the wheel.
+    TestMouse::Release(ZoMouseButton::Middle);
+    TestMouse::Wheel(m_owner, kPress, 1);
+    EXPECT_EQ(m_owner.wheelTurns, 1);
 }
 
 TEST_F(CMiddleScrollHelperTest, EndsWithItsOwner)

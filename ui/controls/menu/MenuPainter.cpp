@@ -108,8 +108,8 @@ void MenuPainter::DrawHighlight(const ZoRect& rect, bool hot) const
 {
     const ZoRect area =
         rect.Deflated(ZoScale(kHighlightInset.cx), std::max(0, ZoMenuLook::kItemSpacing - ZoScale(kHighlightInset.cy)));
-    if (m_look.itemImage)
-        m_look.itemImage->DrawFrame(m_canvas, area, hot ? ZoSkinState::kHot : ZoSkinState::kNormal);
+    if (const IZoImage* image = hot ? m_look.hotItemImage.get() : m_look.itemImage.get())
+        image->DrawFrame(m_canvas, area, hot ? m_look.hotItemFrame : m_look.itemFrame);
     else if (hot)
         m_canvas.FillRect(area, m_look.colors.highlight);
 }

@@ -134,18 +134,7 @@ void ZoMenu::AddSourceItem(IZoMenuSource* source, bool owned)
 
 void ZoMenu::Sort(bool recursive)
 {
-    for (const ZoMenuItem* item : m_items)
-    {
-        if (recursive && item->submenu)
-            item->submenu->Sort(recursive);
-    }
-
-    if (const IZoStringTools* strings = GetHostStringTools())
-    {
-        std::ranges::stable_sort(m_items, [&](const ZoMenuItem* a, const ZoMenuItem* b) {
-            return strings->Compare(a->displayText.c_str(), b->displayText.c_str()) < 0;
-        });
-    }
+    m_manager.SortMenu(*this, recursive);
 }
 
 bool ZoMenu::HitTest(const ZoPoint& screen) const

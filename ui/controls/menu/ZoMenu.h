@@ -6,6 +6,7 @@
 #include "ui/controls/menu/ZoMenuItem.h"
 #include "ui/window/ZoDeleteProbe.h"
 
+#include <algorithm>
 #include <memory>
 
 class ZoMenuManager;
@@ -46,6 +47,13 @@ public:
 
     // The index of the first '&' that no blank follows, or -1.
     static int FindMnemonicMark(const ZoString& text);
+
+    // Puts the items in the order that `less` gives.
+    template <class Less>
+    void SortItems(Less less)
+    {
+        std::ranges::stable_sort(m_items, less);
+    }
 
     // Null unless the level is showing scroll bands.
     ZoMenuItem* GetScrollItem() const;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// The font, colours and pictures that all levels of one menu share. It owns copies of the skin's pictures, so that a
-// change of skin does not reach a menu that is open.
+// The font, colours and pictures that all levels of one menu share. The menu manager fills it in; it owns copies of the
+// skin's pictures, so that a change of skin does not reach a menu that is open.
 struct ZoMenuLook
 {
     // Pixels above and below each item's text, at any DPI.
@@ -23,15 +23,15 @@ struct ZoMenuLook
         COLORREF lines = 0;
     };
 
-    // The look that the host gives menus at present.
-    static ZoMenuLook LoadSkin();
-
     // The font in bold, for titles. Empty, which draws as the default font, when it cannot be made.
     ZoFontHolder CreateTitleFont() const;
 
     ZoFontHolder font;
     Colors colors;
-    // Each is null when the skin has none. The item's picture has a normal and a hot frame.
+    // Each is null when there is none. An item is drawn with a frame of its picture, a normal and a hot one.
     std::unique_ptr<IZoImage> backImage;
     std::unique_ptr<IZoImage> itemImage;
+    std::unique_ptr<IZoImage> hotItemImage;
+    int itemFrame = 0;
+    int hotItemFrame = 0;
 };

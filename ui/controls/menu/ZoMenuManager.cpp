@@ -31,6 +31,7 @@ bool IsFocusLost()
 ZoMenuManager::ZoMenuManager() : m_serial(++ZoWndGlobals::Get().menuManagerCount)
 {
     ZoWndGlobals::Get().activeMenuManager = this;
+    LoadSkin();
 }
 
 ZoMenuManager::~ZoMenuManager()

@@ -9,6 +9,9 @@
 #include "ui/window/ZoCmdTarget.h"
 #include "ui/window/ZoWndPtr.h"
 
+#include <memory>
+#include <utility>
+
 class ZoMenu;
 
 // Runs one popup menu from start to end, and owns its levels meanwhile:
@@ -50,8 +53,16 @@ public:
     // Ends the menu without a choice, unless a level is being filled.
     void Dismiss();
 
+    // The host's default font and menu colours, and copies of its skin's pictures while a skin is loaded.
+    void LoadSkin();
+
     // A null font stands for the default one.
     void SetFont(IZoFont* font, bool owned) { m_look.font.Reset(font, owned); }
+    void LoadColors();
+
+    // Without pictures the menu is drawn in its colours alone.
+    void SetBackImage(std::unique_ptr<IZoImage> image) { m_look.backImage = std::move(image); }
+    void SetItemImages(std::unique_ptr<IZoImage> normal, int normalFrame, std::unique_ptr<IZoImage> hot, int hotFrame);
 
     // The rest is for the levels and their windows. Whatever opens, closes or chooses something may end the menu, which
     // deletes every level, item and window.
@@ -74,6 +85,12 @@ public:
     // Closes every submenu but `keep` and those on the way to the hot item.
     void CloseOtherSubmenus(const ZoMenu* keep);
     void DestroyMenus();
+
+    // Orders the level's items by the texts that they show, and with `recursive` each submenu's items first.
+    void SortMenu(ZoMenu& level, bool recursive) const;
+
+    // Below, at or above zero as the first item goes before, level with or after the second: a2 comes before a10.
+    static int CompareItems(const ZoMenuItem& first, const ZoMenuItem& second);
 
     // Enter, Esc and the keys that move.
     static bool IsNavigationKey(UINT key);
@@ -137,5 +154,5 @@ private:
     bool m_suppressClosing = false;
     bool m_destroying = false;
     bool m_mnemonicsShown = false;
-    ZoMenuLook m_look = ZoMenuLook::LoadSkin();
+    ZoMenuLook m_look;
 };

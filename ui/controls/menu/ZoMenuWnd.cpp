@@ -90,19 +90,28 @@ bool ZoMenuWnd::CreateSourceControls()
     const ZoWndDeleteProbe probe(this);
     for (int index = 0; index < m_menu.GetItems().GetCount(); ++index)
     {
-        ZoMenuItem& item = *m_menu.GetItems()[index];
-        IZoMenuSource* source = item.GetSource();
-        if (!source || item.control.IsAlive())
-            continue;
-
-        const ZoWndPtr control = source->CreateControl(this);
+        CreateSourceControl(index);
         if (!probe.IsAlive())
             return false;
-        item.control = control;
-        if (control.IsAlive() && FindControl(control) == kNoControl)
-            AddControl(control, /*owned=*/false);
     }
     return true;
+}
+
+// Makes the control again should the source have destroyed it meanwhile.
+void ZoMenuWnd::CreateSourceControl(int index)
+{
+    ZoMenuItem& item = *m_menu.GetItems()[index];
+    IZoMenuSource* source = item.GetSource();
+    if (!source || item.control.IsAlive())
+        return;
+
+    const ZoWndDeleteProbe probe(this);
+    const ZoWndPtr control = source->CreateControl(this);
+    if (!probe.IsAlive())
+        return;
+    item.control = control;
+    if (control.IsAlive() && FindControl(control) == kNoControl)
+        AddControl(control, /*owned=*/false);
 }
 
 void ZoMenuWnd::PlaceAndShow(const ZoRect& anchor)

@@ -69,6 +69,8 @@ private:
 
     // Placing and drawing.
     bool CreateSourceControls();
+    // The control of a source item, unless it has one already. That may end the menu.
+    void CreateSourceControl(int index);
     bool PlaceSourceControls();
     void ReleaseSource(ZoMenuItem& item);
     ZoRect ArrangeItems(const ZoRect& anchor, const ZoRect& monitor);

@@ -111,13 +111,13 @@ TEST(MenuItemTextTest, MarksShowOnlyWhenAskedFor)
 TEST_F(ZoMenuTest, LayoutIndentsAfterATitleAndAlignsShortcuts)
 {
     TestHost::UseFixedWidthFont();
+    m_manager.LoadSkin();
     m_root.AddItem(1, L"Cut\tCtrl+X");
     m_root.AddTitle(L"T");
     m_root.AddItem(2, L"Ten letter");
     m_root.AddSeparator();
 
-    const ZoMenuLook look = ZoMenuLook::LoadSkin();
-    const MenuLayout layout(m_root.GetItems(), look, {});
+    const MenuLayout layout(m_root.GetItems(), m_manager.GetLook(), {});
     EXPECT_EQ(layout.GetShortcutColumn(), 80 + 32 + 12);
     constexpr int kWidth = 124 + 48 + 16 + 34;
     EXPECT_EQ(layout.CalcSize(/*scrollBands=*/false, 0), ZoSize(kWidth, 3 + 19 + 29 + 19 + 10 + 3));
@@ -132,11 +132,12 @@ TEST_F(ZoMenuTest, LayoutIndentsAfterATitleAndAlignsShortcuts)
 TEST_F(ZoMenuTest, AMultiLineItemWrapsWithoutMakingOthersTaller)
 {
     TestHost::UseFixedWidthFont();
+    m_manager.LoadSkin();
     m_root.AddItem(1, L"a long text that goes well past forty letters in all", ZO_MENU_MULTILINE);
     m_root.AddItem(2, L"Short");
 
-    const ZoMenuLook look = ZoMenuLook::LoadSkin();
-    EXPECT_LE(MenuLayout(m_root.GetItems(), look, {}).CalcSize(/*scrollBands=*/false, 0).Width(), 320 + 16 + 34);
+    EXPECT_LE(MenuLayout(m_root.GetItems(), m_manager.GetLook(), {}).CalcSize(/*scrollBands=*/false, 0).Width(),
+              320 + 16 + 34);
     EXPECT_EQ(m_root.GetItems()[0]->itemRect.Height(), 2 * 15 + 12);
     EXPECT_EQ(m_root.GetItems()[1]->itemRect.Height(), 19);
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/menu/ZoMenuWnd.h"
 
+#include "core/host/HostServices.h"
 #include "tests/support/TestHost.h"
 #include "tests/ui/controls/menu/MenuFixture.h"
 #include "ui/controls/ZoButton.h"
@@ -146,6 +147,21 @@ TEST_F(ZoMenuWndTest, HighlightsOnlySelectableItemsAndRepaintsInParts)
 
     TestKeyboard::Press(VK_MENU);
     EXPECT_FALSE(TestPicture::Of(Window()).GetDifference(plain).IsEmpty());
+}
+
+TEST_F(ZoMenuWndTest, WithoutASkinOnlyTheColoursPaint)
+{
+    TestHost::Withhold(StandInService::Skin);
+    m_manager->LoadSkin();
+    m_root.AddItem(1, L"Item");
+    Show();
+    MoveToItem(m_root, 0);
+
+    const TestPicture picture = TestPicture::Of(Window());
+    const ZoRect item = m_root.GetItems()[0]->itemRect;
+    EXPECT_EQ(picture.At({0, 0}), HostColor(Palette::MenuFrame));
+    EXPECT_EQ(picture.At({item.left + 4, item.Center().y}), HostColor(Palette::MenuHighlight));
+    EXPECT_EQ(picture.At({item.left + 4, item.bottom + 1}), HostColor(Palette::MenuBack));
 }
 
 TEST_F(ZoMenuWndTest, ASourcesControlIsDrawnClickedAndDestroyed)
