@@ -1,8 +1,10 @@
 #include "ui/window/ZoCompositeWnd.h"
 
+#include "core/containers/ZoQSort.h"
 #include "ui/window/ZoWndQueries.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace
 {
@@ -27,19 +29,30 @@ int GetNextStop(std::optional<int> current, int count, bool backwards)
 }
 } // namespace
 
+// Children that share an index, as they may after removals, come out in no particular order.
 std::vector<const ZoCompositeWnd::CControl*> ZoCompositeWnd::GetTabOrder() const
 {
+    struct CCompare final : IZoQSortCompare<const CControl*>
+    {
+        int Compare(const CControl* const& a, const CControl* const& b) const override
+        {
+            return (a->tabIndex > b->tabIndex) - (a->tabIndex < b->tabIndex);
+        }
+    };
+
     std::vector<const CControl*> order;
     order.reserve(m_controls.size());
     for (const CControl& record : m_controls)
         order.push_back(&record);
-    std::ranges::stable_sort(order, {}, &CControl::tabIndex);
+    ZoQSort<const CControl*, CCompare>(CCompare()).Sort(order);
     return order;
 }
 
 ZoTypedWndPtrArray<ZoWnd> ZoCompositeWnd::GetTabStops() const
 {
+    constexpr std::size_t kTypicalStopCount = 1024;
     ZoTypedWndPtrArray<ZoWnd> stops;
+    stops.reserve(kTypicalStopCount);
     AppendTabStops(stops);
     return stops;
 }

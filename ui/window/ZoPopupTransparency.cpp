@@ -5,9 +5,13 @@
 
 int ZoGetPopupTransparencyMode()
 {
-    constexpr int kFirstOtherSystem = 2000; // version codes from here on are not Windows
-    const int version = GetOSVersion();
-    const bool composited = version >= OSVersion::kWindowsVista && version < kFirstOtherSystem;
     return GetHostSettingInt(OpenHostSettings(kHostPropertiesKey), L"General - Popup Transparency Mode",
-                             composited ? 0 : 1);
+                             ZoGetDefaultPopupTransparencyMode(GetOSVersion()));
+}
+
+int ZoGetDefaultPopupTransparencyMode(int osVersion)
+{
+    constexpr int kFirstOtherSystem = 2000; // version codes from here on are not Windows
+    const bool composited = osVersion >= OSVersion::kWindowsVista && osVersion < kFirstOtherSystem;
+    return composited ? 0 : 1;
 }

@@ -5,5 +5,9 @@
 // The mode in which popups are never translucent.
 inline constexpr int kPopupTransparencyOff = 2;
 
-// Reads the setting. Its default is 1 on systems without desktop composition and 0 on the others.
+// Reads the setting, or else the default for this system.
 [[nodiscard]] int ZoGetPopupTransparencyMode();
+
+// The default for a system version code: 1 where there is no desktop composition (before Vista, and codes that are
+// not Windows), else 0.
+[[nodiscard]] int ZoGetDefaultPopupTransparencyMode(int osVersion);

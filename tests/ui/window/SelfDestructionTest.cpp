@@ -8,10 +8,20 @@
 
 namespace
 {
+// All of it is one hover item, so that resting on it starts a hover.
+class HoverSpy : public SpyControl
+{
+public:
+    ZoHoverItem GetHoverItem(const ZoPoint& point) const override
+    {
+        return GetClientRect().Contains(point) ? 1 : kNoHoverItem;
+    }
+};
+
 struct Scene
 {
     ZoControlsWnd& host;
-    SpyControl& control;
+    HoverSpy& control;
 };
 
 struct Case
@@ -76,9 +86,15 @@ const Case kCases[] = {
      [](const Scene& scene) {
          scene.host.PlaceControl(&scene.control, {0, 0, 9, 9}, /*withLabels=*/true);
      }},
+    {"hover 1", Move},
     {"hide",
      [](const Scene& scene) {
          scene.control.SetWindowPos({0, 0, 9, 9}, SWP_HIDEWINDOW);
+     }},
+    {"show",
+     [](const Scene& scene) {
+         scene.control.Hide();
+         scene.control.SetWindowPos({0, 0, 9, 9}, SWP_SHOWWINDOW);
      }},
     {"hide",
      [](const Scene& scene) {
@@ -114,7 +130,7 @@ private:
         Host().SetHandlesTab(false);
         host->SetFocus();
 
-        SpyControl& control = AddSpy(*host, {10, 10, 60, 60});
+        HoverSpy& control = AddSpy<HoverSpy>(*host, {10, 10, 60, 60});
         control.SetTabStop(true);
         AddSpy(*host, {100, 10, 150, 60}).SetTabStop(true);
 

@@ -5,6 +5,7 @@
 #include "core/host/api/IZoImage.h"
 #include "core/host/api/IZoSkin.h"
 #include "core/host/api/IZoSkinElement.h"
+#include "core/system/ZoOSVersion.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/window/WindowFixture.h"
 #include "ui/window/CGDIBuffer.h"
@@ -114,9 +115,28 @@ TEST_F(ZoControlFrameTest, TheSkinsCreationFlagIsClearedForAScope)
 
 TEST(ZoPopupTransparencyTest, ReadsTheSetting)
 {
-    EXPECT_EQ(ZoGetPopupTransparencyMode(), 0);
+    EXPECT_EQ(ZoGetPopupTransparencyMode(), ZoGetDefaultPopupTransparencyMode(GetOSVersion()));
     OpenHostSettings(kHostPropertiesKey)->WriteInt(L"General - Popup Transparency Mode", 2);
     EXPECT_EQ(ZoGetPopupTransparencyMode(), kPopupTransparencyOff);
+}
+
+TEST(ZoPopupTransparencyTest, DefaultsToOneWithoutDesktopComposition)
+{
+    const struct
+    {
+        int osVersion;
+        int expected;
+    } cases[] = {
+        {0, 1},
+        {OSVersion::kWindowsXP, 1},
+        {OSVersion::kWindowsServer2003, 1},
+        {OSVersion::kWindowsVista, 0},
+        {OSVersion::kWindows10, 0},
+        {1999, 0},
+        {2000, 1},
+    };
+    for (const auto& [osVersion, expected] : cases)
+        EXPECT_EQ(ZoGetDefaultPopupTransparencyMode(osVersion), expected) << osVersion;
 }
 
 } // namespace

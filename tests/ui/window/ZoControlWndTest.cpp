@@ -128,6 +128,24 @@ TEST(ZoControlWnd, KnowsThreeShowCommands)
     EXPECT_THAT(control.TakeEvents(), ElementsAre("hide", "show"));
 }
 
+TEST(ZoControlWnd, LaysItselfOutOnlyWhenMovedOrAskedButAlwaysCountsTheMove)
+{
+    RootControl control({0, 0, 200, 100});
+    control.Watch({"layout", "hide", "show"});
+    const int moves = control.GetMoveCount();
+
+    control.SetWindowPos({0, 0, 200, 100}, SWP_HIDEWINDOW);
+    control.SetWindowPos({0, 0, 200, 100}, SWP_SHOWWINDOW);
+    EXPECT_THAT(control.TakeEvents(), ElementsAre("hide", "show"));
+
+    control.SetNeedsLayout();
+    control.SetWindowPos({0, 0, 200, 100}, 0);
+    control.SetWindowPos({0, 0, 200, 100}, 0);
+    control.SetWindowPos({0, 0, 210, 100}, 0);
+    EXPECT_THAT(control.TakeEvents(), ElementsAre("layout", "layout"));
+    EXPECT_EQ(control.GetMoveCount(), moves + 5);
+}
+
 TEST(ZoControlWnd, CreatingItAgainDestroysItFirst)
 {
     RootControl control;
