@@ -105,6 +105,12 @@ public:
     void OnChar(UINT character, UINT repeat, UINT flags) override;
     bool WantsKey(UINT key) const override;
 
+    // ZoReportCtrlDraw
+    bool IsFocusedForDrawing() const override
+    {
+        return HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true);
+    }
+
     // ZoReportCtrlLayout
     // Not while Ctrl is held.
     bool SelectsOnCheck() const override;

@@ -52,11 +52,9 @@ public:
     virtual void ReloadSkin();
     // Repaints the item's row, with the gap below it and its indentation.
     void InvalidateItem(const ZoReportCtrlItem* item);
-    // Whether the selection is drawn in the focused colours.
-    virtual bool IsFocusedForDrawing() const
-    {
-        return HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true);
-    }
+    // Whether the selection is drawn in the focused colours. This level takes no input, so never; the window level
+    // answers its focus.
+    virtual bool IsFocusedForDrawing() const { return false; }
 
     // ZoControlWnd
     void OnInitialize() override;

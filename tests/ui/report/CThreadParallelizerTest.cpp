@@ -1,12 +1,12 @@
 #include "ui/report/CThreadParallelizer.h"
 
 #include "core/Win32.h"
+#include "tests/ui/report/WorkerRendezvous.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
 #include <functional>
-#include <latch>
 
 namespace
 {
@@ -32,13 +32,13 @@ TEST(CThreadParallelizer, DoesEveryIndexOnceInEveryRun)
 
 TEST(CThreadParallelizer, UsesNoMoreWorkersThanIndexesAndTheCallerIsTheLast)
 {
-    std::latch allAtWork(2);
+    WorkerRendezvous allAtWork(2);
     std::array<DWORD, 2> threads{};
     std::atomic<int> inApartment = 0;
     FunctionWorker worker([&](int, int number) {
         threads.at(number) = ::GetCurrentThreadId();
         inApartment += ::CoInitializeEx(nullptr, COINIT_MULTITHREADED) == RPC_E_CHANGED_MODE;
-        allAtWork.arrive_and_wait();
+        allAtWork.ArriveAndWait();
     });
 
     CThreadParallelizer(4, /*initializeCom=*/true).Run(worker, 1);

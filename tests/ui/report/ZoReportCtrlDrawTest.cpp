@@ -3,12 +3,12 @@
 #include "core/host/HostServices.h"
 #include "tests/support/TestHost.h"
 #include "tests/ui/report/ReportFixture.h"
+#include "tests/ui/report/WorkerRendezvous.h"
 #include "ui/report/ZoRedrawThread.h"
 #include "ui/report/ZoTreeReportCtrlItem.h"
 
 #include <gmock/gmock.h>
 
-#include <latch>
 #include <mutex>
 #include <set>
 
@@ -196,16 +196,16 @@ TEST_F(ZoReportCtrlDrawTest, DrawsOnWorkerThreadsWhenALevelAsksForThem)
 {
     std::mutex mutex;
     std::set<DWORD> threads;
-    std::latch allAtWork(3);
+    WorkerRendezvous allAtWork(3);
     List().threadCount = 3;
     List().painter = [&](const ZoReportCtrlItem&, ReportPass pass, IZoImage&) {
-        if (pass != ReportPass::Content || allAtWork.try_wait())
+        if (pass != ReportPass::Content || allAtWork.IsComplete())
             return;
         {
             const std::lock_guard lock(mutex);
             threads.insert(::GetCurrentThreadId());
         }
-        allAtWork.arrive_and_wait();
+        allAtWork.ArriveAndWait();
     };
     Fill(L"a b c");
     EXPECT_EQ(threads.size(), 3u);
