@@ -211,17 +211,15 @@ public:
     bool Resolve(const CTooltipKey&, ZoString& text, ZoOwnedPtr<IZoImage>& object) override
     {
         resolvingThread = ::GetCurrentThreadId();
-        mayFinish.wait(false);
+        // A spin, since this toolchain's atomic wait can miss its wake-up and then sleeps for ever.
+        while (!mayFinish.load())
+            ::SwitchToThread();
         text += L" resolved";
         object = MakeRedImage({20, 20});
         return true;
     }
 
-    void Finish()
-    {
-        mayFinish = true;
-        mayFinish.notify_all();
-    }
+    void Finish() { mayFinish = true; }
 };
 
 class ZoTooltipWndTest : public WindowFixture
