@@ -47,6 +47,7 @@ private:
 
     static constexpr std::size_t kLongestInsertionSort = 16;
     static constexpr std::size_t kStackSize = 124;
+    static constexpr std::size_t kSmallestSharedRange = 4096;
     static constexpr DWORD kIdlePollMs = 5;
 
     bool Run() override
@@ -62,20 +63,32 @@ private:
             SortOrDefer(*range);
     }
 
-    // Going on with the smaller part keeps the stack as shallow as the logarithm of the count.
+    // Going on with the smaller part keeps the stack as shallow as the logarithm of the count. A part that is not
+    // deferred is sorted at once, the smaller part first, so that the recursion stays as shallow.
     void SortOrDefer(Range range)
     {
         while (range.size() > kLongestInsertionSort)
         {
             const auto [lower, upper] = Partition(range);
             const bool lowerIsSmaller = lower.size() < upper.size();
+            const Range smaller = lowerIsSmaller ? lower : upper;
             const Range larger = lowerIsSmaller ? upper : lower;
-            if (larger.size() > 1 && !Push(larger))
-                SortOrDefer(larger);
-            range = lowerIsSmaller ? lower : upper;
+            if (larger.size() < 2 || (IsWorthDeferring(larger) && Push(larger)))
+            {
+                range = smaller;
+            }
+            else
+            {
+                SortOrDefer(smaller);
+                range = larger;
+            }
         }
         InsertionSort(range);
     }
+
+    // With two threads, a small part stays with the thread that made it, which has it in its cache, and the shared
+    // stack and its lock are touched only now and then. A range sorts to the same order whichever thread takes it.
+    bool IsWorthDeferring(Range range) const { return !m_multiThreaded || range.size() >= kSmallestSharedRange; }
 
     int Compare(const T* a, const T* b) const { return m_comparer.Compare(*a, *b); }
 

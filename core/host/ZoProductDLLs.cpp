@@ -75,6 +75,31 @@ bool LoadFromFolder(ZoString folder, ZoProductDLLs::Library library, ZoProductDL
     return ZoProductDLLs::LoadDLL(folder + ZoProductDLLs::GetDLLName(library), slot);
 }
 
+// The tools library's name does not stand in the module as plain text. It is scrambled while the module is compiled,
+// and unscrambled each time it is asked for.
+constexpr wchar_t kToolsNameKey = 0x2A5;
+constexpr std::size_t kToolsNameLength = 11;
+
+consteval std::array<wchar_t, kToolsNameLength> ScrambleName(const wchar_t (&name)[kToolsNameLength + 1])
+{
+    std::array<wchar_t, kToolsNameLength> scrambled{};
+    for (std::size_t index = 0; index < kToolsNameLength; ++index)
+        scrambled[index] = static_cast<wchar_t>(name[index] ^ (kToolsNameKey + index));
+    return scrambled;
+}
+
+constexpr std::array<wchar_t, kToolsNameLength> kScrambledToolsName = ScrambleName(L"ZoTools.dll");
+
+ZoString GetToolsLibraryName()
+{
+    // Read at run time, so that the compiler cannot unscramble the name in advance.
+    static volatile wchar_t s_key = kToolsNameKey;
+    ZoString name;
+    for (std::size_t index = 0; index < kToolsNameLength; ++index)
+        name.AppendChar(static_cast<wchar_t>(kScrambledToolsName[index] ^ (s_key + index)));
+    return name;
+}
+
 // The host's own message boxes cannot be had without the tools library.
 void ShowCriticalError(const ZoString& error)
 {
@@ -201,7 +226,7 @@ ZoString ZoProductDLLs::GetDLLName(Library library)
     switch (library)
     {
     case Library::Tools:
-        return L"ZoTools.dll";
+        return GetToolsLibraryName();
     case Library::Image:
         return L"ZoImage.dll";
     case Library::Reader:

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
 namespace
 {
 constexpr const wchar_t* kLightingKey = L"Plugins\\Gallerion\\Lighting";
@@ -48,6 +52,18 @@ TEST_F(EntryPointsTest, ExportsThreeNamesAndImportsOnlySystemLibraries)
                                   "ole32.dll",    "OLEAUT32.dll", "SHELL32.dll", "USER32.dll"};
     for (auto* import = GetDirectory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT); import->Name; ++import)
         EXPECT_THAT(system, testing::Contains(testing::StrCaseEq(At<char>(import->Name))));
+}
+
+TEST_F(EntryPointsTest, DoesNotSpellOutTheToolsLibrarysName)
+{
+    std::ifstream file(std::filesystem::path(GetModulePath(m_library.Get()).c_str()), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(bytes.size(), 100'000u);
+
+    constexpr std::wstring_view kName = L"ZoTools.dll";
+    const std::string_view wide(reinterpret_cast<const char*>(kName.data()), kName.size() * sizeof(wchar_t));
+    EXPECT_EQ(bytes.find(wide), std::string::npos);
+    EXPECT_EQ(bytes.find("ZoTools.dll"), std::string::npos);
 }
 
 TEST_F(EntryPointsTest, RegistersUnregistersAndUnloads)

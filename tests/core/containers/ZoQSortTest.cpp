@@ -106,6 +106,17 @@ TEST(ZoQSort, SharesTheWorkWithItsOwnThread)
 
     ExpectSorts(sorter, RandomNumbers(kCount / 2, kCount));
     ExpectSorts(sorter, {2, 1});
+
+    // Parts too small to hand over are sorted where they were made, in every shape.
+    const Ascending plain;
+    ZoQSort<int> shared(plain, /*multiThreaded=*/true);
+    for (const unsigned distinct : {1u, 3u, 100'000u})
+    {
+        std::vector<int> numbers = RandomNumbers(100'000, distinct);
+        ExpectSorts(shared, numbers);
+        std::ranges::sort(numbers, std::greater<>());
+        ExpectSorts(shared, numbers);
+    }
 }
 
 TEST(ZoQSort, AComparerThatThrowsDoesNotLeaveTheWorkerWaiting)
