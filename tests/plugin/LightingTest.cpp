@@ -151,6 +151,25 @@ TEST(Lighting, AFaultyServerCostsOneProbeAndLeavesTheTwoEntries)
     }
 }
 
+TEST(Lighting, ADeviceListThatStallsHoldsTheHostForItsTimeLimitAtMost)
+{
+    constexpr double kListLimitMs = 10'000;
+    constexpr double kMarginMs = 3000;
+    TestHttpServer server(TestHttpServer::SendAndStall());
+    server.Enqueue(TestHttpServer::Reply(200));
+    SetLastSelectedServer(server.GetUrl().c_str());
+    HostedPlugin plugin;
+
+    const ZoTimer timer;
+    plugin.Show(kScreen);
+    EXPECT_GE(timer.GetElapsedMs(), kListLimitMs - kMarginMs);
+    EXPECT_LT(timer.GetElapsedMs(), kListLimitMs + kMarginMs);
+    EXPECT_THAT(plugin.GetEntries(), SizeIs(2));
+
+    EXPECT_TRUE(plugin.Activate(kAllOn));
+    EXPECT_THAT(server.GetRequests(), SizeIs(2)) << "the back-off asks nothing";
+}
+
 TEST(Lighting, SurvivesAServerThatIsDownOrListsGarbage)
 {
     TestHttpServer garbage(TestHttpServer::Reply(200, R"({"result":)" + std::string(100'000, '[')));
