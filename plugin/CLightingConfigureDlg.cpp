@@ -7,6 +7,8 @@
 #include "ui/controls/ZoStatic.h"
 #include "ui/edit/ZoEditCtrl.h"
 
+#include <utility>
+
 void CLightingConfigureDlg::CreateControls(CLayoutHelper& layout)
 {
     CreateServerEdit(layout);
@@ -53,9 +55,15 @@ void CLightingConfigureDlg::CheckServer()
     if (m_checking || m_cancelling || !m_serverEdit)
         return;
 
+    // The focus comes back to the field after the check's own box, so without Enter an address that the user has not
+    // changed is not checked again: that would only ask the same question again, at every Esc or click.
+    const ZoString address = m_serverEdit->GetText();
+    if (!std::exchange(m_checkWanted, false) && address == m_client.GetServer())
+        return;
+
     // The object outlives its modal loop, so this holds even if the window goes meanwhile.
     const ZoScopedValue checking(m_checking, true);
-    if (TryServer(m_serverEdit->GetText()) && !m_cancelling)
+    if (TryServer(address) && !m_cancelling)
         TryServer(AmbrelAPI::kDefaultServer);
 }
 

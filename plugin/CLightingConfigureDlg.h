@@ -23,8 +23,8 @@ private:
     void CreateHideAllBox(CLayoutHelper& layout);
 
     void CheckServer();
-    // Enter has already ended the editing, and that runs the check.
-    void OnServerEnter() {}
+    // Enter asks for a check, also of an address that has not changed. The end of the editing that follows runs it.
+    void OnServerEnter() { m_checkWanted = true; }
 
     // Answers whether the user wants the default server tried instead.
     bool TryServer(const ZoString& address);
@@ -34,6 +34,7 @@ private:
     ZoTypedWndPtr<ZoCheckbox> m_hideAllBox;
     AmbrelAPI m_client;
     ZoString m_serverAtOpen = m_client.GetServer();
+    bool m_checkWanted = true; // The first check runs when the dialog opens.
     bool m_checking = false;
     bool m_cancelling = false;
 };

@@ -59,7 +59,9 @@ void LoopbackServer::AcceptClients()
         const SOCKET socket = ::accept(m_listener.Get(), nullptr, nullptr);
         if (socket == INVALID_SOCKET)
         {
-            ::WaitForSingleObject(m_arrival.Get(), INFINITE);
+            // Under Wine the event can miss a connection that arrives while the last one is being accepted, which
+            // would leave that client waiting until the next one comes. Looking again soon bounds that wait.
+            ::WaitForSingleObject(m_arrival.Get(), kAcceptPollMs);
             continue;
         }
 

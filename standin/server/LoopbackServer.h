@@ -43,6 +43,8 @@ private:
         std::jthread thread;
     };
 
+    static constexpr DWORD kAcceptPollMs = 20;
+
     void Listen(int port);
     void AcceptClients();
     void Serve(Client& client) const;

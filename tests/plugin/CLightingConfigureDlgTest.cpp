@@ -104,6 +104,30 @@ TEST_F(ConfigureDialogTest, ADeadAddressStaysAfterNo)
     EXPECT_THAT(m_plugin.GetEntries(), SizeIs(2));
 }
 
+// After a box the focus comes back to the field, and the user leaves it again by Esc or a click.
+TEST_F(ConfigureDialogTest, AnAddressIsAskedAboutAgainOnlyOnEnter)
+{
+    TestHost::AnswerMessageBox(IDNO);
+    TestHost::AnswerMessageBox(IDNO);
+    const auto editAgain = [] { TestMouse::Click(Address()); };
+
+    ModalScript script;
+    TypeAddress(script, TestHttpServer::GetRefusedUrl())
+        .Then(PressEnter)
+        .Then(editAgain)
+        .Then([] { TestKeyboard::Press(VK_ESCAPE); })
+        .Then([] { EXPECT_THAT(TestHost::GetMessageBoxes(), SizeIs(1)); })
+        .Then(editAgain)
+        .Then(PressEnter)
+        .Then([] {
+            EXPECT_THAT(TestHost::GetMessageBoxes(), SizeIs(2));
+            TestKeyboard::Press(VK_ESCAPE);
+        });
+    m_plugin.Configure();
+
+    EXPECT_EQ(GetLastSelectedServer(), Stored(m_flat.GetUrl()));
+}
+
 TEST_F(ConfigureDialogTest, ADeadAddressGivesWayToTheDefaultServerAfterYes)
 {
     SimulatedHome home;

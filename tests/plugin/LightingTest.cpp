@@ -69,6 +69,24 @@ TEST_F(LightingTest, SwitchesEveryDeviceAndRetriesTheDimmers)
     EXPECT_THAT(m_home.GetLevels(), Each(0));
 }
 
+TEST_F(LightingTest, ADeviceWithOnlyAMeterIsTriedBothWays)
+{
+    m_home.GetServer().Enqueue(TestHttpServer::Reply(200));
+    m_home.GetServer().Enqueue(TestHttpServer::Reply(200, R"({"result": {"zw:30": {
+        "node_info": {"cmdclasses": ["meter"]},
+        "meter_supported": {"meter": "electric", "scales": ["W"]},
+        "meter": {"W": {"precision": 1, "size": 4, "value": 12.5, "alias": "Power"}},
+        "1": {"multi_channel_capability": {"cmdclasses": ["meter"]}}}}})"));
+    Show();
+
+    EXPECT_TRUE(m_plugin.Activate(kAllOn));
+    EXPECT_THAT(m_home.TakeRequests(),
+                UnorderedElementsAre("GET /api/v1/", R"(PATCH /api/v1/nodes/zw:30 {"switch_binary":{"value":"99"}})",
+                                     R"(PATCH /api/v1/nodes/zw:30 {"switch_multilevel":{"value":"99"}})",
+                                     R"(PATCH /api/v1/nodes/zw:30/1 {"switch_binary":{"value":"99"}})",
+                                     R"(PATCH /api/v1/nodes/zw:30/1 {"switch_multilevel":{"value":"99"}})"));
+}
+
 TEST_F(LightingTest, ASceneEntrySwitchesOnAndThenOff)
 {
     Show();
@@ -131,6 +149,25 @@ TEST(Lighting, AFaultyServerCostsOneProbeAndLeavesTheTwoEntries)
         EXPECT_THAT(plugin.GetEntries(), SizeIs(2));
         EXPECT_THAT(server.GetRequests(), SizeIs(1));
     }
+}
+
+TEST(Lighting, ADeviceListThatStallsHoldsTheHostForItsTimeLimitAtMost)
+{
+    constexpr double kListLimitMs = 10'000;
+    constexpr double kMarginMs = 3000;
+    TestHttpServer server(TestHttpServer::SendAndStall());
+    server.Enqueue(TestHttpServer::Reply(200));
+    SetLastSelectedServer(server.GetUrl().c_str());
+    HostedPlugin plugin;
+
+    const ZoTimer timer;
+    plugin.Show(kScreen);
+    EXPECT_GE(timer.GetElapsedMs(), kListLimitMs - kMarginMs);
+    EXPECT_LT(timer.GetElapsedMs(), kListLimitMs + kMarginMs);
+    EXPECT_THAT(plugin.GetEntries(), SizeIs(2));
+
+    EXPECT_TRUE(plugin.Activate(kAllOn));
+    EXPECT_THAT(server.GetRequests(), SizeIs(2)) << "the back-off asks nothing";
 }
 
 TEST(Lighting, SurvivesAServerThatIsDownOrListsGarbage)

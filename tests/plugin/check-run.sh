@@ -26,6 +26,13 @@ refuses() {
     tail -n 1 "$errors" | grep -qF -- "$1" || fail "${*:2}: did not say '$1'"
 }
 
+# What a person chose in the window stays in the program's settings; these checks start with every entry shown.
+if [[ -f build/wine/run/ready ]]; then
+    WINEPREFIX=$PWD/build/wine/run WINEDEBUG=-all wine reg delete \
+        'HKCU\Software\Quorvane\Stand-in Host\User\Plugins\Gallerion\Lighting' /v 'Hide All On and Off' /f \
+        >/dev/null 2>&1 || true
+fi
+
 prints $'zw:5\tLiving room\t45%'
 prints $'4\tCafé corner\tTurn on Café corner' --list
 prints $'2\tMovie night\tTurn off Movie night' --activate 3 --activate 2
@@ -33,4 +40,20 @@ prints $'1\tTurn all lights off\tTurns every light connected to the system off.'
 refuses 'there is no entry 5' --activate 5
 refuses "unknown option '--loud'" --loud
 refuses 'needs a display' --configure
+
+# Another program holds the simulated server's port.
+if command -v python3 >/dev/null; then
+    python3 -c 'import socket, time
+s = socket.socket()
+s.bind(("127.0.0.1", 52125))
+s.listen()
+time.sleep(900)' &
+    holder=$!
+    trap 'kill "$holder" 2>/dev/null; rm -f "$errors"' EXIT
+    sleep 1
+    refuses 'port 52125 is in use' --list
+    kill "$holder"
+else
+    echo 'Without python3 nothing holds the port, so that refusal is not tried.' >&2
+fi
 echo 'scripts/run works'
