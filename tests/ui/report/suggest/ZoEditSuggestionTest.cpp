@@ -177,6 +177,33 @@ TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_RETURN, Modifiers::Shift);
     EXPECT_EQ(edit.GetText(), L"green");
+
+    // Tab takes a selected row, and is left to the dialog otherwise.
+    TestKeyboard::Type(L"\b\b\b");
+    ASSERT_TRUE(WaitForPopup(edit));
+    EXPECT_FALSE(edit.WantsKey(VK_TAB));
+    TestKeyboard::Press(VK_DOWN);
+    EXPECT_TRUE(edit.WantsKey(VK_TAB));
+    TestKeyboard::Press(VK_TAB);
+    EXPECT_EQ(edit.GetText(), L"green");
+    EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 3);
+}
+
+TEST_F(ZoEditSuggestionTest, EscInThePopupEndsTheFieldsEditing)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestKeyboard::Type(L"gr");
+    ASSERT_TRUE(WaitForPopup(edit));
+
+    // The focus went into the popup, so the field goes on editing.
+    ListOf(edit).SetFocus();
+    TestPump::Drain();
+    EXPECT_TRUE(edit.IsEditing());
+    ASSERT_NE(PopupOf(edit), nullptr);
+
+    TestKeyboard::Press(VK_ESCAPE);
+    EXPECT_FALSE(edit.IsEditing());
+    EXPECT_EQ(CountOf(ZO_NOTIFY_CANCEL), 1);
 }
 
 TEST_F(ZoEditSuggestionTest, HidesWhenTheUserMovesAway)
