@@ -136,7 +136,7 @@ bool ZoSuggestionCategory::Activate(ZoSuggestionResult* result)
 {
     // Applying the result may delete this category: nothing below touches it afterwards.
     const ZoScopedValue suppress(SuggestionsSuppressed, true);
-    if (HideOnActivate(result))
+    if (m_owner && HideOnActivate(result))
         m_owner->Hide();
     const std::unique_ptr<IZoBusyIndicator> busy(
         GetHostDialogs().CreateBusyIndicator(ZoTranslate(L"Loading...").c_str(), kBusyDelayMs));

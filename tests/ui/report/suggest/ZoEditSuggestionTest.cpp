@@ -97,6 +97,20 @@ TEST_F(ZoEditSuggestionTest, AResultReplacesTheEntryBeingTyped)
     }
 }
 
+TEST_F(ZoEditSuggestionTest, AnOwnerMayDeleteTheFieldWhenTheResultChangesIt)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestKeyboard::Type(L"gre");
+    ASSERT_TRUE(WaitForPopup(edit));
+    OnNotification(edit, ZO_NOTIFY_EDIT_CHANGED, [&] { Host().RemoveControl(&edit); });
+
+    TestKeyboard::Press(VK_DOWN);
+    TestKeyboard::Press(VK_RETURN);
+    EXPECT_EQ(Host().GetControlCount(), 0);
+    EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 0);
+    TestPump::For(100);
+}
+
 TEST_F(ZoEditSuggestionTest, OffersNothingForAnEntryTypedInFull)
 {
     ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"blue"}));
