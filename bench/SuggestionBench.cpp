@@ -60,7 +60,8 @@ double TimeKeystrokes(int choiceCount)
         }
     };
     const auto startOver = [&] {
-        field->GetSuggestion() ? field->GetSuggestion()->Hide() : true;
+        if (ZoSuggestion* suggestion = field->GetSuggestion())
+            suggestion->Hide(); // and with it the remembered results
         field->SetText(ZoString(), ZoEditNotify::Never, /*raw=*/false);
         field->ActivateEditing(ZoEditSelectMode::Keep);
         TestPump::Drain();

@@ -72,14 +72,15 @@ TEST_F(ZoEditSuggestionTest, AResultReplacesTheEntryBeingTyped)
     {
         const wchar_t* text;
         const wchar_t* separators;
+        const wchar_t* entry; // what the suggestions are asked for
         const wchar_t* result;
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"red; gre", L"", L"green", L"red;green"},
-        {L"gre", L"", L"green", L"green"},
-        {L";gre", L"", L"green", L"green"},
-        {L"a,b", L",", L"bee", L"a,bee"},
+        {L"red; gre", L"", L"gre", L"green", L"red;green"},
+        {L"gre", L"", L"gre", L"green", L"green"},
+        {L";gre", L"", L";gre", L"green", L"green"},
+        {L"a,b", L",", L"b", L"bee", L"a,bee"},
     };
     for (const Case& test : cases)
     {
@@ -87,6 +88,7 @@ TEST_F(ZoEditSuggestionTest, AResultReplacesTheEntryBeingTyped)
         edit.SetSeparators(test.separators);
         edit.SetText(test.text, ZoEditNotify::Always, /*raw=*/false);
         ASSERT_NE(edit.GetSuggestion(), nullptr);
+        EXPECT_EQ(edit.GetSuggestion()->GetText(), test.entry);
         TakeCodes();
 
         ZoSuggestionResult result(test.result, 1.0F, L"0");
