@@ -12,7 +12,7 @@
 
 namespace
 {
-struct CategorySpec
+struct CategorySetup
 {
     const wchar_t* name;
     std::vector<std::wstring> choices;
@@ -24,19 +24,19 @@ struct CategorySpec
 class TestCategory : public ZoSuggestionCategory
 {
 public:
-    TestCategory(ZoSuggestion* owner, CategorySpec spec) : ZoSuggestionCategory(owner, spec.name), m_spec(spec) {}
+    TestCategory(ZoSuggestion* owner, CategorySetup setup) : ZoSuggestionCategory(owner, setup.name), m_setup(setup) {}
     ~TestCategory() override { Stop(kNoTimeLimit); }
 
-    bool IsExclusive() override { return m_spec.exclusive; }
-    bool ShowWhenEmpty() override { return m_spec.showWhenEmpty; }
-    void SetExclusive(bool exclusive) { m_spec.exclusive = exclusive; }
+    bool IsExclusive() override { return m_setup.exclusive; }
+    bool ShowWhenEmpty() override { return m_setup.showWhenEmpty; }
+    void SetExclusive(bool exclusive) { m_setup.exclusive = exclusive; }
 
 protected:
     bool Search() override
     {
         while (GetSearchText() == L"slow" && !IsStopRequested())
             ::Sleep(1);
-        for (const std::wstring& choice : m_spec.choices)
+        for (const std::wstring& choice : m_setup.choices)
         {
             if (GetMatchScore(choice.c_str()) > 0)
                 GetPending().Add(std::make_unique<ZoSuggestionResult>(choice.c_str(), 1.0F, ZoString()));
@@ -46,26 +46,26 @@ protected:
     bool OnActivate(ZoSuggestionResult*) override { return true; }
 
 private:
-    CategorySpec m_spec;
+    CategorySetup m_setup;
 };
 
 class TestSuggestion : public ZoSuggestion
 {
 public:
-    explicit TestSuggestion(std::vector<CategorySpec> specs) : m_specs(std::move(specs)) {}
+    explicit TestSuggestion(std::vector<CategorySetup> setups) : m_setups(std::move(setups)) {}
     ~TestSuggestion() override { StopCategories(/*deleteAll=*/true, /*clearCaches=*/true, /*callOnStop=*/true); }
 
     void CreateCategories() override
     {
         ZoSuggestion::CreateCategories();
-        for (const CategorySpec& spec : m_specs)
-            AddCategory(std::make_unique<TestCategory>(this, spec));
+        for (const CategorySetup& setup : m_setups)
+            AddCategory(std::make_unique<TestCategory>(this, setup));
     }
 
     TestCategory& Category(int index) { return static_cast<TestCategory&>(*GetCategory(index)); }
 
 private:
-    std::vector<CategorySpec> m_specs;
+    std::vector<CategorySetup> m_setups;
 };
 
 class ZoSuggestionTest : public SuggestionFixture
@@ -79,9 +79,9 @@ protected:
         SuggestionFixture::TearDown();
     }
 
-    TestSuggestion& Make(std::vector<CategorySpec> specs)
+    TestSuggestion& Make(std::vector<CategorySetup> setups)
     {
-        m_suggestion = std::make_unique<TestSuggestion>(std::move(specs));
+        m_suggestion = std::make_unique<TestSuggestion>(std::move(setups));
         return *m_suggestion;
     }
 
