@@ -40,7 +40,11 @@ ZoEditCtrl::ZoEditCtrl() : m_scrollbars(GetHostSkin())
     SetHideUnplaced(true);
 }
 
-ZoEditCtrl::~ZoEditCtrl() = default;
+// A control deleted without being destroyed first must still end the searches that read it.
+ZoEditCtrl::~ZoEditCtrl()
+{
+    HideSuggestions();
+}
 
 void ZoEditCtrl::OnInitialize()
 {
@@ -53,6 +57,8 @@ void ZoEditCtrl::OnInitialize()
 
 void ZoEditCtrl::OnUninitialize()
 {
+    // The searches read this control on their worker threads; hiding waits for them.
+    HideSuggestions();
     CancelPendingChange();
     ZoControlWnd::OnUninitialize();
 }

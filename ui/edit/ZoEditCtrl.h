@@ -130,6 +130,7 @@ protected:
     void UpdateScrollbars() override;
     void ShowSearchMenu() override;
     void UpdateSuggestions() override;
+    ZoSuggestionPtr CreateSuggestion() override;
     bool OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers) override;
     void NotifyChanged() override { FireCallback(ZO_NOTIFY_EDIT_CHANGED); }
     void NotifyChangedDelayed() override { FireCallback(ZO_NOTIFY_EDIT_CHANGED_IDLE); }

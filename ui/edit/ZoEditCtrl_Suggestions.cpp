@@ -1,26 +1,61 @@
 #include "ui/edit/ZoEditCtrl.h"
 
+#include "ui/report/suggest/ZoEditSuggestion.h"
+#include "ui/report/suggest/ZoSuggestionCategory.h"
+#include "ui/report/suggest/ZoSuggestionWnd.h"
+#include "ui/window/ZoWndQueries.h"
+
 // All that the edit control asks of its auto-complete popup. The popup stands on the report control, a layer above
-// this one, so no other file of the edit control may include it. A control without a popup answers as follows.
+// this one, so no other file of the edit control may include it.
 
-void ZoEditCtrl::UpdateSuggestions() {}
-
-bool ZoEditCtrl::OfferKeyToSuggestions(UINT, ZoEditModifiers)
+void ZoSuggestionDeleter::operator()(ZoSuggestion* suggestion) const
 {
-    return false;
+    delete suggestion;
 }
 
-bool ZoEditCtrl::IsSuggestionPopupVisible(bool) const
+ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
 {
-    return false;
+    return ZoSuggestionPtr(new ZoEditSuggestion(*this));
 }
 
-void ZoEditCtrl::HideSuggestions() {}
+void ZoEditCtrl::UpdateSuggestions()
+{
+    if (ZoSuggestion* suggestion = EnsureSuggestion())
+        suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
+}
 
-void ZoEditCtrl::CheckSuggestionAutoHide() {}
+bool ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
+{
+    ZoSuggestion* suggestion = GetSuggestion();
+    return suggestion && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+}
+
+bool ZoEditCtrl::IsSuggestionPopupVisible(bool needSelectedRow) const
+{
+    const ZoSuggestion* suggestion = GetSuggestion();
+    if (!suggestion || !suggestion->IsPopupVisible())
+        return false;
+    return !needSelectedRow || suggestion->GetSelectedRow();
+}
+
+void ZoEditCtrl::HideSuggestions()
+{
+    if (ZoSuggestion* suggestion = GetSuggestion())
+        suggestion->Hide();
+}
+
+void ZoEditCtrl::CheckSuggestionAutoHide()
+{
+    if (ZoSuggestion* suggestion = GetSuggestion())
+        suggestion->CheckAutoHide();
+}
 
 // Whether the focus went into the popup, or is away only because a suggestion is being applied.
 bool ZoEditCtrl::IsFocusLentToSuggestions() const
 {
-    return false;
+    if (SuggestionsSuppressed)
+        return true;
+    const ZoSuggestion* suggestion = GetSuggestion();
+    const ZoSuggestionWnd* popup = suggestion ? suggestion->GetPopup() : nullptr;
+    return popup && popup->IsAncestorOf(ZoGetFocusWnd(/*includeWindowless=*/true));
 }

@@ -25,6 +25,7 @@ class ZoCallbackWnd;
 class ZoEditCtrlMarkupReader;
 class ZoEditCtrlTag;
 class ZoMenuManager;
+class ZoSuggestion;
 struct CLayoutHelper;
 struct ZoMenuInfoEx;
 
@@ -66,6 +67,14 @@ struct ZoEditModifiers
     bool ctrl = false;
     bool shift = false;
 };
+
+// Deletes an edit control's suggestion controller. The suggestions lie a layer above the model, which knows them by
+// name only.
+struct ZoSuggestionDeleter
+{
+    void operator()(ZoSuggestion* suggestion) const;
+};
+using ZoSuggestionPtr = std::unique_ptr<ZoSuggestion, ZoSuggestionDeleter>;
 
 // The model of the edit control: its text as tokens of markup, their layout, the selection, the undo history and every
 // editing command. It works on its own; ZoEditCtrl derives from it and supplies the window.
@@ -165,6 +174,8 @@ public:
     bool AcceptTypeAhead();
     // The entry being typed: what follows the last ';' and the last input separator.
     ZoString GetSuggestionText() const;
+    // The auto-complete controller, which the model owns; null until the suggestions option first asks for one.
+    ZoSuggestion* GetSuggestion() const { return m_suggestion.get(); }
 
     // Spelling.
     ISpellChecker* GetSpellChecker() const { return m_spellChecker.Get(); }
@@ -216,6 +227,15 @@ protected:
     virtual void UpdateScrollbars() {}
     virtual void ShowSearchMenu() {}
     virtual void UpdateSuggestions() {}
+    // A model without a window offers no suggestions.
+    virtual ZoSuggestionPtr CreateSuggestion() { return nullptr; }
+    // The controller, made on first use while the suggestions option is on.
+    ZoSuggestion* EnsureSuggestion()
+    {
+        if (!m_suggestion && m_options.suggestions)
+            m_suggestion = CreateSuggestion();
+        return m_suggestion.get();
+    }
     // The suggestions see every key first; true consumes it.
     virtual bool OfferKeyToSuggestions(UINT /*key*/, ZoEditModifiers) { return false; }
 
@@ -325,4 +345,7 @@ private:
     bool m_dragSelecting = false;
     bool m_contextMenuOpen = false;
     bool m_changePending = false;
+
+    // Goes first, while the model is whole.
+    ZoSuggestionPtr m_suggestion;
 };

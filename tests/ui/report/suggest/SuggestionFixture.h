@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/system/ZoCriticalSection.h"
+#include "tests/support/window/WindowFixture.h"
+#include "ui/edit/ZoEditCtrl.h"
+#include "ui/report/suggest/ZoSuggestion.h"
+
+#include <atomic>
+#include <string>
+
+// An edit control that offers its choices as suggestions. The choices are read on the searches' threads, so they are
+// handed out under a lock; a delay makes every fetch slow.
+class ChoiceEdit : public ZoEditCtrl
+{
+public:
+    ChoiceEdit() { Options().suggestions = true; }
+    ~ChoiceEdit() override
+    {
+        if (m_runningWhenDeleted)
+            *m_runningWhenDeleted = *m_running;
+    }
+
+    void SetChoices(const ZoStringArray& choices)
+    {
+        const ZoAutoLock lock(m_lock);
+        m_choices = choices;
+    }
+    void SetSeparators(const ZoString& separators) { m_separators = separators; }
+    void SetFetchDelay(int milliseconds) { m_fetchDelayMs = milliseconds; }
+    // Counts the fetches that are running now, and notes how many still ran when the control was deleted.
+    void CountFetchesIn(std::atomic<int>* running, int* runningWhenDeleted)
+    {
+        m_running = running;
+        m_runningWhenDeleted = runningWhenDeleted;
+    }
+
+    bool GetTypeAheadChoices(ZoStringArray& choices) override
+    {
+        if (m_running)
+            ++*m_running;
+        ::Sleep(m_fetchDelayMs);
+        {
+            const ZoAutoLock lock(m_lock);
+            choices = m_choices;
+        }
+        if (m_running)
+            --*m_running;
+        return true;
+    }
+    ZoString GetInputSeparators() const override { return m_separators; }
+
+private:
+    ZoCriticalSection m_lock;
+    ZoStringArray m_choices;
+    ZoString m_separators;
+    int m_fetchDelayMs = 0;
+    std::atomic<int>* m_running = nullptr;
+    int* m_runningWhenDeleted = nullptr;
+};
+
+class SuggestionFixture : public WindowFixture
+{
+protected:
+    static constexpr ZoRect kFieldRect{20, 20, 220, 44};
+    static constexpr ZoRect kOtherRect{20, 300, 220, 324};
+
+    ChoiceEdit& AddChoiceEdit(const ZoStringArray& choices, const ZoRect& rect = kFieldRect)
+    {
+        ChoiceEdit& edit = AddControl<ChoiceEdit>(rect);
+        edit.SetChoices(choices);
+        Record(edit, {ZO_NOTIFY_EDIT_CHANGED, ZO_NOTIFY_EDIT_SUGGESTION, ZO_NOTIFY_CANCEL});
+        edit.SetFocus();
+        TestPump::Drain();
+        return edit;
+    }
+
+    static ZoSuggestionWnd* PopupOf(const ZoEditCtrl& edit)
+    {
+        return edit.GetSuggestion() ? edit.GetSuggestion()->GetPopup() : nullptr;
+    }
+
+    static ZoSuggestionReportCtrl& ListOf(const ZoEditCtrl& edit) { return *PopupOf(edit)->GetList(); }
+
+    // Waits until the searches are over and the popup shows their results.
+    [[nodiscard]] static bool WaitForPopup(const ZoEditCtrl& edit)
+    {
+        return TestPump::Until([&] {
+            const ZoSuggestionWnd* popup = PopupOf(edit);
+            if (!popup || !popup->IsVisible())
+                return false;
+            for (const ZoSuggestionCategory* category : edit.GetSuggestion()->GetCategories())
+            {
+                if (!category->IsFinished())
+                    return false;
+            }
+            return true;
+        });
+    }
+};

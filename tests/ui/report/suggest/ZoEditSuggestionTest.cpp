@@ -1,0 +1,261 @@
+#include "ui/report/suggest/ZoEditSuggestion.h"
+
+#include "tests/support/TestHost.h"
+#include "tests/ui/report/ReportOutline.h"
+#include "tests/ui/report/suggest/SuggestionFixture.h"
+#include "ui/report/suggest/ZoSuggestionResult.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace
+{
+using testing::ElementsAre;
+
+ZoStringArray MakeChoices(std::initializer_list<const wchar_t*> texts)
+{
+    ZoStringArray choices;
+    for (const wchar_t* text : texts)
+        choices.Add(text);
+    return choices;
+}
+
+ZoStringArray NumberedChoices(const wchar_t* stem, int count)
+{
+    ZoStringArray choices;
+    for (int index = 0; index < count; ++index)
+        choices.Add(ZoString(stem) + ZoString::FromInt64(index));
+    return choices;
+}
+
+using ZoEditSuggestionTest = SuggestionFixture;
+
+TEST_F(ZoEditSuggestionTest, ShowsWhatTheWorkersFoundAndAClickAppliesIt)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"Green", L"grey", L"blue"}));
+    TestKeyboard::Type(L"gre");
+    ASSERT_TRUE(WaitForPopup(edit));
+
+    // Green is green in other letters; grey scores higher, but close scores go by their texts.
+    ZoSuggestionReportCtrl& list = ListOf(edit);
+    EXPECT_EQ(ReportOutline::Of(list), L"green grey");
+    const ZoReportCtrlItem& grey = ReportOutline::Find(list, L"grey");
+    EXPECT_EQ(static_cast<const ZoSuggestionResult*>(grey.GetData())->GetData(), L"2");
+    WaitForFades();
+    TestPicture::OfScreen().SaveScreenshot(L"suggestion-popup");
+
+    // The popup lies under the field and is wider by 200 pixels.
+    const ZoRect popup = PopupOf(edit)->GetWindowRect();
+    const ZoRect field = edit.GetWindowRect();
+    EXPECT_EQ(popup.Width(), field.Width() + 200);
+    EXPECT_GE(popup.top, field.bottom);
+    EXPECT_LE(popup.Height(), 320);
+
+    TakeCodes();
+    list.EnsureLayout();
+    TestMouse::Click(list, grey.GetPartRects(list).text.Center());
+    EXPECT_EQ(edit.GetText(), L"grey");
+    EXPECT_THAT(TakeCodes(), ElementsAre(ZO_NOTIFY_EDIT_CHANGED, ZO_NOTIFY_EDIT_SUGGESTION));
+    EXPECT_EQ(PopupOf(edit), nullptr);
+    EXPECT_TRUE(edit.IsEditing());
+    EXPECT_EQ(edit.GetSelection().GetCaret(), edit.GetDocumentEnd());
+
+    // The text that the result wrote starts no new search.
+    TestPump::For(100);
+    EXPECT_EQ(PopupOf(edit), nullptr);
+}
+
+TEST_F(ZoEditSuggestionTest, AResultReplacesTheEntryBeingTyped)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* separators;
+        const wchar_t* entry; // what the suggestions are asked for
+        const wchar_t* result;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"red; gre", L"", L"gre", L"green", L"red;green"},
+        {L"gre", L"", L"gre", L"green", L"green"},
+        {L";gre", L"", L";gre", L"green", L"green"},
+        {L"a,b", L",", L"b", L"bee", L"a,bee"},
+    };
+    for (const Case& test : cases)
+    {
+        ChoiceEdit& edit = AddChoiceEdit({});
+        edit.SetSeparators(test.separators);
+        edit.SetText(test.text, ZoEditNotify::Always, /*raw=*/false);
+        ASSERT_NE(edit.GetSuggestion(), nullptr);
+        EXPECT_EQ(edit.GetSuggestion()->GetText(), test.entry);
+        TakeCodes();
+
+        ZoSuggestionResult result(test.result, 1.0F, L"0");
+        edit.GetSuggestion()->GetCategory(0)->Activate(&result);
+        EXPECT_EQ(edit.GetText(), test.expected) << test.text;
+        EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 1);
+        Host().RemoveControl(&edit);
+    }
+}
+
+TEST_F(ZoEditSuggestionTest, AnOwnerMayDeleteTheFieldWhenTheResultChangesIt)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestKeyboard::Type(L"gre");
+    ASSERT_TRUE(WaitForPopup(edit));
+    OnNotification(edit, ZO_NOTIFY_EDIT_CHANGED, [&] { Host().RemoveControl(&edit); });
+
+    TestKeyboard::Press(VK_DOWN);
+    TestKeyboard::Press(VK_RETURN);
+    EXPECT_EQ(Host().GetControlCount(), 0);
+    EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 0);
+    TestPump::For(100);
+}
+
+TEST_F(ZoEditSuggestionTest, OffersNothingForAnEntryTypedInFull)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"blue"}));
+    TestKeyboard::Type(L"green");
+    ASSERT_TRUE(TestPump::Until([&] { return edit.GetSuggestion()->GetCategory(0)->IsFinished(); }));
+    TestPump::For(100);
+    EXPECT_FALSE(edit.IsSuggestionPopupVisible(/*needSelectedRow=*/false));
+
+    // An edit control of its own has no choices, and never shows the popup.
+    ZoEditCtrl& plain = AddControl<ZoEditCtrl>(kOtherRect);
+    plain.Options().suggestions = true;
+    plain.SetFocus();
+    TestKeyboard::Type(L"g");
+    TestPump::For(100);
+    ASSERT_NE(plain.GetSuggestion(), nullptr);
+    EXPECT_FALSE(plain.IsSuggestionPopupVisible(/*needSelectedRow=*/false));
+}
+
+TEST_F(ZoEditSuggestionTest, MoreThanThreeResultsGetARowThatHoldsThemAll)
+{
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"item", 4));
+    TestKeyboard::Type(L"item");
+    ASSERT_TRUE(WaitForPopup(edit));
+    EXPECT_EQ(ReportOutline::Of(ListOf(edit)), L"item0 item1 item2 See all 4 results(item0 item1 item2 item3)");
+
+    edit.SetChoices(NumberedChoices(L"row", 150));
+    TestKeyboard::Type(L"\b\b\b\brow");
+    ASSERT_TRUE(WaitForPopup(edit));
+    const ZoReportCtrlItem& all = ReportOutline::Find(ListOf(edit), L"See first 100 results");
+    EXPECT_EQ(all.GetChildCount(), 100);
+
+    // A click opens it instead of applying anything.
+    ZoSuggestionReportCtrl& list = ListOf(edit);
+    list.EnsureLayout();
+    TestMouse::Click(list, all.GetPartRects(list).text.Center());
+    EXPECT_TRUE(all.IsExpanded());
+    EXPECT_EQ(edit.GetText(), L"row");
+}
+
+TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestKeyboard::Type(L"gre");
+    ASSERT_TRUE(WaitForPopup(edit));
+    EXPECT_FALSE(edit.WantsKey(VK_RETURN));
+
+    TestKeyboard::Press(VK_DOWN);
+    EXPECT_EQ(ReportOutline::SelectionOf(ListOf(edit)), L"green");
+    EXPECT_TRUE(edit.WantsKey(VK_RETURN));
+    TestKeyboard::Press(VK_DOWN);
+    // Down on the last row of a list that needs no scrolling leaves the list.
+    TestKeyboard::Press(VK_DOWN);
+    EXPECT_EQ(PopupOf(edit), nullptr);
+    EXPECT_TRUE(edit.HasFocus(false, true));
+
+    TestKeyboard::Type(L"y");
+    ASSERT_TRUE(WaitForPopup(edit));
+    TestKeyboard::Press(VK_DOWN);
+    TestKeyboard::Press(VK_UP); // up from the first row, too
+    EXPECT_EQ(PopupOf(edit), nullptr);
+
+    TestKeyboard::Type(L"\b");
+    ASSERT_TRUE(WaitForPopup(edit));
+    TestKeyboard::Press(VK_ESCAPE);
+    EXPECT_EQ(PopupOf(edit), nullptr);
+    EXPECT_TRUE(edit.IsEditing()); // Esc went to the popup alone
+
+    TestKeyboard::Type(L"e");
+    ASSERT_TRUE(WaitForPopup(edit));
+    TestKeyboard::Press(VK_DOWN);
+    TestKeyboard::Press(VK_DOWN);
+    TestKeyboard::Press(VK_RETURN);
+    EXPECT_EQ(edit.GetText(), L"grey");
+    EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 1);
+
+    // Shift+Enter applies the first row, without any selected.
+    TestKeyboard::Type(L"\b\b");
+    ASSERT_TRUE(WaitForPopup(edit));
+    TestKeyboard::Press(VK_RETURN, Modifiers::Shift);
+    EXPECT_EQ(edit.GetText(), L"green");
+
+    // Tab takes a selected row, and is left to the dialog otherwise.
+    TestKeyboard::Type(L"\b\b\b");
+    ASSERT_TRUE(WaitForPopup(edit));
+    EXPECT_FALSE(edit.WantsKey(VK_TAB));
+    TestKeyboard::Press(VK_DOWN);
+    EXPECT_TRUE(edit.WantsKey(VK_TAB));
+    TestKeyboard::Press(VK_TAB);
+    EXPECT_EQ(edit.GetText(), L"green");
+    EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 3);
+}
+
+TEST_F(ZoEditSuggestionTest, EscInThePopupEndsTheFieldsEditing)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestKeyboard::Type(L"gr");
+    ASSERT_TRUE(WaitForPopup(edit));
+
+    // The focus went into the popup, so the field goes on editing.
+    ListOf(edit).SetFocus();
+    TestPump::Drain();
+    EXPECT_TRUE(edit.IsEditing());
+    ASSERT_NE(PopupOf(edit), nullptr);
+
+    TestKeyboard::Press(VK_ESCAPE);
+    EXPECT_FALSE(edit.IsEditing());
+    EXPECT_EQ(CountOf(ZO_NOTIFY_CANCEL), 1);
+}
+
+TEST_F(ZoEditSuggestionTest, HidesWhenTheUserMovesAway)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    ZoEditCtrl& other = AddControl<ZoEditCtrl>(kOtherRect);
+    TestKeyboard::Type(L"gr");
+    ASSERT_TRUE(WaitForPopup(edit));
+
+    // With the focus in the field the mouse may go anywhere.
+    TestMouse::MoveTo(other);
+    TestPump::For(2 * ZoSuggestionWnd::kAutoHideIntervalMs);
+    EXPECT_NE(PopupOf(edit), nullptr);
+
+    other.SetFocus();
+    EXPECT_TRUE(TestPump::Until([&] { return PopupOf(edit) == nullptr; }));
+    EXPECT_FALSE(edit.IsEditing());
+}
+
+TEST_F(ZoEditSuggestionTest, DestroyingTheFieldWhileSearchesRunEndsThem)
+{
+    std::atomic<int> running = 0;
+    int runningWhenDeleted = -1;
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"choice ", 100000));
+    edit.SetFetchDelay(20);
+    edit.CountFetchesIn(&running, &runningWhenDeleted);
+    for (const wchar_t character : std::wstring_view(L"choice 12"))
+    {
+        const wchar_t text[] = {character, 0};
+        TestKeyboard::Type(text);
+    }
+    ASSERT_TRUE(TestPump::Until([&] { return running > 0; }));
+
+    Host().RemoveControl(&edit);
+    EXPECT_EQ(runningWhenDeleted, 0);
+    // Nothing that the searches posted arrives afterwards.
+    TestPump::For(200);
+}
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/ZoPoint.h"
+#include "core/ZoRect.h"
+#include "core/containers/ZoOwnedPtrArray.h"
+#include "core/text/ZoString.h"
+#include "ui/report/suggest/ZoSuggestionWnd.h"
+#include "ui/window/ZoWndPtr.h"
+
+#include <memory>
+
+class ZoReportCtrlItem;
+class ZoSuggestionCategory;
+
+// The auto-complete controller of an edit control, which owns it. The edit control hands it every new text, every
+// key and its focus losses; the controller restarts its categories' searches, shows their results in a popup next to
+// the control, lets the keys work on the popup's list while the focus stays in the control, and hides the popup when
+// the user moves away. A concrete controller makes its categories, which it owns, as it owns the popup.
+class ZoSuggestion
+{
+public:
+    // Away from both the control and the popup by more than this, a user who is not typing has left them.
+    static constexpr int kHideMargin = 100;
+    static constexpr double kHideDistance = 100.0;
+
+    ZoSuggestion() = default;
+    ZoSuggestion(const ZoSuggestion&) = delete;
+    ZoSuggestion& operator=(const ZoSuggestion&) = delete;
+    virtual ~ZoSuggestion();
+
+    // The first Update calls it. This one deletes all categories.
+    virtual void CreateCategories();
+    // Whether the first result is selected after each fill.
+    virtual bool SelectsFirstResult() { return false; }
+    // Where the popup is placed, in screen coordinates.
+    virtual ZoRect GetAnchorRect();
+    virtual bool WantsText(const ZoString& /*text*/) { return true; }
+
+    // A new text to suggest for, typed into the anchor window.
+    bool Update(const ZoString& text, const ZoWndPtr& anchor);
+    // Stops the searches, forgets their results and destroys the popup.
+    bool Hide();
+    // Hides the popup once the user has moved away from it; answers whether it did.
+    bool CheckAutoHide();
+    // A key pressed in the anchor window; answers whether the popup took it. Shift and Ctrl are read from the
+    // keyboard, so the flags are not used.
+    bool OnKeyDown(UINT key, bool ctrl, bool shift);
+    // Applies the selected row, or opens or closes it if it holds others.
+    bool AcceptSelection();
+
+    // Raises every category's stop request before waiting for any, so that they all wind down at once.
+    void StopCategories(bool deleteAll, bool clearCaches, bool callOnStop);
+    // Fills the popup's list and places the popup, or hides its window when there is nothing to show.
+    void FillAndPositionWindow();
+    // The first category that is shown and searched alone, or -1.
+    int GetExclusiveCategory() const;
+
+    // Null while there is no popup.
+    ZoSuggestionWnd* GetPopup() const { return m_popup.get(); }
+    bool IsPopupVisible() const;
+    // The first selected row in display order; null without one or without a popup.
+    ZoReportCtrlItem* GetSelectedRow() const;
+    const ZoOwnedPtrArray<ZoSuggestionCategory>& GetCategories() const { return m_categories; }
+    // Null outside the array.
+    ZoSuggestionCategory* GetCategory(int index) const { return m_categories.GetAt(index); }
+    const ZoWndPtr& GetAnchor() const { return m_anchor; }
+    const ZoString& GetText() const { return m_text; }
+
+protected:
+    void AddCategory(std::unique_ptr<ZoSuggestionCategory> category);
+
+private:
+    void StopAll();
+    bool CreatePopup();
+    bool OnMoveKey(UINT key);
+    bool OnEnterKey(bool shift);
+    bool OnEscapeKey();
+    bool IsCursorAway(const ZoPoint& cursor) const;
+
+    std::unique_ptr<ZoSuggestionWnd> m_popup;
+    ZoOwnedPtrArray<ZoSuggestionCategory> m_categories;
+    ZoWndPtr m_anchor;
+    ZoString m_text;
+    bool m_categoriesPending = true;
+    ZoRect m_hideArea;    // the anchor and the popup with a margin around them, on the screen
+    ZoPoint m_fillCursor; // where the cursor was when the popup was placed
+    bool m_hiding = false;
+};
