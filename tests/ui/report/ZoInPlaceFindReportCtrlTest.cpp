@@ -118,6 +118,15 @@ TEST_F(ZoInPlaceFindReportCtrlTest, MatchesAreScrolledIntoViewAndNothingButItems
     EXPECT_EQ(List().GetSelectedItems().GetCount(), 59);
 }
 
+TEST_F(ZoInPlaceFindReportCtrlTest, AMatchInACollapsedBranchIsShownWithItsParents)
+{
+    List().RemoveAllItems();
+    Fill(L"Hall Attic(Loft(Skylight) Eaves)");
+    TestKeyboard::Type(L"sky");
+    EXPECT_EQ(Selection(), L"Skylight");
+    EXPECT_EQ(Outline(), L"Hall Attic[Loft[Skylight] Eaves]");
+}
+
 TEST_F(ZoInPlaceFindReportCtrlTest, TheWalkGoesOnceRoundTheEnd)
 {
     List().RemoveAllItems();
