@@ -44,6 +44,18 @@ protected:
         return drawn;
     }
 
+    // Shows the image on the host for a moment, where a person can look at it.
+    void SaveScreenshotOf(const IZoImage& image, const wchar_t* name)
+    {
+        const HDC dc = ::GetDC(Host().GetHandle());
+        const ZoRect rect(image.GetSize());
+        ::PatBlt(dc, 0, 0, rect.Width() + 40, rect.Height() + 40, BLACKNESS);
+        image.BlitToDC(dc, rect.Shifted(20, 20), rect);
+        ::ReleaseDC(Host().GetHandle(), dc);
+        TestPicture::OfScreen(Host().GetWindowRect()).SaveScreenshot(name);
+        Host().Invalidate();
+    }
+
     void Lasso(ZoPoint from, ZoPoint to, ZoMouseButton button, Modifiers modifiers = Modifiers::None)
     {
         TestMouse::Drag(List(), from, to, {.button = button, .modifiers = modifiers});
@@ -113,6 +125,7 @@ TEST_F(ZoReportCtrlExTest, HoldingTheCursorBelowTheListScrollsIt)
     TestMouse::MoveTo(List(), {2, List().GetClientRect().bottom + 30});
     const int scrolled = List().GetDisplayedScroll().Y();
     EXPECT_TRUE(TestPump::Until([&] { return List().GetDisplayedScroll().Y() > scrolled + 3 * RowHeight(); }));
+    TestPicture::Of(List()).SaveScreenshot(L"lasso-scrolled");
     TestMouse::Release(ZoMouseButton::Right);
 
     const ZoReportItemArray selected = List().GetSelectedItems();
@@ -141,6 +154,7 @@ TEST_F(ZoReportCtrlExTest, ADragFromTheSelectionDragsItsItemsWithTheirPicture)
     EXPECT_GT(CountDrawn(*image, PartsOf(L"Row 3").text), 10);
     EXPECT_EQ(CountDrawn(*image, PartsOf(L"Row 2").text), 0);
     EXPECT_EQ(hotspot, PointOn(L"Row 6"));
+    SaveScreenshotOf(*image, L"drag-image");
 
     List().RemoveItem(&Item(L"Row 1"));
     List().RemoveItem(&Item(L"Row 3"));
