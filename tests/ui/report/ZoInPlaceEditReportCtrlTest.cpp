@@ -170,6 +170,32 @@ TEST_F(ZoInPlaceEditReportCtrlTest, ScrollingEndsTheEditAndKeepsTheText)
     EXPECT_EQ(ReportOutline::TextOf(List().GetItemAtPosition(34)), L"Far");
 }
 
+TEST_F(ZoInPlaceEditReportCtrlTest, ASlowSecondClickOnTheSameCellEdits)
+{
+    const ZoPoint point = PointOn(L"Beta");
+    const auto clickTwice = [&](int pauseMs, ZoPoint second) {
+        TestMouse::Click(List(), point);
+        TestPump::For(pauseMs);
+        TestMouse::Click(List(), second);
+        TestPump::For(400);
+        const bool editing = Editor() != nullptr;
+        List().EndEdit(UNIVERSAL_EDIT_END_CANCEL);
+        return editing;
+    };
+
+    EXPECT_FALSE(clickTwice(300, point));
+    EXPECT_TRUE(clickTwice(900, point));
+    EXPECT_TRUE(clickTwice(900, point + ZoPoint(20, 0)));
+    EXPECT_FALSE(clickTwice(900, point + ZoPoint(25, 0)));
+    EXPECT_FALSE(clickTwice(900, PointOn(L"Gamma")));
+
+    TestMouse::Click(List(), point);
+    TestPump::For(900);
+    TestMouse::DoubleClick(List(), point);
+    TestPump::For(400);
+    EXPECT_FALSE(Editor());
+}
+
 TEST_F(ZoInPlaceEditReportCtrlTest, WithoutTheOptionNothingIsEdited)
 {
     List().SetEditingEnabled(false);
