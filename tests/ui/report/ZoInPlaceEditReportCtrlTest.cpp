@@ -160,6 +160,28 @@ TEST_F(ZoInPlaceEditReportCtrlTest, AWriteBackMayRefillTheListOrDeleteIt)
     EXPECT_TRUE(IsListDeleted());
 }
 
+// Scrolling to the next cell ends the edit before the next one begins, and its write-back may refill the list.
+TEST_F(ZoInPlaceEditReportCtrlTest, AMoveThatScrollsMayRefillTheListOrDeleteIt)
+{
+    FillRows(40);
+    List().onWrite = [&] {
+        List().RemoveAllItems();
+        ReportOutline::Fill(List(), L"One Two");
+    };
+    ASSERT_TRUE(List().BeginEdit(&Item(L"Row 39"), 0));
+    TestKeyboard::Type(L"Last");
+    TestKeyboard::Press(VK_HOME, Modifiers::Ctrl);
+    EXPECT_FALSE(Editor());
+    EXPECT_EQ(Outline(), L"One Two");
+
+    FillRows(40);
+    ASSERT_TRUE(List().BeginEdit(&Item(L"Row 39"), 0));
+    TestKeyboard::Type(L"Last");
+    List().onWrite = [&] { DeleteList(); };
+    TestKeyboard::Press(VK_HOME, Modifiers::Ctrl);
+    EXPECT_TRUE(IsListDeleted());
+}
+
 TEST_F(ZoInPlaceEditReportCtrlTest, ScrollingEndsTheEditAndKeepsTheText)
 {
     FillRows(40);
