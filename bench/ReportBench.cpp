@@ -1,8 +1,11 @@
 #include "bench/Bench.h"
 #include "ui/report/ZoReportCtrl.h"
+#include "ui/report/ZoReportCtrlEx.h"
 #include "ui/window/ZoControlsWnd.h"
 
+#include <cmath>
 #include <commctrl.h>
+#include <limits>
 #include <malloc.h>
 #include <string>
 #include <vector>
@@ -47,9 +50,10 @@ public:
 
     HWND GetHandle() const { return m_window.GetHandle(); }
 
-    ZoReportCtrl& AddList()
+    template <class Control = ZoReportCtrl>
+    Control& AddList()
     {
-        ZoReportCtrl& list = *m_window.AddOwnedControl(std::make_unique<ZoReportCtrl>());
+        Control& list = *m_window.AddOwnedControl(std::make_unique<Control>());
         list.Create(&m_window, kListRect);
         return list;
     }
@@ -178,6 +182,93 @@ void RemoveOneByOne(ZoReportCtrl& list)
     }
 }
 
+// Every row matches, so that the search walks and selects them all.
+double MeasureFindAllGrowth()
+{
+    const auto timePerRow = [](int rows) {
+        Host host;
+        ZoReportCtrlEx& list = host.AddList<ZoReportCtrlEx>();
+        FillAndPaint(list, rows);
+        list.SetFindText(L"ceiling");
+        return Bench::Time([&] { list.Find(ReportFind::All); }, 3, [&] { list.SelectNone(); }) / rows;
+    };
+    return timePerRow(kManyRows) / timePerRow(kManyRows / 10);
+}
+
+// A right-button lasso, driven by the messages that the mouse sends.
+class LassoDriver
+{
+public:
+    LassoDriver(const Host& host, ZoReportCtrlEx& list) : m_window(host.GetHandle()), m_list(list)
+    {
+        m_list.SetLassoEnabled(true);
+    }
+
+    ~LassoDriver() { Release(); }
+
+    // Anchors a lasso on the first row, and scrolls the list so that the next Stretch reaches `rows` rows.
+    void Start(int rows)
+    {
+        Release();
+        m_list.SelectNone();
+        m_list.ScrollTo(0, 0, /*animate=*/false);
+        SetButtonDown(true);
+        Send(WM_RBUTTONDOWN, kAnchor);
+        Send(WM_MOUSEMOVE, {kAnchor.x, kAnchor.y + 3 * m_list.GetRowHeight()});
+        m_list.ScrollTo(0, rows * m_list.GetRowHeight() - kCorner.y, /*animate=*/false);
+    }
+
+    void Stretch() { Send(WM_MOUSEMOVE, kCorner); }
+
+    int GetSelectedCount() const { return m_list.GetSelectedItems().GetCount(); }
+
+private:
+    static constexpr ZoPoint kAnchor{300, 2};
+    // Low in the list, so that it reaches the last row of all.
+    static constexpr ZoPoint kCorner{2, 590};
+
+    void Release()
+    {
+        if (!m_list.IsLassoActive())
+            return;
+        Send(WM_RBUTTONUP, kCorner);
+        SetButtonDown(false);
+    }
+
+    static void SetButtonDown(bool down)
+    {
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_RBUTTON] = down ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+
+    void Send(UINT message, ZoPoint point) const
+    {
+        ::SendMessageW(m_window, message, message == WM_RBUTTONUP ? 0 : MK_RBUTTON, MAKELPARAM(point.x, point.y));
+    }
+
+    HWND m_window;
+    ZoReportCtrlEx& m_list;
+};
+
+// The cost for one row that the lasso reaches among 100,000, when it reaches all over a tenth of them.
+double MeasureLassoGrowth()
+{
+    Host host;
+    ZoReportCtrlEx& list = host.AddList<ZoReportCtrlEx>();
+    FillAndPaint(list, kManyRows);
+    LassoDriver lasso(host, list);
+
+    const auto timePerRow = [&](int rows) {
+        const double time = Bench::Time([&] { lasso.Stretch(); }, 3, [&] { lasso.Start(rows); }) / rows;
+        // A lasso that fell short was not measured at all, and misses the goal.
+        return lasso.GetSelectedCount() >= rows ? time : std::numeric_limits<double>::infinity();
+    };
+    const double few = timePerRow(kManyRows / 10);
+    return std::isinf(few) ? few : timePerRow(kManyRows) / few;
+}
+
 // With the heap's own overhead.
 double GetHeapBytesInUse()
 {
@@ -214,6 +305,11 @@ const Bench kGrowth("report growth", [] {
                   MeasureGrowth(Shape::CollapsedPairs, SelectAll), kLinearGoal);
     Bench::Report("Report: remove one by one, a row of 100,000 / of 10,000", MeasureGrowth(Shape::Flat, RemoveOneByOne),
                   kLinearGoal);
+});
+
+const Bench kUpperGrowth("report find and lasso", [] {
+    Bench::Report("Report: find all, a row of 100,000 / of 10,000", MeasureFindAllGrowth(), kLinearGoal);
+    Bench::Report("Report: lasso, a row of 100,000 reached / of 10,000", MeasureLassoGrowth(), kLinearGoal);
 });
 
 const Bench kMemory("report memory", [] {

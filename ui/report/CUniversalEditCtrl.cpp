@@ -3,6 +3,7 @@
 #include "core/text/ZoNumberText.h"
 #include "ui/controls/ZoCheckbox.h"
 #include "ui/edit/ZoComboBox.h"
+#include "ui/report/ZoListEditWnd.h"
 #include "ui/window/ZoKeyboard.h"
 #include "ui/window/ZoNotify.h"
 #include "ui/window/ZoWndDeleteProbe.h"
@@ -92,6 +93,22 @@ bool CUniversalEditCtrl::CreateChoice(const ZoWndPtr& parent, ZoOwnedPtr<IComboB
     return true;
 }
 
+bool CUniversalEditCtrl::CreateList(const ZoWndPtr& parent)
+{
+    if (!CreateWindowFor(Kind::List, parent))
+        return false;
+
+    auto list = std::make_unique<ZoListEditWnd>();
+    static_cast<ZoControlWnd&>(*list).Create(this);
+    m_list = AddOwnedControl(std::move(list));
+
+    // The list editor reports the same as a text box does, for the whole of itself.
+    BindEndKeys(*m_list);
+    AddCallback(*m_list, *this, ZO_NOTIFY_KILLFOCUS, &CUniversalEditCtrl::OnEditKillFocus);
+    AddCallback(*m_list, *this, ZO_NOTIFY_EDIT_CHANGED, &CUniversalEditCtrl::OnEditChanged);
+    return true;
+}
+
 bool CUniversalEditCtrl::CreateCheck(const ZoWndPtr& parent, const ZoString& caption)
 {
     if (!CreateWindowFor(Kind::Check, parent))
@@ -143,6 +160,10 @@ void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringAr
         if (probe.IsAlive() && m_kind == Kind::Text)
             m_textBox->SelectAll();
     }
+    else if (m_list)
+    {
+        m_list->SetValue(text, choices);
+    }
     else if (m_comboBox)
     {
         SetChoices(values, choices);
@@ -172,6 +193,8 @@ ZoStringArray CUniversalEditCtrl::GetValues() const
     ZoStringArray values;
     if (m_textBox)
         values.Add(m_textBox->GetText());
+    else if (m_list)
+        values.Add(m_list->GetValue());
     else if (m_comboBox)
         m_choiceEditor->GetValues(values);
     else if (m_checkbox)
