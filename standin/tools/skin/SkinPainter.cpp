@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace
@@ -32,7 +33,7 @@ std::uint32_t ToByte(double value)
 } // namespace
 
 SkinPainter::SkinPainter(ZoSize size, double scale)
-    : m_size(size), m_scale(scale), m_pixels(size.Width() * size.Height())
+    : m_size(size), m_scale(scale), m_pixels(static_cast<std::size_t>(size.Width()) * size.Height())
 {
 }
 
