@@ -138,7 +138,8 @@ void ZoPropertyMap::SaveToItemList(ZoString& out, bool withEntries) const
 
 void ZoPropertyMap::LoadFromItemList(const ZoString& text, int& position)
 {
-    const ZoString source = text; // It may be one of the old values.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be one of the old values.
+    const ZoString source = text;
     RemoveAll();
 
     for (int left = source.ReadItemInt(position, 0); left > 0; --left)

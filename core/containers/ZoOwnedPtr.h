@@ -62,6 +62,7 @@ private:
     // The old object goes last: its destructor may look at this holder again.
     void Hold(T* object, unsigned flags)
     {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the comparison only makes an incomplete type fail to compile.
         static_assert(sizeof(T) > 0, "deleting an object needs its complete type");
         T* const old = std::exchange(m_object, object);
         const unsigned oldFlags = std::exchange(m_flags, flags);

@@ -47,7 +47,7 @@ ZoString ZoStringArray::GetAt(int index) const
 void ZoStringArray::Split(const ZoString& text, ZoTextView delimiter, bool trim)
 {
     // Either may be an element that is about to be overwritten.
-    const ZoString source = text;
+    const ZoString source = text; // NOLINT(performance-unnecessary-copy-initialization): see above.
     const ZoString separator(delimiter);
 
     if (separator.IsEmpty() || source.Find(separator) < 0)
@@ -125,7 +125,8 @@ void ZoStringArray::SplitCommandLine(const ZoString& line)
 
 bool ZoStringArray::LoadItems(const ZoString& text)
 {
-    const ZoString source = text; // It may be one of the old elements.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be one of the old elements.
+    const ZoString source = text;
     RemoveAll();
 
     int position = 0;

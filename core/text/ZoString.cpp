@@ -60,6 +60,7 @@ ZoString::ZoString(const ZoString& other) : m_characters(ShareOrCopy(other.GetBl
 {
 }
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the shared-block test below catches assignment to itself too.
 ZoString& ZoString::operator=(const ZoString& other)
 {
     if (m_characters == other.m_characters)

@@ -3,6 +3,8 @@
 #include "standin/image/FontFactory.h"
 #include "standin/image/TextLayout.h"
 
+#include <cstddef>
+
 namespace
 {
 // Writes characters one after another along a line, in pixels of the buffer.
@@ -40,7 +42,8 @@ private:
         const ZoRect area = box.Intersection(m_clip);
         for (int y = area.top; y < area.bottom; ++y)
         {
-            const std::uint8_t* coverage = glyph.coverage.data() + (y - box.top) * box.Width() + (area.left - box.left);
+            const std::uint8_t* coverage =
+                glyph.coverage.data() + std::ptrdiff_t{y - box.top} * box.Width() + (area.left - box.left);
             for (Pixel& pixel : m_buffer.GetRow(y, area))
             {
                 if (const int share = *coverage++)

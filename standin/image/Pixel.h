@@ -9,7 +9,10 @@
 // A pixel is 0xAARRGGBB, not premultiplied, which is also the order of a 32-bit DIB. Shares run from 0 to 255.
 using Pixel = std::uint32_t;
 
-inline constexpr int kAlphaShift = 24;
+inline constexpr int kChannelBits = 8;
+inline constexpr int kGreenShift = kChannelBits;
+inline constexpr int kRedShift = 2 * kChannelBits;
+inline constexpr int kAlphaShift = 3 * kChannelBits;
 inline constexpr Pixel kColorMask = 0x00FFFFFF;
 
 constexpr int ClampShare(int share)
@@ -22,6 +25,21 @@ constexpr int AlphaOf(Pixel pixel)
     return static_cast<int>(pixel >> kAlphaShift);
 }
 
+constexpr int RedOf(Pixel pixel)
+{
+    return static_cast<BYTE>(pixel >> kRedShift);
+}
+
+constexpr int GreenOf(Pixel pixel)
+{
+    return static_cast<BYTE>(pixel >> kGreenShift);
+}
+
+constexpr int BlueOf(Pixel pixel)
+{
+    return static_cast<BYTE>(pixel);
+}
+
 constexpr Pixel WithAlpha(Pixel pixel, int alpha)
 {
     return (pixel & kColorMask) | static_cast<Pixel>(alpha) << kAlphaShift;
@@ -29,7 +47,7 @@ constexpr Pixel WithAlpha(Pixel pixel, int alpha)
 
 constexpr Pixel ToPixel(COLORREF color, int alpha = kOpaque)
 {
-    return WithAlpha(Pixel{GetRValue(color)} << 16 | Pixel{GetGValue(color)} << 8 | GetBValue(color),
+    return WithAlpha(Pixel{GetRValue(color)} << kRedShift | Pixel{GetGValue(color)} << kGreenShift | GetBValue(color),
                      ClampShare(alpha));
 }
 
@@ -45,9 +63,9 @@ constexpr Pixel Mix(Pixel from, Pixel to, int share)
     constexpr Pixel kRounding = 0x00800080;
     const auto mixLanes = [toShare = static_cast<Pixel>(share)](Pixel a, Pixel b) {
         const Pixel sum = (a & kLanes) * (kOpaque - toShare) + (b & kLanes) * toShare + kRounding;
-        return (sum + (sum >> 8 & kLanes)) >> 8 & kLanes;
+        return (sum + (sum >> kChannelBits & kLanes)) >> kChannelBits & kLanes;
     };
-    return mixLanes(from, to) | mixLanes(from >> 8, to >> 8) << 8;
+    return mixLanes(from, to) | mixLanes(from >> kChannelBits, to >> kChannelBits) << kChannelBits;
 }
 
 // Lays the colour of `over` on `under`, with the given alpha in place of its own.

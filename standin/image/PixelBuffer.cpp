@@ -1,5 +1,6 @@
 #include "standin/image/PixelBuffer.h"
 
+#include <climits>
 #include <new>
 
 bool PixelBuffer::Allocate(ZoSize size, bool withDC)
@@ -31,7 +32,7 @@ BITMAPINFO PixelBuffer::DescribeBitmap(ZoSize size)
     info.bmiHeader.biWidth = size.Width();
     info.bmiHeader.biHeight = -size.Height();
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biBitCount = sizeof(Pixel) * CHAR_BIT;
     info.bmiHeader.biCompression = BI_RGB;
     return info;
 }

@@ -77,9 +77,9 @@ Pixel Average(const PixelBuffer& source, const ZoRect& bounds, const Axis& acros
             const double visible = weight * AlphaOf(pixel);
             weights += weight;
             alpha += visible;
-            red += visible * static_cast<BYTE>(pixel >> 16);
-            green += visible * static_cast<BYTE>(pixel >> 8);
-            blue += visible * static_cast<BYTE>(pixel);
+            red += visible * RedOf(pixel);
+            green += visible * GreenOf(pixel);
+            blue += visible * BlueOf(pixel);
         }
     }
     if (alpha <= 0)

@@ -33,7 +33,7 @@ HFONT CreateSystemFont(const Typeface::Key& key)
 // Glyphs are rendered in white on black, so any channel is their coverage.
 std::uint8_t CoverageOf(Pixel pixel)
 {
-    return static_cast<std::uint8_t>(pixel >> 8);
+    return static_cast<std::uint8_t>(GreenOf(pixel));
 }
 
 ZoRect FindInk(const PixelBuffer& sheet)

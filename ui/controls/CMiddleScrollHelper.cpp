@@ -24,7 +24,7 @@ ZoTypedWndPtr<CMiddleScrollHelper> CMiddleScrollHelper::Start(IMiddleScrollOwner
         return nullptr;
 
     // Whatever destroys the window deletes the object, even while the window is being made.
-    const ZoTypedWndPtr<CMiddleScrollHelper> helper(new CMiddleScrollHelper(owner, parent, press, mode));
+    ZoTypedWndPtr<CMiddleScrollHelper> helper(new CMiddleScrollHelper(owner, parent, press, mode));
     if (helper->CreateMarker())
         helper->BeginScrolling();
     else

@@ -5,6 +5,7 @@
 #include "ui/controls/MiddleScrollMotion.h"
 
 #include <array>
+#include <cstddef>
 
 // The marker's icon and the cursors of middle-button scrolling: a diamond with a triangle for each direction, drawn in
 // code so that the library needs no resources. Owns their handles.
@@ -24,5 +25,6 @@ private:
     static int IndexOf(ZoPoint direction) { return (direction.Y() + 1) * kDirectionsPerAxis + direction.X() + 1; }
 
     ZoUniqueHandle<HICON, ::DestroyIcon> m_icon;
-    std::array<ZoUniqueHandle<HCURSOR, ::DestroyCursor>, kDirectionsPerAxis * kDirectionsPerAxis> m_cursors;
+    std::array<ZoUniqueHandle<HCURSOR, ::DestroyCursor>, std::size_t{kDirectionsPerAxis} * kDirectionsPerAxis>
+        m_cursors;
 };

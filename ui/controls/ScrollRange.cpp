@@ -26,6 +26,7 @@ int ScrollRange::Clamp(std::int64_t wanted) const
 
 int ScrollRange::PositionAt(double fraction) const
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a bar's target is truncated toward zero after adding a half.
     return Clamp(static_cast<std::int64_t>(static_cast<double>(Travel()) * fraction + minimum + 0.5));
 }
 

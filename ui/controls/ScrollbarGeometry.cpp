@@ -1,6 +1,7 @@
 #include "ui/controls/ScrollbarGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -29,7 +30,7 @@ ZoRect ScrollbarGeometry::GetForwardArrowRect() const
 ZoRect ScrollbarGeometry::GetThumbRect(const ScrollRange& range, int minimumLength) const
 {
     const double exactLength = Ratio(static_cast<double>(GetTrackLength()) * range.page, range.Span() + 1);
-    const int length = std::max(static_cast<int>(exactLength + 0.5), minimumLength);
+    const int length = std::max(static_cast<int>(std::floor(exactLength + 0.5)), minimumLength);
 
     // An owner may hand over a position outside its range; the thumb still stays in the track.
     const double fraction = Ratio(static_cast<double>(range.Clamp(range.position)) - range.minimum, range.Travel());

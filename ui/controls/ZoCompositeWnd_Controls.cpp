@@ -24,7 +24,7 @@ ZoTypedWndPtr<ZoStatic> ZoCompositeWnd::CreateStatic(const ZoString& text)
 
 ZoTypedWndPtr<ZoStatic> ZoCompositeWnd::CreateLabelStatic()
 {
-    const ZoTypedWndPtr<ZoStatic> separator = CreateStatic({});
+    ZoTypedWndPtr<ZoStatic> separator = CreateStatic({});
     separator->ModifyStaticStyle(0, ZoStaticStyle::kSeparator);
     return separator;
 }

@@ -42,7 +42,7 @@ ZoTypedWndPtr<ZoButton> ZoOkCancelPopupWnd::CreateDialogButton(bool wanted, void
     if (!wanted)
         return nullptr;
 
-    const ZoTypedWndPtr<ZoButton> button = CreateButton({});
+    ZoTypedWndPtr<ZoButton> button = CreateButton({});
     AddCallback(*button, *this, ZO_NOTIFY_CLICK, onClicked);
     return button;
 }

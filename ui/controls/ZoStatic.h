@@ -31,7 +31,7 @@ class ZoStatic : public ZoButtonBase
 {
 public:
     // Most static texts are no buttons, so none answers to that name.
-    ZO_WND_CLASS(ZoStatic, ZoControlWnd);
+    ZO_WND_CLASS(ZoStatic, ZoControlWnd); // NOLINT(bugprone-parent-virtual-call): skips the button on purpose.
 
     enum class Mode
     {

@@ -29,10 +29,14 @@ constexpr int kGradientOpacity = 180;
 // The image library's flag for drawing a picture at its best.
 constexpr int kDrawPicture = 1;
 
+constexpr int kChannelMax = 255;
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(kChannelMax, kChannelMax, kChannelMax);
+
 COLORREF Brighten(COLORREF color, int amount)
 {
     constexpr COLORREF kAlphaMask = 0xFF000000;
-    const auto shift = [amount](int channel) { return std::clamp(channel + amount, 0, 255); };
+    const auto shift = [amount](int channel) { return std::clamp(channel + amount, 0, kChannelMax); };
     return (color & kAlphaMask) | RGB(shift(GetRValue(color)), shift(GetGValue(color)), shift(GetBValue(color)));
 }
 
@@ -162,7 +166,7 @@ std::unique_ptr<IZoImage> ZoTooltipWnd::RenderSkinBackground(COLORREF textColor)
     if (!canvas)
         return nullptr;
 
-    canvas->Fill(IsLight(textColor) ? RGB(0, 0, 0) : RGB(255, 255, 255), kOpaque);
+    canvas->Fill(IsLight(textColor) ? kBlack : kWhite, kOpaque);
     IZoSkin* skin = GetHostSkin();
     if (IZoSkinElement* element = skin ? skin->GetTooltipElement() : nullptr)
         element->Draw(*canvas, canvas->GetRect(), ZoSkinState::kNormal);

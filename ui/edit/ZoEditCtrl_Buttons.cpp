@@ -31,7 +31,7 @@ void ZoEditCtrl::CreateButtons()
 ZoTypedWndPtr<ZoButton> ZoEditCtrl::CreateSkinnedButton(const wchar_t* section, const wchar_t* item,
                                                         const ZoString& tooltip, void (ZoEditCtrl::*onClick)())
 {
-    const ZoTypedWndPtr<ZoButton> button = CreateButton({});
+    ZoTypedWndPtr<ZoButton> button = CreateButton({});
     button->SetSkinSection(section);
     button->SetSkinItem(item);
     button->SetStandardSize(false);

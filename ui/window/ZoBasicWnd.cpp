@@ -292,7 +292,7 @@ void ZoBasicWnd::BringToForeground(bool force)
     else if (const ZoWndPtr topLevel = GetTopLevel(); topLevel.IsAlive())
         ::SetForegroundWindow(topLevel.GetHandle());
 
-    if (probe.IsAlive() && !HasFocus(/*includeDescendants=*/true, /*trackerOption=*/false))
+    if (probe.IsAlive() && !HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false))
         SetFocus();
 }
 

@@ -107,7 +107,7 @@ public:
     template <class T>
     ZoTypedWndPtr<T> AddOwnedControl(std::unique_ptr<T> control)
     {
-        const ZoTypedWndPtr<T> added(control.release());
+        ZoTypedWndPtr<T> added(control.release());
         AddControl(added, /*owned=*/true);
         return added;
     }

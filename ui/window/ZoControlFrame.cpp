@@ -26,7 +26,9 @@ constexpr int kNoSkinImage = -1;
 COLORREF MixColors(COLORREF from, COLORREF to)
 {
     constexpr COLORREF kOpaqueByte = 0xFF000000;
-    const auto mix = [](int a, int b) { return a + (((b - a) * 63) >> 7); };
+    constexpr int kShareOfTo = 63;
+    constexpr int kShareShift = 7; // in 128ths
+    const auto mix = [](int a, int b) { return a + (((b - a) * kShareOfTo) >> kShareShift); };
     return kOpaqueByte | RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
                              mix(GetBValue(from), GetBValue(to)));
 }

@@ -354,7 +354,7 @@ void ZoMessageWnd::DrawAttentionToPopup()
     const ZoWndPtr popup = GetLastActivePopup();
     if (!popup || !popup->IsEnabled())
         return;
-    if (!popup->HasFocus(/*includeDescendants=*/true, /*trackerOption=*/true))
+    if (!popup->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true))
     {
         popup->BringToForeground(/*force=*/false);
         return;

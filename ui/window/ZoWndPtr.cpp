@@ -11,6 +11,7 @@ ZoWndPtr::ZoWndPtr(const ZoWndPtr& other) : IZoWndDeleteProbe()
     Assign(other);
 }
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): Assign returns at once when given this pointer.
 ZoWndPtr& ZoWndPtr::operator=(const ZoWndPtr& other)
 {
     Assign(other);

@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace
 {
 constexpr double kChannelMax = 255.0;
+
+// The image takes pixels as 0xAARRGGBB.
+constexpr int kGreenShift = 8;
+constexpr int kRedShift = 16;
+constexpr int kAlphaShift = 24;
 
 double DistanceToSegment(SkinPainter::Point point, SkinPainter::Point from, SkinPainter::Point to)
 {
@@ -32,7 +38,7 @@ std::uint32_t ToByte(double value)
 } // namespace
 
 SkinPainter::SkinPainter(ZoSize size, double scale)
-    : m_size(size), m_scale(scale), m_pixels(size.Width() * size.Height())
+    : m_size(size), m_scale(scale), m_pixels(static_cast<std::size_t>(size.Width()) * size.Height())
 {
 }
 
@@ -105,10 +111,11 @@ void SkinPainter::CopyTo(IZoImage& image, ZoPoint position) const
         for (int x = 0; x < m_size.Width(); ++x, ++pixel)
         {
             const double alpha = pixel->alpha;
-            const std::uint32_t color = alpha > 0 ? ToByte(pixel->red / alpha) << 16 |
-                                                        ToByte(pixel->green / alpha) << 8 | ToByte(pixel->blue / alpha)
+            const std::uint32_t color = alpha > 0 ? ToByte(pixel->red / alpha) << kRedShift |
+                                                        ToByte(pixel->green / alpha) << kGreenShift |
+                                                        ToByte(pixel->blue / alpha)
                                                   : 0;
-            image.SetPixel(position.x + x, position.y + y, ToByte(alpha) << 24 | color);
+            image.SetPixel(position.x + x, position.y + y, ToByte(alpha) << kAlphaShift | color);
         }
     }
 }

@@ -29,7 +29,9 @@ int FindNearestPiece(const ZoEditCtrlLayout& layout, ZoPoint point, ZoEditHitOpt
         if (piece.IsLabel() && !options.anyPiece)
             continue;
 
-        const double dx = piece.x + piece.width / 2 - point.x;
+        // The centre is a whole pixel: an odd width puts it left of the middle.
+        const int centerX = piece.x + piece.width / 2;
+        const double dx = centerX - point.x;
         const double dy = lines[piece.line].Center().y - point.y;
         const auto distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
         if (nearest < 0 || distance < nearestDistance)

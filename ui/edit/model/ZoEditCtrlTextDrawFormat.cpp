@@ -27,7 +27,7 @@ ZoSize ZoEditCtrlTextDrawFormat::Measure(wchar_t ch, wchar_t ch2, const IZoFont*
     return entry->second;
 }
 
-std::array<wchar_t, 5> ZoGetShownText(wchar_t ch, wchar_t ch2)
+std::array<wchar_t, kShownTextSize> ZoGetShownText(wchar_t ch, wchar_t ch2)
 {
     if (ch == L'\t')
         return {L"    "};

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -58,5 +59,8 @@ private:
     std::unordered_map<std::uint32_t, ZoSize> m_sizes;
 };
 
+// Room for the longest shown text, a tab's four blanks, and its NUL.
+inline constexpr std::size_t kShownTextSize = 5;
+
 // The terminated text that is measured and drawn for a character: four blanks for a tab, and one for a line feed.
-[[nodiscard]] std::array<wchar_t, 5> ZoGetShownText(wchar_t ch, wchar_t ch2);
+[[nodiscard]] std::array<wchar_t, kShownTextSize> ZoGetShownText(wchar_t ch, wchar_t ch2);
