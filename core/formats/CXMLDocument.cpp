@@ -180,6 +180,12 @@ void CXMLDocument::SetPosition(int parent, int element, int child)
     m_currentNode.reset();
 }
 
+void CXMLDocument::StepInto()
+{
+    if (m_currentElement != 0)
+        SetPosition(m_currentElement, 0);
+}
+
 void CXMLDocument::StepOut()
 {
     if (m_currentParent != 0)

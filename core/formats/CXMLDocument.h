@@ -39,7 +39,8 @@ public:
     [[nodiscard]] int GetCurrentElement() const { return m_currentElement; }
     [[nodiscard]] int GetCurrentChild() const { return m_currentChild; }
     void SetPosition(int parent, int element, int child = 0);
-    // Makes the current parent the current element, in its own parent.
+    // Makes the current element the parent, with no current element; and the other way round.
+    void StepInto();
     void StepOut();
     // Positions on the comment, text or other node at an offset. Until the position changes, GetData of the current
     // element reads that node, and no attributes are read.

@@ -185,6 +185,23 @@ TEST(CXMLDocument, AddsElements)
     }
 }
 
+TEST(CXMLDocument, StepsIntoAndOutOfAnElement)
+{
+    CXMLDocument document = Parse(L"<r><a/><b/></r>");
+    document.SetPosition(0, 1);
+    document.StepInto();
+    EXPECT_EQ(document.GetCurrentParent(), 1);
+    EXPECT_EQ(document.GetCurrentElement(), 0);
+
+    document.AddElem(L"n", L"");
+    EXPECT_EQ(document.GetDoc(), L"<r><a/><b/><n/>\r\n</r>");
+    const int added = document.GetCurrentElement();
+    document.StepOut();
+    EXPECT_EQ(document.GetCurrentParent(), 0);
+    EXPECT_EQ(document.GetCurrentElement(), 1);
+    EXPECT_EQ(document.GetCurrentChild(), added);
+}
+
 TEST(CXMLDocument, SetsAttributes)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
