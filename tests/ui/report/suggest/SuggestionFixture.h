@@ -5,6 +5,7 @@
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/report/suggest/ZoSuggestion.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -81,6 +82,13 @@ protected:
 
     static ZoSuggestionReportCtrl& ListOf(const ZoEditCtrl& edit) { return *PopupOf(edit)->GetList(); }
 
+    // Read under the category's lock, as the popup reads it, since the worker sets it.
+    static bool IsSearchOver(ZoSuggestionCategory& category)
+    {
+        const ZoAutoLock lock(category.GetLock());
+        return category.IsFinished();
+    }
+
     // Waits until the searches are over and the popup shows their results.
     [[nodiscard]] static bool WaitForPopup(const ZoEditCtrl& edit)
     {
@@ -88,12 +96,8 @@ protected:
             const ZoSuggestionWnd* popup = PopupOf(edit);
             if (!popup || !popup->IsVisible())
                 return false;
-            for (const ZoSuggestionCategory* category : edit.GetSuggestion()->GetCategories())
-            {
-                if (!category->IsFinished())
-                    return false;
-            }
-            return true;
+            return std::ranges::all_of(edit.GetSuggestion()->GetCategories(),
+                                       [](ZoSuggestionCategory* category) { return IsSearchOver(*category); });
         });
     }
 };

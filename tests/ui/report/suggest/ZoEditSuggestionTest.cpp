@@ -117,7 +117,7 @@ TEST_F(ZoEditSuggestionTest, OffersNothingForAnEntryTypedInFull)
 {
     ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"blue"}));
     TestKeyboard::Type(L"green");
-    ASSERT_TRUE(TestPump::Until([&] { return edit.GetSuggestion()->GetCategory(0)->IsFinished(); }));
+    ASSERT_TRUE(TestPump::Until([&] { return IsSearchOver(*edit.GetSuggestion()->GetCategory(0)); }));
     TestPump::For(100);
     EXPECT_FALSE(edit.IsSuggestionPopupVisible(/*needSelectedRow=*/false));
 
@@ -203,6 +203,44 @@ TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
     TestKeyboard::Press(VK_TAB);
     EXPECT_EQ(edit.GetText(), L"green");
     EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 3);
+}
+
+TEST_F(ZoEditSuggestionTest, LeavesKeysWithModifiersAndAnEmptyChoiceToTheField)
+{
+    struct Case
+    {
+        UINT modifier; // held down during the key, or 0
+        UINT key;
+        bool consumed;
+        bool popupStays;
+    };
+    const Case cases[] = {
+        {VK_SHIFT, VK_DOWN, false, true},
+        {VK_CONTROL, VK_NEXT, false, true},
+        {0, VK_TAB, false, true},
+        {0, VK_RETURN, false, false},
+        {VK_SHIFT, VK_ESCAPE, false, false},
+        {0, VK_ESCAPE, true, false},
+        {0, static_cast<UINT>('A'), false, true},
+    };
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    for (const Case& test : cases)
+    {
+        edit.SetText(L"gre", ZoEditNotify::Always, /*raw=*/false);
+        ASSERT_TRUE(WaitForPopup(edit));
+        if (test.modifier)
+            TestKeyboard::Down(test.modifier);
+        const bool consumed = edit.GetSuggestion()->OnKeyDown(test.key, /*ctrl=*/false, /*shift=*/false);
+        if (test.modifier)
+            TestKeyboard::Up(test.modifier);
+
+        EXPECT_EQ(consumed, test.consumed) << test.key;
+        EXPECT_EQ(PopupOf(edit) != nullptr, test.popupStays) << test.key;
+        if (PopupOf(edit))
+        {
+            EXPECT_EQ(ReportOutline::SelectionOf(ListOf(edit)), L"") << test.key;
+        }
+    }
 }
 
 TEST_F(ZoEditSuggestionTest, EscInThePopupEndsTheFieldsEditing)
