@@ -277,6 +277,24 @@ TEST_F(ZoEditSuggestionTest, HidesWhenTheUserMovesAway)
     EXPECT_FALSE(edit.IsEditing());
 }
 
+TEST_F(ZoEditSuggestionTest, StaysHiddenWhenTheFocusComesBackFromThePopup)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestMouse::MoveTo(edit);
+    TestKeyboard::Type(L"gr");
+    ASSERT_TRUE(WaitForPopup(edit));
+    ListOf(edit).SetFocus();
+    TestPump::Drain();
+
+    // Hiding the popup hands the focus back to the field, which must not bring the popup up again.
+    TestMouse::MoveAway();
+    EXPECT_TRUE(TestPump::Until([&] { return PopupOf(edit) == nullptr; }));
+    TestPump::For(2 * ZoSuggestionWnd::kAutoHideIntervalMs);
+    EXPECT_EQ(PopupOf(edit), nullptr);
+    EXPECT_TRUE(edit.HasFocus(false, true));
+    EXPECT_TRUE(edit.IsEditing());
+}
+
 TEST_F(ZoEditSuggestionTest, DestroyingTheFieldWhileSearchesRunEndsThem)
 {
     std::atomic<int> running = 0;
