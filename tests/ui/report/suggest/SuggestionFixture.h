@@ -89,15 +89,16 @@ protected:
         return category.IsFinished();
     }
 
-    // Waits until the searches are over and the popup shows their results.
+    // Waits until the searches are over and the popup shows their results. The fill that the end of a search asks
+    // for comes a little later; until then the list may hold what an earlier fill put there.
     [[nodiscard]] static bool WaitForPopup(const ZoEditCtrl& edit)
     {
-        return TestPump::Until([&] {
-            const ZoSuggestionWnd* popup = PopupOf(edit);
-            if (!popup || !popup->IsVisible())
-                return false;
-            return std::ranges::all_of(edit.GetSuggestion()->GetCategories(),
+        const bool over = TestPump::Until([&] {
+            return PopupOf(edit) &&
+                   std::ranges::all_of(edit.GetSuggestion()->GetCategories(),
                                        [](ZoSuggestionCategory* category) { return IsSearchOver(*category); });
         });
+        TestPump::For(2 * ZoSuggestionWnd::kRefillDelayMs);
+        return over && PopupOf(edit) && PopupOf(edit)->IsVisible();
     }
 };

@@ -168,19 +168,19 @@ TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
     EXPECT_EQ(PopupOf(edit), nullptr);
     EXPECT_TRUE(edit.HasFocus(false, true));
 
-    TestKeyboard::Type(L"y");
+    TestKeyboard::Type(L"\b");
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_DOWN);
     TestKeyboard::Press(VK_UP); // up from the first row, too
     EXPECT_EQ(PopupOf(edit), nullptr);
 
-    TestKeyboard::Type(L"\b");
+    TestKeyboard::Type(L"e");
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_ESCAPE);
     EXPECT_EQ(PopupOf(edit), nullptr);
     EXPECT_TRUE(edit.IsEditing()); // Esc went to the popup alone
 
-    TestKeyboard::Type(L"e");
+    TestKeyboard::Type(L"\b");
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_DOWN);
     TestKeyboard::Press(VK_DOWN);
@@ -203,6 +203,28 @@ TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
     TestKeyboard::Press(VK_TAB);
     EXPECT_EQ(edit.GetText(), L"green");
     EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 3);
+}
+
+TEST_F(ZoEditSuggestionTest, DownOnTheLastRowOpensItOrStaysInAScrolledList)
+{
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"row", 150));
+    TestKeyboard::Type(L"row");
+    ASSERT_TRUE(WaitForPopup(edit));
+    for (int row = 0; row < 4; ++row)
+        TestKeyboard::Press(VK_DOWN);
+    const ZoReportCtrlItem& all = ReportOutline::Find(ListOf(edit), L"See first 100 results");
+    ASSERT_TRUE(all.IsSelected());
+
+    TestKeyboard::Press(VK_DOWN);
+    EXPECT_TRUE(all.IsExpanded());
+    const ZoReportCtrlItem& last = ReportOutline::Find(ListOf(edit), L"row99");
+    for (int page = 0; page < 100 && !last.IsSelected(); ++page)
+        TestKeyboard::Press(VK_NEXT);
+    ASSERT_TRUE(last.IsSelected());
+    ASSERT_GT(ListOf(edit).GetDisplayedScroll().y, 0);
+    TestKeyboard::Press(VK_DOWN);
+    ASSERT_NE(PopupOf(edit), nullptr);
+    EXPECT_EQ(ReportOutline::SelectionOf(ListOf(edit)), L"row99");
 }
 
 TEST_F(ZoEditSuggestionTest, LeavesKeysWithModifiersAndAnEmptyChoiceToTheField)
