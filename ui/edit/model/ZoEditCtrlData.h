@@ -163,7 +163,9 @@ public:
     // False for an id that is not the menu's.
     bool ExecuteMenuCommand(const ZoMenuInfoEx& result);
 
-    // Type-ahead and suggestions. A control offers either by supplying choices.
+    // Type-ahead and suggestions. A control offers either by supplying choices. With the suggestions option on, the
+    // searches ask for them on their worker threads: a control that supplies them hands them out under a lock of its
+    // own, and is destroyed, which ends the searches, before its members go.
     virtual bool GetTypeAheadChoices(ZoStringArray& /*choices*/) { return false; }
     // The characters after which a new entry begins.
     virtual ZoString GetInputSeparators() const { return {}; }

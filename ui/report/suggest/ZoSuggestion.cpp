@@ -52,7 +52,8 @@ bool ZoSuggestion::Update(const ZoString& text, const ZoWndPtr& anchor)
 {
     if (std::exchange(m_categoriesPending, false))
         CreateCategories();
-    if (SuggestionsSuppressed)
+    // While the popup is taken down, the focus that it hands back to the anchor must not bring it up again.
+    if (SuggestionsSuppressed || m_hiding)
         return Hide();
 
     StopAll();

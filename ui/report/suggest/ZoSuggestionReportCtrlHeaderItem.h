@@ -17,8 +17,6 @@ public:
     int GetSpaceAfterChildren() const override { return kSpaceAfterChildren; }
     void AdjustFont(const IZoReportItemView& view, ZoFontDescriptor& descriptor) const override;
 
-    bool IsItalic() const { return m_italic; }
-
 private:
     bool m_italic = false;
 };

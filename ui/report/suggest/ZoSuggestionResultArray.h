@@ -32,8 +32,6 @@ public:
     // The search stopped at its limit, and there are more results than these.
     bool IsTruncated() const { return m_truncated; }
     void SetTruncated(bool truncated) { m_truncated = truncated; }
-    int GetPinned1() const { return m_pinned1; }
-    int GetPinned2() const { return m_pinned2; }
     void SetPins(int pinned1, int pinned2)
     {
         m_pinned1 = pinned1;

@@ -5,6 +5,7 @@
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/report/suggest/ZoSuggestion.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -81,19 +82,23 @@ protected:
 
     static ZoSuggestionReportCtrl& ListOf(const ZoEditCtrl& edit) { return *PopupOf(edit)->GetList(); }
 
-    // Waits until the searches are over and the popup shows their results.
+    // Read under the category's lock, as the popup reads it, since the worker sets it.
+    static bool IsSearchOver(ZoSuggestionCategory& category)
+    {
+        const ZoAutoLock lock(category.GetLock());
+        return category.IsFinished();
+    }
+
+    // Waits until the searches are over and the popup shows their results. The fill that the end of a search asks
+    // for comes a little later; until then the list may hold what an earlier fill put there.
     [[nodiscard]] static bool WaitForPopup(const ZoEditCtrl& edit)
     {
-        return TestPump::Until([&] {
-            const ZoSuggestionWnd* popup = PopupOf(edit);
-            if (!popup || !popup->IsVisible())
-                return false;
-            for (const ZoSuggestionCategory* category : edit.GetSuggestion()->GetCategories())
-            {
-                if (!category->IsFinished())
-                    return false;
-            }
-            return true;
+        const bool over = TestPump::Until([&] {
+            return PopupOf(edit) &&
+                   std::ranges::all_of(edit.GetSuggestion()->GetCategories(),
+                                       [](ZoSuggestionCategory* category) { return IsSearchOver(*category); });
         });
+        TestPump::For(2 * ZoSuggestionWnd::kRefillDelayMs);
+        return over && PopupOf(edit) && PopupOf(edit)->IsVisible();
     }
 };

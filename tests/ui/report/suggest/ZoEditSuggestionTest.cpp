@@ -117,7 +117,7 @@ TEST_F(ZoEditSuggestionTest, OffersNothingForAnEntryTypedInFull)
 {
     ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"blue"}));
     TestKeyboard::Type(L"green");
-    ASSERT_TRUE(TestPump::Until([&] { return edit.GetSuggestion()->GetCategory(0)->IsFinished(); }));
+    ASSERT_TRUE(TestPump::Until([&] { return IsSearchOver(*edit.GetSuggestion()->GetCategory(0)); }));
     TestPump::For(100);
     EXPECT_FALSE(edit.IsSuggestionPopupVisible(/*needSelectedRow=*/false));
 
@@ -168,19 +168,19 @@ TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
     EXPECT_EQ(PopupOf(edit), nullptr);
     EXPECT_TRUE(edit.HasFocus(false, true));
 
-    TestKeyboard::Type(L"y");
+    TestKeyboard::Type(L"\b");
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_DOWN);
     TestKeyboard::Press(VK_UP); // up from the first row, too
     EXPECT_EQ(PopupOf(edit), nullptr);
 
-    TestKeyboard::Type(L"\b");
+    TestKeyboard::Type(L"e");
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_ESCAPE);
     EXPECT_EQ(PopupOf(edit), nullptr);
     EXPECT_TRUE(edit.IsEditing()); // Esc went to the popup alone
 
-    TestKeyboard::Type(L"e");
+    TestKeyboard::Type(L"\b");
     ASSERT_TRUE(WaitForPopup(edit));
     TestKeyboard::Press(VK_DOWN);
     TestKeyboard::Press(VK_DOWN);
@@ -203,6 +203,66 @@ TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
     TestKeyboard::Press(VK_TAB);
     EXPECT_EQ(edit.GetText(), L"green");
     EXPECT_EQ(CountOf(ZO_NOTIFY_EDIT_SUGGESTION), 3);
+}
+
+TEST_F(ZoEditSuggestionTest, DownOnTheLastRowOpensItOrStaysInAScrolledList)
+{
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"row", 150));
+    TestKeyboard::Type(L"row");
+    ASSERT_TRUE(WaitForPopup(edit));
+    for (int row = 0; row < 4; ++row)
+        TestKeyboard::Press(VK_DOWN);
+    const ZoReportCtrlItem& all = ReportOutline::Find(ListOf(edit), L"See first 100 results");
+    ASSERT_TRUE(all.IsSelected());
+
+    TestKeyboard::Press(VK_DOWN);
+    EXPECT_TRUE(all.IsExpanded());
+    const ZoReportCtrlItem& last = ReportOutline::Find(ListOf(edit), L"row99");
+    for (int page = 0; page < 100 && !last.IsSelected(); ++page)
+        TestKeyboard::Press(VK_NEXT);
+    ASSERT_TRUE(last.IsSelected());
+    ASSERT_GT(ListOf(edit).GetDisplayedScroll().y, 0);
+    TestKeyboard::Press(VK_DOWN);
+    ASSERT_NE(PopupOf(edit), nullptr);
+    EXPECT_EQ(ReportOutline::SelectionOf(ListOf(edit)), L"row99");
+}
+
+TEST_F(ZoEditSuggestionTest, LeavesKeysWithModifiersAndAnEmptyChoiceToTheField)
+{
+    struct Case
+    {
+        UINT modifier; // held down during the key, or 0
+        UINT key;
+        bool consumed;
+        bool popupStays;
+    };
+    const Case cases[] = {
+        {VK_SHIFT, VK_DOWN, false, true},
+        {VK_CONTROL, VK_NEXT, false, true},
+        {0, VK_TAB, false, true},
+        {0, VK_RETURN, false, false},
+        {VK_SHIFT, VK_ESCAPE, false, false},
+        {0, VK_ESCAPE, true, false},
+        {0, static_cast<UINT>('A'), false, true},
+    };
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    for (const Case& test : cases)
+    {
+        edit.SetText(L"gre", ZoEditNotify::Always, /*raw=*/false);
+        ASSERT_TRUE(WaitForPopup(edit));
+        if (test.modifier)
+            TestKeyboard::Down(test.modifier);
+        const bool consumed = edit.GetSuggestion()->OnKeyDown(test.key, /*ctrl=*/false, /*shift=*/false);
+        if (test.modifier)
+            TestKeyboard::Up(test.modifier);
+
+        EXPECT_EQ(consumed, test.consumed) << test.key;
+        EXPECT_EQ(PopupOf(edit) != nullptr, test.popupStays) << test.key;
+        if (PopupOf(edit))
+        {
+            EXPECT_EQ(ReportOutline::SelectionOf(ListOf(edit)), L"") << test.key;
+        }
+    }
 }
 
 TEST_F(ZoEditSuggestionTest, EscInThePopupEndsTheFieldsEditing)
@@ -237,6 +297,24 @@ TEST_F(ZoEditSuggestionTest, HidesWhenTheUserMovesAway)
     other.SetFocus();
     EXPECT_TRUE(TestPump::Until([&] { return PopupOf(edit) == nullptr; }));
     EXPECT_FALSE(edit.IsEditing());
+}
+
+TEST_F(ZoEditSuggestionTest, StaysHiddenWhenTheFocusComesBackFromThePopup)
+{
+    ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
+    TestMouse::MoveTo(edit);
+    TestKeyboard::Type(L"gr");
+    ASSERT_TRUE(WaitForPopup(edit));
+    ListOf(edit).SetFocus();
+    TestPump::Drain();
+
+    // Hiding the popup hands the focus back to the field, which must not bring the popup up again.
+    TestMouse::MoveAway();
+    EXPECT_TRUE(TestPump::Until([&] { return PopupOf(edit) == nullptr; }));
+    TestPump::For(2 * ZoSuggestionWnd::kAutoHideIntervalMs);
+    EXPECT_EQ(PopupOf(edit), nullptr);
+    EXPECT_TRUE(edit.HasFocus(false, true));
+    EXPECT_TRUE(edit.IsEditing());
 }
 
 TEST_F(ZoEditSuggestionTest, DestroyingTheFieldWhileSearchesRunEndsThem)

@@ -89,8 +89,8 @@ protected:
     void Update(const wchar_t* text)
     {
         m_suggestion->Update(text, &m_anchor);
-        for (const ZoSuggestionCategory* category : m_suggestion->GetCategories())
-            ASSERT_TRUE(TestPump::Until([&] { return category->IsFinished(); }));
+        for (ZoSuggestionCategory* category : m_suggestion->GetCategories())
+            ASSERT_TRUE(TestPump::Until([&] { return IsSearchOver(*category); }));
         TestPump::For(2 * ZoSuggestionWnd::kRefillDelayMs);
     }
 
