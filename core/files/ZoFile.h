@@ -56,5 +56,5 @@ public:
 private:
     ZoFilename m_name;
     Options m_options;
-    ZoKernelHandle m_handle;
+    ZoHandle m_handle;
 };

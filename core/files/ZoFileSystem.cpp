@@ -19,7 +19,7 @@ constexpr const wchar_t* kReplaceLogSource = L"ZoFileSystem::SafeReplaceFile";
 ZoString GetFinalPath(const wchar_t* path)
 {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const ZoKernelHandle file(ZoNullIfInvalid(::CreateFileW(path, 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr)));
+    const ZoHandle file(ZoNullIfInvalid(::CreateFileW(path, 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr)));
     wchar_t finalPath[kPathBufferLength];
     const DWORD length = file ? ::GetFinalPathNameByHandleW(file.Get(), finalPath, kPathBufferLength, 0) : 0;
     return length > 0 && length < kPathBufferLength ? finalPath : L"";

@@ -17,6 +17,6 @@ public:
 
 private:
     ZoString m_name;
-    ZoKernelHandle m_mapping;
+    ZoHandle m_mapping;
     ZoUniqueHandle<void*, ::UnmapViewOfFile> m_view;
 };

@@ -31,7 +31,7 @@ bool RunProgram(const ZoString& file)
     log.Write("Filename: %s / Parameters: %s", file, request.lpParameters);
     log.Write("Performing ShellExecute...");
     ::ShellExecuteExW(&request);
-    const ZoKernelHandle process(request.hProcess);
+    const ZoHandle process(request.hProcess);
 
     const auto outcome = static_cast<int>(reinterpret_cast<INT_PTR>(request.hInstApp));
     if (outcome <= kLastShellError)

@@ -93,7 +93,7 @@ private:
     // The same handle, open until Stop has seen the thread end.
     HANDLE m_ownedThread = nullptr;
     std::atomic<bool> m_stopRequested = false;
-    ZoKernelHandle m_stopEvent;
+    ZoHandle m_stopEvent;
     int m_stopTimeoutMs = kNoTimeLimit;
     int m_pollIntervalMs = 20;
     std::atomic<int> m_startCount = 0;

@@ -46,7 +46,7 @@ private:
     Handle m_handle{};
 };
 
-using ZoKernelHandle = ZoUniqueHandle<HANDLE, ::CloseHandle>;
+using ZoHandle = ZoUniqueHandle<HANDLE, ::CloseHandle>;
 using ZoFindHandle = ZoUniqueHandle<HANDLE, ::FindClose>;
 using ZoModuleHandle = ZoUniqueHandle<HMODULE, ::FreeLibrary>;
 using ZoKeyHandle = ZoUniqueHandle<HKEY, ::RegCloseKey>;

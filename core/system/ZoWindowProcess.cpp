@@ -11,7 +11,7 @@ ZoString GetWindowProcessName(HWND window)
     if (!::GetWindowThreadProcessId(window, &processId))
         return {};
 
-    const ZoKernelHandle snapshot(ZoNullIfInvalid(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)));
+    const ZoHandle snapshot(ZoNullIfInvalid(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)));
     if (!snapshot)
         return {};
 

@@ -18,7 +18,7 @@ const ADDRINFOEXW* GetNext(const ADDRINFOEXW& address)
 // A name look-up in progress, which the system fills in from a thread of its own.
 struct TcpClient::Lookup
 {
-    ZoKernelHandle done{::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)};
+    ZoHandle done{::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)};
     OVERLAPPED overlapped{};
     ZoUniqueHandle<ADDRINFOEXW*, ::FreeAddrInfoExW> addresses;
 };

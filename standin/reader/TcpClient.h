@@ -48,8 +48,8 @@ private:
     bool WaitIfBlocked() const;
 
     bool m_winsockStarted = false;
-    ZoKernelHandle m_abortEvent{::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)};
-    ZoKernelHandle m_socketEvent{::CreateEventW(nullptr, /*bManualReset=*/FALSE, FALSE, nullptr)};
+    ZoHandle m_abortEvent{::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)};
+    ZoHandle m_socketEvent{::CreateEventW(nullptr, /*bManualReset=*/FALSE, FALSE, nullptr)};
     ZoUniqueHandle<SOCKET, ::closesocket> m_socket;
     std::atomic<bool> m_aborted = false;
     ZoTimer m_timer;

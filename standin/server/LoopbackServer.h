@@ -53,7 +53,7 @@ private:
     Handler m_handler;
     SocketHandle m_listener;
     int m_port = 0;
-    ZoKernelHandle m_arrival{::CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+    ZoHandle m_arrival{::CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     std::atomic<bool> m_stopping = false;
     std::list<Client> m_clients; // Touched by the accepting thread alone while it runs.
     std::jthread m_acceptor;

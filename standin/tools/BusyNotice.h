@@ -55,7 +55,7 @@ private:
     IZoWaitMessageCallback* const m_callback;
     ZoCriticalSection m_textLock;
     std::wstring m_text;
-    ZoKernelHandle m_closed{::CreateEventW(nullptr, /*bManualReset=*/TRUE, /*bInitialState=*/FALSE, nullptr)};
+    ZoHandle m_closed{::CreateEventW(nullptr, /*bManualReset=*/TRUE, /*bInitialState=*/FALSE, nullptr)};
     // Counts the steps of the moving bar; used by the notice's thread alone.
     int m_step = 0;
     std::thread m_thread;

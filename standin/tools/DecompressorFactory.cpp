@@ -98,7 +98,7 @@ private:
 class FileStream final : public GzipStream
 {
 public:
-    explicit FileStream(ZoKernelHandle file) : m_file(std::move(file)) {}
+    explicit FileStream(ZoHandle file) : m_file(std::move(file)) {}
 
 private:
     static constexpr DWORD kPieceSize = 0x10000;
@@ -111,7 +111,7 @@ private:
         return {m_piece.data(), count};
     }
 
-    ZoKernelHandle m_file;
+    ZoHandle m_file;
     std::array<Bytef, kPieceSize> m_piece;
 };
 } // namespace
@@ -125,7 +125,7 @@ IZoDecompressStream* DecompressorFactory::OpenBuffer(const void* data, int size)
 
 IZoDecompressStream* DecompressorFactory::OpenFile(const wchar_t* path)
 {
-    ZoKernelHandle file(ZoNullIfInvalid(::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr)));
+    ZoHandle file(ZoNullIfInvalid(::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr)));
     return file ? new FileStream(std::move(file)) : nullptr;
 }

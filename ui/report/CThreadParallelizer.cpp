@@ -19,7 +19,7 @@ struct CThreadParallelizer::Helper
 
     CThreadParallelizer* owner = nullptr;
     int workerNumber = 0;
-    ZoKernelHandle thread;
+    ZoHandle thread;
 };
 
 CThreadParallelizer::CThreadParallelizer(int workerCount, bool initializeCom)

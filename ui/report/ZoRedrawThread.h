@@ -47,7 +47,7 @@ private:
     void InvalidateNativeArea();
 
     const Settings m_settings;
-    const ZoKernelHandle m_paintEvent;
+    const ZoHandle m_paintEvent;
     ZoCriticalSection m_areaLock;
     NativeArea m_area;
 };

@@ -14,19 +14,19 @@ namespace
 {
 constexpr DWORD kPatienceMs = 20000;
 
-ZoKernelHandle MakeEvent()
+ZoHandle MakeEvent()
 {
-    return ZoKernelHandle(::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr));
+    return ZoHandle(::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr));
 }
 
-bool IsSignalled(const ZoKernelHandle& object, DWORD waitMs = 0)
+bool IsSignalled(const ZoHandle& object, DWORD waitMs = 0)
 {
     return ::WaitForSingleObject(object.Get(), waitMs) == WAIT_OBJECT_0;
 }
 
-ZoKernelHandle OpenWorker(const ZoThread& thread)
+ZoHandle OpenWorker(const ZoThread& thread)
 {
-    return ZoKernelHandle(::OpenThread(THREAD_ALL_ACCESS, FALSE, thread.GetThreadId()));
+    return ZoHandle(::OpenThread(THREAD_ALL_ACCESS, FALSE, thread.GetThreadId()));
 }
 
 bool SleepUntilStopped(ZoThread& self)
@@ -91,7 +91,7 @@ ZoUniqueHandle<HWND, ::DestroyWindow> MakeSignallingWindow(const wchar_t* classN
 std::function<bool(ZoThread&)> CallInto(HWND window)
 {
     return [window](ZoThread&) {
-        const ZoKernelHandle answered = MakeEvent();
+        const ZoHandle answered = MakeEvent();
         ::PostMessageW(window, WM_APP, reinterpret_cast<WPARAM>(answered.Get()), 0);
         return IsSignalled(answered, kPatienceMs);
     };
@@ -106,7 +106,7 @@ TEST(ZoThread, StartsOnceUnlessRestartedAndStopsCooperatively)
 
     ASSERT_TRUE(thread.Start(THREAD_PRIORITY_LOWEST));
     EXPECT_EQ(::GetThreadPriority(thread.GetHandle()), THREAD_PRIORITY_LOWEST);
-    const ZoKernelHandle first = OpenWorker(thread);
+    const ZoHandle first = OpenWorker(thread);
     EXPECT_TRUE(thread.Start());
     EXPECT_EQ(thread.GetStartCount(), 1);
 
@@ -149,7 +149,7 @@ TEST(ZoThread, KeepsTheResultUntilStoppedAndClosesEachHandleOnce)
 
 TEST(ZoThread, EndsABodyThatIgnoresTheStopByForceOnceAllowed)
 {
-    const ZoKernelHandle running = MakeEvent();
+    const ZoHandle running = MakeEvent();
     ScriptedThread thread([&](ZoThread&) {
         ::SetEvent(running.Get());
         return ::SleepEx(INFINITE, FALSE) == 0;
@@ -158,7 +158,7 @@ TEST(ZoThread, EndsABodyThatIgnoresTheStopByForceOnceAllowed)
     thread.canTerminate = [&] { return ++asked > 3; };
     thread.SetStopTimeout(0);
     thread.Start();
-    const ZoKernelHandle worker = OpenWorker(thread);
+    const ZoHandle worker = OpenWorker(thread);
     ASSERT_TRUE(IsSignalled(running, kPatienceMs));
 
     EXPECT_FALSE(thread.Stop());
@@ -173,8 +173,8 @@ TEST(ZoThread, EndsABodyThatIgnoresTheStopByForceOnceAllowed)
 
 TEST(ZoThread, CancelsBlockedInputBeforeItResortsToForce)
 {
-    ZoKernelHandle readEnd;
-    ZoKernelHandle writeEnd;
+    ZoHandle readEnd;
+    ZoHandle writeEnd;
     ASSERT_TRUE(::CreatePipe(readEnd.Receive(), writeEnd.Receive(), nullptr, 0));
     ScriptedThread thread([&](ZoThread&) {
         char byte = 0;
@@ -238,7 +238,7 @@ TEST(ZoThread, WaitsEndOnTheTimeLimitOrTheExtraHandle)
     thread.WaitPumpingMessages(30);
     EXPECT_GE(timer.GetElapsedMs(), 50);
 
-    const ZoKernelHandle event = MakeEvent();
+    const ZoHandle event = MakeEvent();
     const HANDLE extra = event.Get();
     ::SetEvent(extra);
     thread.WaitIndirect(ZoThread::kNoTimeLimit, &extra);
