@@ -7,6 +7,7 @@
 #include "standin/app/HostedPlugin.h"
 #include "tests/plugin/ConfigureDialog.h"
 #include "tests/plugin/RecordedHome.h"
+#include "tests/support/TestHost.h"
 #include "tests/support/window/TestInput.h"
 #include "tests/support/window/TestPump.h"
 
@@ -165,6 +166,8 @@ public:
         }
         TestPump::Drain();
         EXPECT_EQ(::GetModuleHandleW(HostedPlugin::kLibraryName), nullptr);
+        // The next round meets a fresh host, and what the stand-in noted of this one, such as its busy texts, goes.
+        TestHost::Reset();
 
         EXPECT_FALSE(m_classes.empty());
         std::vector<std::wstring> left;
@@ -200,9 +203,10 @@ TEST(LoadUnload, RoundsLeaveNoWindowClassThreadOrHeapBehind)
 {
     // Slack for what the system itself keeps, such as a freed block's split.
     constexpr std::size_t kHeapSlack = 32 * 1024;
-    // The POSIX thread runtime that each module carries keeps its record of the calling thread, some 800 bytes, when
-    // the module is unloaded; a round loads this library and the host's reader library.
-    constexpr std::size_t kThreadRuntimeBytesPerRound = 2 * 1024;
+    // The POSIX thread runtime that each module carries keeps its record of the calling thread, 784 bytes, when the
+    // module is unloaded. A round loads two such modules: this library and the host's reader library.
+    constexpr std::size_t kThreadRuntimeBytesPerLoad = 800;
+    constexpr std::size_t kThreadRuntimeBytesPerRound = 2 * kThreadRuntimeBytesPerLoad;
     const int rounds = GetRounds();
     // The heap and the system's caches take some rounds to reach their working size.
     const int settled = std::min(std::max(rounds / 10, 15), rounds);
