@@ -38,6 +38,7 @@ int MeasureSource(const wchar_t* source, int sourceLength, bool exactLength)
     sourceLength = std::max(sourceLength, 0);
     return exactLength ? sourceLength : static_cast<int>(::wcsnlen(source, static_cast<std::size_t>(sourceLength)));
 }
+
 // Whether the process is ending, rather than the module being unloaded from a process that goes on.
 bool IsProcessEnding()
 {
