@@ -1,5 +1,7 @@
 #include "core/text/ZoStringGlobals.h"
 
+#include "core/Win32.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cstring>
@@ -7,6 +9,12 @@
 #include <limits>
 #include <new>
 #include <utility>
+
+namespace __gnu_cxx
+{
+// Frees the C++ run-time's reserve for exceptions thrown when memory runs out, which it never frees itself.
+void __freeres() noexcept;
+} // namespace __gnu_cxx
 
 namespace
 {
@@ -30,6 +38,36 @@ int MeasureSource(const wchar_t* source, int sourceLength, bool exactLength)
     sourceLength = std::max(sourceLength, 0);
     return exactLength ? sourceLength : static_cast<int>(::wcsnlen(source, static_cast<std::size_t>(sourceLength)));
 }
+
+// Whether the process is ending, rather than the module being unloaded from a process that goes on.
+bool IsProcessEnding()
+{
+    using Query = BOOLEAN(NTAPI*)();
+    const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
+    return !query || query() != FALSE;
+}
+
+// Each module carries its own copy of the run-time and of the string manager. What they keep for the module's
+// lifetime would stay behind in the heap on every unload, so it goes with the module's last static object. This one
+// is made before all others, and so destroyed after them.
+class ModuleReserves
+{
+public:
+    ModuleReserves() = default;
+    ModuleReserves(const ModuleReserves&) = delete;
+    ModuleReserves& operator=(const ModuleReserves&) = delete;
+
+    ~ModuleReserves()
+    {
+        if (IsProcessEnding())
+            return;
+        ZoStringGlobals::ReleaseAtUnload();
+        __gnu_cxx::__freeres();
+    }
+};
+
+[[gnu::init_priority(101)]] ModuleReserves s_moduleReserves;
 } // namespace
 
 ZoStringGlobals::ZoStringGlobals()
@@ -37,6 +75,18 @@ ZoStringGlobals::ZoStringGlobals()
     m_empty = AllocateEmpty();
     ZoStringBlock::Of(m_empty).references = ZoStringBlock::kPermanent;
     BuildCharacterTables(/*withLocale=*/false);
+}
+
+ZoStringGlobals::~ZoStringGlobals()
+{
+    for (ZoStringBlock* block : m_cache)
+        ::operator delete(block);
+    ::operator delete(&ZoStringBlock::Of(m_empty));
+}
+
+void ZoStringGlobals::ReleaseAtUnload()
+{
+    delete &GetInstance();
 }
 
 ZoStringBlock* ZoStringGlobals::Allocate(int length, bool useCache)

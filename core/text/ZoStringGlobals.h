@@ -11,7 +11,8 @@
 
 // The module's one string manager: it owns the permanent empty string, a cache of small freed blocks, and the tables
 // that spare the first 256 characters a run-time call in every case-insensitive comparison and character test.
-// It is made on first use and never destroyed, because static objects hold strings until the very end.
+// It is made on first use and lives until the module's last static object is gone: at process exit it is never
+// destroyed, because other modules may still hand back its strings then.
 class ZoStringGlobals final : public IZoStringManager
 {
 public:
@@ -26,6 +27,10 @@ public:
         static ZoStringGlobals& instance = *new ZoStringGlobals;
         return instance;
     }
+
+    // Frees the manager with its cache, when the module is unloaded from a process that goes on. No string of the
+    // module may be used afterwards.
+    static void ReleaseAtUnload();
 
     ZoStringBlock* Allocate(int length, bool useCache) override;
     void Free(ZoStringBlock* block) override;
@@ -74,7 +79,7 @@ private:
     };
 
     ZoStringGlobals();
-    ~ZoStringGlobals() = default;
+    ~ZoStringGlobals();
 
     static bool HasClass(wchar_t c, CharacterClass bit) { return (GetInstance().m_classes[c] & bit) != 0; }
 

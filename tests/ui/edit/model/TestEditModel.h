@@ -3,6 +3,8 @@
 #include "tests/support/TestHost.h"
 #include "ui/edit/model/ZoEditCtrlData.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,6 +61,17 @@ public:
     }
 
     std::wstring GetMarkup() const { return GetText(/*selectionOnly=*/false, ZO_TEXT_MARKUP).c_str(); }
+
+    // A caret or anchor must stand in a token, at the beginning of one of its steps.
+    testing::AssertionResult IsBetweenSteps(const ZoEditCtrlPosition& position) const
+    {
+        const ZoString text = GetTokens().GetText(position.GetToken());
+        const bool isPlaced = position.IsValid() || GetTokens().GetCount() == 0;
+        if (isPlaced && MakeLexer(text).SnapToStep(position.GetOffset()) == position.GetOffset())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << position.GetToken() << ":" << position.GetOffset() << " in " << text.c_str();
+    }
     ZoEditCtrlPosition At(int offset, int token = 0) { return ZoEditCtrlPosition(*this, token, offset); }
 
     void Type(std::wstring_view text)

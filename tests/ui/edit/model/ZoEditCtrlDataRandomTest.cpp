@@ -122,15 +122,6 @@ private:
     std::mt19937 m_random;
 };
 
-testing::AssertionResult IsInsideText(const TestEditModel& model, const ZoEditCtrlPosition& position)
-{
-    const ZoString text = model.GetTokens().GetText(position.GetToken());
-    const bool isPlaced = position.IsValid() || model.GetTokens().GetCount() == 0;
-    if (isPlaced && model.MakeLexer(text).SnapToStep(position.GetOffset()) == position.GetOffset())
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << position.GetToken() << ":" << position.GetOffset() << " in " << text.c_str();
-}
-
 class ZoEditCtrlDataRandomTest : public testing::TestWithParam<unsigned>
 {
 };
@@ -155,8 +146,8 @@ TEST_P(ZoEditCtrlDataRandomTest, CaretAndAnchorStayBetweenTheStepsOfTheText)
     for (int step = 0; step < 4000; ++step)
     {
         monkey.Act();
-        ASSERT_TRUE(IsInsideText(model, model.GetSelection().GetCaret())) << "step " << step;
-        ASSERT_TRUE(IsInsideText(model, model.GetSelection().GetAnchor())) << "step " << step;
+        ASSERT_TRUE(model.IsBetweenSteps(model.GetSelection().GetCaret())) << "step " << step;
+        ASSERT_TRUE(model.IsBetweenSteps(model.GetSelection().GetAnchor())) << "step " << step;
         ASSERT_TRUE(model.GetLayout().IsCurrent()) << "step " << step;
         model.UpdateCaret();
         model.GetLayout().PaintText(*canvas, monkey.PickPoint());
