@@ -10,6 +10,8 @@
 #include <new>
 #include <utility>
 
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
 namespace __gnu_cxx
 {
 // Frees the C++ run-time's reserve for exceptions thrown when memory runs out, which it never frees itself.
@@ -39,13 +41,17 @@ int MeasureSource(const wchar_t* source, int sourceLength, bool exactLength)
     return exactLength ? sourceLength : static_cast<int>(::wcsnlen(source, static_cast<std::size_t>(sourceLength)));
 }
 
-// Whether the process is ending, rather than the module being unloaded from a process that goes on.
-bool IsProcessEnding()
+// Whether the module is being unloaded from a process that goes on. A program's own static objects, and a library's
+// at process exit, go while other threads and modules may still hand back strings.
+bool IsUnloadedFromRunningProcess()
 {
+    if (reinterpret_cast<HMODULE>(&__ImageBase) == ::GetModuleHandleW(nullptr))
+        return false;
+
     using Query = BOOLEAN(NTAPI*)();
     const auto query = reinterpret_cast<Query>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
-    return !query || query() != FALSE;
+    return query && query() == FALSE;
 }
 
 // Each module carries its own copy of the run-time and of the string manager. What they keep for the module's
@@ -60,7 +66,7 @@ public:
 
     ~ModuleReserves()
     {
-        if (IsProcessEnding())
+        if (!IsUnloadedFromRunningProcess())
             return;
         ZoStringGlobals::ReleaseAtUnload();
         __gnu_cxx::__freeres();

@@ -81,7 +81,7 @@ std::wstring GetClassNameOf(HWND window)
 std::set<DWORD> GetProcessThreads()
 {
     std::set<DWORD> threads;
-    const ZoKernelHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    const ZoHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     THREADENTRY32 entry{};
     entry.dwSize = sizeof(entry);
     for (bool more = ::Thread32First(snapshot.Get(), &entry); more; more = ::Thread32Next(snapshot.Get(), &entry))
