@@ -12,6 +12,10 @@ constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
 constexpr std::int64_t kKeysPerSpareKey = 5;
 constexpr std::int64_t kNodesPerBucket = 2;
 
+// Node blocks double from the first size up to the largest, so that a small map stays small.
+constexpr int kFirstBlockNodes = 4;
+constexpr std::size_t kLargestBlockBytes = 65536;
+
 // One less than a power of two, which spreads the multiplicative string hash better than the power itself.
 int ChooseBucketCount(std::int64_t keys)
 {
@@ -21,9 +25,8 @@ int ChooseBucketCount(std::int64_t keys)
 } // namespace
 
 ZoMapBase::ZoMapBase(ZoMapBase&& other) noexcept
-    : m_count(std::exchange(other.m_count, 0)), m_bucketCount(std::exchange(other.m_bucketCount, 0)),
-      m_pool(std::move(other.m_pool)), m_buckets(std::move(other.m_buckets))
 {
+    *this = std::move(other);
 }
 
 ZoMapBase& ZoMapBase::operator=(ZoMapBase&& other) noexcept
@@ -36,21 +39,33 @@ ZoMapBase& ZoMapBase::operator=(ZoMapBase&& other) noexcept
     m_bucketCount = std::exchange(other.m_bucketCount, 0);
     m_pool = std::move(other.m_pool);
     m_buckets = std::move(other.m_buckets);
+    m_lastBlock = std::exchange(other.m_lastBlock, nullptr);
+    m_nextNode = std::exchange(other.m_nextNode, nullptr);
+    m_nodesLeftInBlock = std::exchange(other.m_nodesLeftInBlock, 0);
+    m_nextBlockNodes = std::exchange(other.m_nextBlockNodes, 0);
+    m_freeNodes = std::exchange(other.m_freeNodes, nullptr);
     return *this;
+}
+
+// The derived map has destroyed its nodes by now.
+ZoMapBase::~ZoMapBase()
+{
+    FreeNodeBlocks();
 }
 
 void ZoMapBase::RemoveAll()
 {
-    if (IsEmpty())
-        return;
-
-    for (int bucket = 0; bucket < m_bucketCount; ++bucket)
+    if (!IsEmpty())
     {
-        while (GetChain(bucket))
-            DeleteNode(UnlinkNode(GetChain(bucket)));
+        for (int bucket = 0; bucket < m_bucketCount; ++bucket)
+        {
+            while (GetChain(bucket))
+                DeleteNode(UnlinkNode(GetChain(bucket)));
+        }
+        if (m_pool)
+            m_pool->Clear(/*freeAll=*/false);
     }
-    if (m_pool)
-        m_pool->Clear(/*freeAll=*/false);
+    FreeNodeBlocks();
 }
 
 void ZoMapBase::Rehash(int count, bool withSlack)
@@ -103,4 +118,42 @@ ZoMapBase::Link* ZoMapBase::FindChainFrom(int& bucket) const
 void ZoMapBase::CreatePool()
 {
     m_pool = std::make_unique<CBlockDataContainer>(GetNodeSize());
+}
+
+void* ZoMapBase::AllocateNode(std::size_t size)
+{
+    if (m_freeNodes)
+        return std::exchange(m_freeNodes, m_freeNodes->next);
+
+    if (m_nodesLeftInBlock == 0)
+        AddNodeBlock(size);
+    --m_nodesLeftInBlock;
+    return std::exchange(m_nextNode, m_nextNode + size);
+}
+
+void ZoMapBase::ReleaseNode(void* memory)
+{
+    m_freeNodes = std::construct_at(static_cast<Link*>(memory), m_freeNodes);
+}
+
+void ZoMapBase::AddNodeBlock(std::size_t nodeSize)
+{
+    const int nodes = std::max(m_nextBlockNodes, kFirstBlockNodes);
+    void* memory = ::operator new(sizeof(NodeBlock) + static_cast<std::size_t>(nodes) * nodeSize);
+    m_lastBlock = std::construct_at(static_cast<NodeBlock*>(memory), m_lastBlock);
+    m_nextNode = reinterpret_cast<std::byte*>(m_lastBlock + 1);
+    m_nodesLeftInBlock = nodes;
+
+    const auto largest = static_cast<int>(std::max<std::size_t>(kLargestBlockBytes / nodeSize, 1));
+    m_nextBlockNodes = std::max(std::min(nodes * 2, largest), nodes);
+}
+
+void ZoMapBase::FreeNodeBlocks()
+{
+    while (m_lastBlock)
+        ::operator delete(std::exchange(m_lastBlock, m_lastBlock->previous));
+    m_nextNode = nullptr;
+    m_nodesLeftInBlock = 0;
+    m_nextBlockNodes = 0;
+    m_freeNodes = nullptr;
 }
