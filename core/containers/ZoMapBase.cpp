@@ -12,8 +12,7 @@ constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
 constexpr std::int64_t kKeysPerSpareKey = 5;
 constexpr std::int64_t kNodesPerBucket = 2;
 
-// Node blocks double from the first size up to the largest, so that a small map stays small.
-constexpr int kFirstBlockNodes = 4;
+// Node blocks double from one node up to this size, so that a small map costs little more than its nodes.
 constexpr std::size_t kLargestBlockBytes = 65536;
 
 // One less than a power of two, which spreads the multiplicative string hash better than the power itself.
@@ -40,9 +39,6 @@ ZoMapBase& ZoMapBase::operator=(ZoMapBase&& other) noexcept
     m_pool = std::move(other.m_pool);
     m_buckets = std::move(other.m_buckets);
     m_lastBlock = std::exchange(other.m_lastBlock, nullptr);
-    m_nextNode = std::exchange(other.m_nextNode, nullptr);
-    m_nodesLeftInBlock = std::exchange(other.m_nodesLeftInBlock, 0);
-    m_nextBlockNodes = std::exchange(other.m_nextBlockNodes, 0);
     m_freeNodes = std::exchange(other.m_freeNodes, nullptr);
     return *this;
 }
@@ -125,10 +121,9 @@ void* ZoMapBase::AllocateNode(std::size_t size)
     if (m_freeNodes)
         return std::exchange(m_freeNodes, m_freeNodes->next);
 
-    if (m_nodesLeftInBlock == 0)
+    if (!m_lastBlock || m_lastBlock->used == m_lastBlock->capacity)
         AddNodeBlock(size);
-    --m_nodesLeftInBlock;
-    return std::exchange(m_nextNode, m_nextNode + size);
+    return reinterpret_cast<std::byte*>(m_lastBlock + 1) + size * m_lastBlock->used++;
 }
 
 void ZoMapBase::ReleaseNode(void* memory)
@@ -138,22 +133,15 @@ void ZoMapBase::ReleaseNode(void* memory)
 
 void ZoMapBase::AddNodeBlock(std::size_t nodeSize)
 {
-    const int nodes = std::max(m_nextBlockNodes, kFirstBlockNodes);
-    void* memory = ::operator new(sizeof(NodeBlock) + static_cast<std::size_t>(nodes) * nodeSize);
-    m_lastBlock = std::construct_at(static_cast<NodeBlock*>(memory), m_lastBlock);
-    m_nextNode = reinterpret_cast<std::byte*>(m_lastBlock + 1);
-    m_nodesLeftInBlock = nodes;
-
-    const auto largest = static_cast<int>(std::max<std::size_t>(kLargestBlockBytes / nodeSize, 1));
-    m_nextBlockNodes = std::max(std::min(nodes * 2, largest), nodes);
+    const auto largest = static_cast<std::uint32_t>(std::max<std::size_t>(kLargestBlockBytes / nodeSize, 1));
+    const std::uint32_t capacity = m_lastBlock ? std::min(m_lastBlock->capacity * 2, largest) : 1;
+    void* memory = ::operator new(sizeof(NodeBlock) + capacity * nodeSize);
+    m_lastBlock = std::construct_at(static_cast<NodeBlock*>(memory), m_lastBlock, capacity);
 }
 
 void ZoMapBase::FreeNodeBlocks()
 {
     while (m_lastBlock)
         ::operator delete(std::exchange(m_lastBlock, m_lastBlock->previous));
-    m_nextNode = nullptr;
-    m_nodesLeftInBlock = 0;
-    m_nextBlockNodes = 0;
     m_freeNodes = nullptr;
 }

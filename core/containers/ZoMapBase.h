@@ -70,9 +70,12 @@ protected:
     void ReleaseNode(void* memory);
 
 private:
+    // The head of a block, which its nodes follow.
     struct NodeBlock
     {
         NodeBlock* previous = nullptr;
+        std::uint32_t capacity = 0; // Nodes.
+        std::uint32_t used = 0;
     };
 
     void AddNodeBlock(std::size_t nodeSize);
@@ -83,8 +86,5 @@ private:
     std::unique_ptr<CBlockDataContainer> m_pool;
     std::unique_ptr<Link*[]> m_buckets;
     NodeBlock* m_lastBlock = nullptr;
-    std::byte* m_nextNode = nullptr; // The unused rest of the last block.
-    int m_nodesLeftInBlock = 0;
-    int m_nextBlockNodes = 0;
     Link* m_freeNodes = nullptr;
 };
