@@ -11,6 +11,8 @@ constexpr std::int64_t kSmallestTable = 8;
 constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
 constexpr std::int64_t kKeysPerSpareKey = 5;
 constexpr std::int64_t kNodesPerBucket = 2;
+// Buckets ahead of the one being emptied.
+constexpr int kPrefetchDistance = 8;
 
 // Node blocks double from one node up to this size, so that a small map costs little more than its nodes.
 constexpr std::size_t kLargestBlockBytes = 65536;
@@ -55,6 +57,9 @@ void ZoMapBase::RemoveAll()
     {
         for (int bucket = 0; bucket < m_bucketCount; ++bucket)
         {
+            // Buckets lie in a row but their nodes do not: fetching a chain's head ahead hides most of a miss.
+            if (bucket + kPrefetchDistance < m_bucketCount)
+                __builtin_prefetch(GetChain(bucket + kPrefetchDistance));
             while (GetChain(bucket))
                 DeleteNode(UnlinkNode(GetChain(bucket)));
         }
