@@ -47,6 +47,18 @@ double Bench::Time(const std::function<void()>& work, int runs, const std::funct
     return best;
 }
 
+std::pair<double, double> Bench::TimeInTurns(const std::function<void()>& first, const std::function<void()>& second,
+                                             int runs)
+{
+    std::pair<double, double> best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int run = 0; run < runs; ++run)
+    {
+        best.first = std::min(best.first, Time(first, 1));
+        best.second = std::min(best.second, Time(second, 1));
+    }
+    return best;
+}
+
 void Bench::Report(std::string_view what, double figure, double goal)
 {
     std::printf("| %-84s | %8.2f | %7.1f | %-6s |\n", std::string(what).c_str(), figure, goal,

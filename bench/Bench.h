@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 // A benchmark reports ratios between two things measured in the same run, so its figures travel between machines:
 //
@@ -19,6 +20,10 @@ public:
 
     // Milliseconds of the fastest of several runs. `prepare` runs before each, off the clock.
     static double Time(const std::function<void()>& work, int runs = 5, const std::function<void()>& prepare = {});
+
+    // The fastest runs of two pieces of work that take turns, so that a spell of load on the machine falls on both.
+    static std::pair<double, double> TimeInTurns(const std::function<void()>& first,
+                                                 const std::function<void()>& second, int runs = 7);
 
     // Prints one row of the table. The goal is met when the figure does not exceed it.
     static void Report(std::string_view what, double figure, double goal);

@@ -70,20 +70,21 @@ const Bench kStrings("string", [] {
 
 const Bench kStringMap("string map", [] {
     const std::vector<std::wstring> keys = MakeKeys();
-    const double ours = Bench::Time([&] {
-        ZoStringMap<int> map;
-        for (const std::wstring_view key : keys)
-            map.SetAt(key, 1);
-        for (const std::wstring_view key : keys)
-            Bench::Keep(*map.Lookup(key));
-    });
-    const double peer = Bench::Time([&] {
-        std::unordered_map<std::wstring, int, HashNoCase, EqualNoCase> map;
-        for (const std::wstring& key : keys)
-            map[key] = 1;
-        for (const std::wstring& key : keys)
-            Bench::Keep(map.find(key)->second);
-    });
+    const auto [ours, peer] = Bench::TimeInTurns(
+        [&] {
+            ZoStringMap<int> map;
+            for (const std::wstring_view key : keys)
+                map.SetAt(key, 1);
+            for (const std::wstring_view key : keys)
+                Bench::Keep(*map.Lookup(key));
+        },
+        [&] {
+            std::unordered_map<std::wstring, int, HashNoCase, EqualNoCase> map;
+            for (const std::wstring& key : keys)
+                map[key] = 1;
+            for (const std::wstring& key : keys)
+                Bench::Keep(map.find(key)->second);
+        });
     Bench::Report("100,000 inserts and look-ups / std::unordered_map", ours / peer, 1.0);
 });
 } // namespace

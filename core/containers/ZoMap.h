@@ -161,19 +161,40 @@ private:
         return static_cast<Node&>(**slot);
     }
 
+    static_assert(alignof(Node) <= kNodeAlignment && sizeof(Node) % kNodeAlignment == 0);
+
     Node* NewNode(KeyArgument key, [[maybe_unused]] std::uint32_t hash)
     {
-        CBlockDataContainer* pool = GetPool();
-        Node* node = pool ? std::construct_at(static_cast<Node*>(pool->Carve(sizeof(Node))), key) : new Node(key);
+        Node* node = nullptr;
+        if (CBlockDataContainer* pool = GetPool())
+        {
+            node = std::construct_at(static_cast<Node*>(pool->Carve(sizeof(Node))), key);
+        }
+        else
+        {
+            void* memory = AllocateNode(sizeof(Node));
+            try
+            {
+                node = std::construct_at(static_cast<Node*>(memory), key);
+            }
+            catch (...)
+            {
+                ReleaseNode(memory);
+                throw;
+            }
+        }
         if constexpr (Traits::kKeepsHash)
             node->hash = hash;
         return node;
     }
 
+    // A pool's nodes are plain and go only with the pool.
     void FreeNode(Node* node)
     {
-        if (!GetPool())
-            delete node;
+        if (GetPool())
+            return;
+        std::destroy_at(node);
+        ReleaseNode(node);
     }
 
     void DeleteNode(Link* link) final

@@ -11,6 +11,11 @@ constexpr std::int64_t kSmallestTable = 8;
 constexpr std::int64_t kLargestTable = std::int64_t{1} << 30;
 constexpr std::int64_t kKeysPerSpareKey = 5;
 constexpr std::int64_t kNodesPerBucket = 2;
+// Buckets ahead of the one being emptied.
+constexpr int kPrefetchDistance = 8;
+
+// Node blocks double from one node up to this size, so that a small map costs little more than its nodes.
+constexpr std::size_t kLargestBlockBytes = 65536;
 
 // One less than a power of two, which spreads the multiplicative string hash better than the power itself.
 int ChooseBucketCount(std::int64_t keys)
@@ -21,9 +26,8 @@ int ChooseBucketCount(std::int64_t keys)
 } // namespace
 
 ZoMapBase::ZoMapBase(ZoMapBase&& other) noexcept
-    : m_count(std::exchange(other.m_count, 0)), m_bucketCount(std::exchange(other.m_bucketCount, 0)),
-      m_pool(std::move(other.m_pool)), m_buckets(std::move(other.m_buckets))
 {
+    *this = std::move(other);
 }
 
 ZoMapBase& ZoMapBase::operator=(ZoMapBase&& other) noexcept
@@ -36,21 +40,33 @@ ZoMapBase& ZoMapBase::operator=(ZoMapBase&& other) noexcept
     m_bucketCount = std::exchange(other.m_bucketCount, 0);
     m_pool = std::move(other.m_pool);
     m_buckets = std::move(other.m_buckets);
+    m_lastBlock = std::exchange(other.m_lastBlock, nullptr);
+    m_freeNodes = std::exchange(other.m_freeNodes, nullptr);
     return *this;
+}
+
+// The derived map has destroyed its nodes by now.
+ZoMapBase::~ZoMapBase()
+{
+    FreeNodeBlocks();
 }
 
 void ZoMapBase::RemoveAll()
 {
-    if (IsEmpty())
-        return;
-
-    for (int bucket = 0; bucket < m_bucketCount; ++bucket)
+    if (!IsEmpty())
     {
-        while (GetChain(bucket))
-            DeleteNode(UnlinkNode(GetChain(bucket)));
+        for (int bucket = 0; bucket < m_bucketCount; ++bucket)
+        {
+            // Buckets lie in a row but their nodes do not: fetching a chain's head ahead hides most of a miss.
+            if (bucket + kPrefetchDistance < m_bucketCount)
+                __builtin_prefetch(GetChain(bucket + kPrefetchDistance));
+            while (GetChain(bucket))
+                DeleteNode(UnlinkNode(GetChain(bucket)));
+        }
+        if (m_pool)
+            m_pool->Clear(/*freeAll=*/false);
     }
-    if (m_pool)
-        m_pool->Clear(/*freeAll=*/false);
+    FreeNodeBlocks();
 }
 
 void ZoMapBase::Rehash(int count, bool withSlack)
@@ -103,4 +119,34 @@ ZoMapBase::Link* ZoMapBase::FindChainFrom(int& bucket) const
 void ZoMapBase::CreatePool()
 {
     m_pool = std::make_unique<CBlockDataContainer>(GetNodeSize());
+}
+
+void* ZoMapBase::AllocateNode(std::size_t size)
+{
+    if (m_freeNodes)
+        return std::exchange(m_freeNodes, m_freeNodes->next);
+
+    if (!m_lastBlock || m_lastBlock->used == m_lastBlock->capacity)
+        AddNodeBlock(size);
+    return reinterpret_cast<std::byte*>(m_lastBlock + 1) + size * m_lastBlock->used++;
+}
+
+void ZoMapBase::ReleaseNode(void* memory)
+{
+    m_freeNodes = std::construct_at(static_cast<Link*>(memory), m_freeNodes);
+}
+
+void ZoMapBase::AddNodeBlock(std::size_t nodeSize)
+{
+    const auto largest = static_cast<std::uint32_t>(std::max<std::size_t>(kLargestBlockBytes / nodeSize, 1));
+    const std::uint32_t capacity = m_lastBlock ? std::min(m_lastBlock->capacity * 2, largest) : 1;
+    void* memory = ::operator new(sizeof(NodeBlock) + capacity * nodeSize);
+    m_lastBlock = std::construct_at(static_cast<NodeBlock*>(memory), m_lastBlock, capacity);
+}
+
+void ZoMapBase::FreeNodeBlocks()
+{
+    while (m_lastBlock)
+        ::operator delete(std::exchange(m_lastBlock, m_lastBlock->previous));
+    m_freeNodes = nullptr;
 }

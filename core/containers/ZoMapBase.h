@@ -2,22 +2,27 @@
 
 #include "core/containers/CBlockDataContainer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
-// The chained hash table under every map and set, without knowledge of keys or values. It owns the buckets and the
-// optional node pool. Stored property maps list their entries in bucket order, so the sizes and the order of linking
-// here are part of a file format.
+// The chained hash table under every map and set, without knowledge of keys or values. It owns the buckets, the
+// optional node pool and, for a map without a pool, the blocks that its nodes are carved from. Stored property maps
+// list their entries in bucket order, so the sizes and the order of linking here are part of a file format.
+//
+// Nodes share blocks so that an entry costs no allocation of its own and a map's nodes lie close together: the heap's
+// work and the cache misses of a walk over the buckets were most of a large map's cost. A removed node's memory serves
+// the next insertion; the blocks go back to the heap at RemoveAll and at destruction.
 class ZoMapBase
 {
 public:
-    virtual ~ZoMapBase() = default;
+    virtual ~ZoMapBase();
 
     [[nodiscard]] int GetCount() const { return m_count; }
     [[nodiscard]] bool IsEmpty() const { return m_count == 0; }
     [[nodiscard]] int GetBucketCount() const { return m_bucketCount; }
 
-    // Keeps the buckets and the pool's blocks.
+    // Keeps the buckets and the pool's blocks, and frees the node blocks.
     void RemoveAll();
     // Sizes the table for `count` keys, and for a fifth more `withSlack`.
     void Rehash(int count, bool withSlack);
@@ -56,9 +61,30 @@ protected:
     void CreatePool();
     [[nodiscard]] CBlockDataContainer* GetPool() const { return m_pool.get(); }
 
+    // The most that a node of a map without a pool may ask of its alignment.
+    static constexpr std::size_t kNodeAlignment = alignof(Link);
+
+    // Memory for a node of `size` bytes, a multiple of kNodeAlignment, the same for every node of the map.
+    [[nodiscard]] void* AllocateNode(std::size_t size);
+    // Takes back the memory of a node that has been destroyed.
+    void ReleaseNode(void* memory);
+
 private:
+    // The head of a block, which its nodes follow.
+    struct NodeBlock
+    {
+        NodeBlock* previous = nullptr;
+        std::uint32_t capacity = 0; // Nodes.
+        std::uint32_t used = 0;
+    };
+
+    void AddNodeBlock(std::size_t nodeSize);
+    void FreeNodeBlocks();
+
     int m_count = 0;
     int m_bucketCount = 0;
     std::unique_ptr<CBlockDataContainer> m_pool;
     std::unique_ptr<Link*[]> m_buckets;
+    NodeBlock* m_lastBlock = nullptr;
+    Link* m_freeNodes = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
 #include <random>
 
 using testing::ElementsAre;
@@ -85,6 +86,45 @@ TEST(ZoStringMap, IgnoresCaseUnlessExact)
     EXPECT_FALSE(exact.Contains(L"name"));
     EXPECT_TRUE(set.Add(L"Name"));
     EXPECT_FALSE(set.Add(L"name"));
+}
+
+// Nodes share blocks and reuse the memory of removed ones, so each entry must still be destroyed exactly once.
+TEST(ZoStringMap, DestroysEachEntryOnceThroughRemovalsMovesAndClears)
+{
+    struct Value
+    {
+        std::shared_ptr<int> life;
+        int number = 0;
+    };
+    const auto counter = std::make_shared<int>();
+    const auto living = [&counter] { return counter.use_count() - 1; };
+    const auto key = [](int number) { return ZoString::Format(L"Key %d", number); };
+    {
+        ZoStringMap<Value> map;
+        for (int number = 0; number < 300; ++number)
+            map.SetAt(key(number), {counter, number});
+        for (int number = 0; number < 300; number += 3)
+            map.Remove(key(number));
+        for (int number = 300; number < 400; ++number)
+            map.SetAt(key(number), {counter, number});
+        EXPECT_EQ(living(), 300);
+        for (int number = 1; number < 400; number += 3)
+            ASSERT_EQ(map.Lookup(key(number))->number, number);
+
+        ZoStringMap<Value> other;
+        other.SetAt(L"replaced", {counter, -1});
+        other = std::move(map);
+        EXPECT_EQ(living(), 300);
+        EXPECT_EQ(other.Lookup(key(398))->number, 398);
+        EXPECT_EQ(other.Lookup(L"replaced"), nullptr);
+
+        map.SetAt(L"again", {counter, 1});
+        other.RemoveAll();
+        EXPECT_EQ(living(), 1);
+        other.SetAt(key(7), {counter, 7});
+        EXPECT_EQ(other.Lookup(key(7))->number, 7);
+    }
+    EXPECT_EQ(living(), 0);
 }
 
 TEST(ZoOwnedPtrMap, DeletesReplacedAndRemovedObjects)
