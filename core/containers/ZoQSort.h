@@ -59,8 +59,14 @@ private:
     // Sorts a range, then pending ones until every worker is out of work.
     void SortRange(Range first)
     {
-        for (std::optional<Range> range = first; range; range = WaitForRange())
-            SortOrDefer(*range);
+        for (Range range = first;;)
+        {
+            SortOrDefer(range);
+            const std::optional<Range> next = WaitForRange();
+            if (!next)
+                return;
+            range = *next;
+        }
     }
 
     // Going on with the smaller part keeps the stack as shallow as the logarithm of the count. A part that is not

@@ -10,12 +10,13 @@
 #include <new>
 #include <utility>
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+// The linker's name for the header of the module that it links.
+extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier)
 
 namespace __gnu_cxx
 {
 // Frees the C++ run-time's reserve for exceptions thrown when memory runs out, which it never frees itself.
-void __freeres() noexcept;
+void __freeres() noexcept; // NOLINT(bugprone-reserved-identifier): the run-time's own name
 } // namespace __gnu_cxx
 
 namespace
@@ -60,7 +61,7 @@ bool IsUnloadedFromRunningProcess()
 class ModuleReserves
 {
 public:
-    ModuleReserves() = default;
+    ModuleReserves() : m_strings(ZoStringGlobals::GetInstance()) {}
     ModuleReserves(const ModuleReserves&) = delete;
     ModuleReserves& operator=(const ModuleReserves&) = delete;
 
@@ -68,9 +69,12 @@ public:
     {
         if (!IsUnloadedFromRunningProcess())
             return;
-        ZoStringGlobals::ReleaseAtUnload();
+        ZoStringGlobals::ReleaseAtUnload(m_strings);
         __gnu_cxx::__freeres();
     }
+
+private:
+    ZoStringGlobals& m_strings;
 };
 
 [[gnu::init_priority(101)]] ModuleReserves s_moduleReserves;
@@ -90,9 +94,9 @@ ZoStringGlobals::~ZoStringGlobals()
     ::operator delete(&ZoStringBlock::Of(m_empty));
 }
 
-void ZoStringGlobals::ReleaseAtUnload()
+void ZoStringGlobals::ReleaseAtUnload(ZoStringGlobals& manager) noexcept
 {
-    delete &GetInstance();
+    delete &manager;
 }
 
 ZoStringBlock* ZoStringGlobals::Allocate(int length, bool useCache)

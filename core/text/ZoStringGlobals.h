@@ -30,7 +30,7 @@ public:
 
     // Frees the manager with its cache, when the module is unloaded from a process that goes on. No string of the
     // module may be used afterwards.
-    static void ReleaseAtUnload();
+    static void ReleaseAtUnload(ZoStringGlobals& manager) noexcept;
 
     ZoStringBlock* Allocate(int length, bool useCache) override;
     void Free(ZoStringBlock* block) override;

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr std::size_t kLongestLine = 64 * 1024;
+constexpr std::size_t kLongestLine = std::size_t{64} * 1024;
 constexpr std::size_t kLineReadAhead = 4096;
 
 // MinGW-w64 declares the link under a misspelt type name.

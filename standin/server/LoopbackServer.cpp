@@ -78,8 +78,13 @@ void LoopbackServer::AcceptClients()
 
 void LoopbackServer::Serve(Client& client) const
 {
-    while (const std::optional<HttpRequest> request = client.connection.Receive())
+    for (;;)
+    {
+        const std::optional<HttpRequest> request = client.connection.Receive();
+        if (!request)
+            break;
         m_handler(*request, client.connection);
+    }
     client.connection.Close();
     client.finished = true;
 }

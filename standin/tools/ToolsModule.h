@@ -2,7 +2,8 @@
 
 #include "core/Win32.h"
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+// The linker's name for the header of the module that it links.
+extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier)
 
 // The handle of the tools library itself.
 inline HINSTANCE GetToolsModule()

@@ -99,6 +99,9 @@ void ZoReportCtrlEx::OnTimer(UINT_PTR id)
 
 void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
 {
+    if (!m_lasso)
+        return;
+
     // Copies, because the owner hears of each selection and may end the lasso.
     const Lasso before = *m_lasso;
     m_lasso->corner = ClientToContent(point);

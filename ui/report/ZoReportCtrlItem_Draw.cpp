@@ -116,7 +116,8 @@ void ZoReportCtrlItem::AdjustFont(const IZoReportItemView& view, ZoFontDescripto
 
     const ZoReportStyle& style = view.GetItemStyle();
     descriptor.height *= static_cast<double>(style.topLevelFontSizePercent) / kPercent;
-    descriptor.weight = ::MulDiv(descriptor.weight, style.topLevelFontWeightPercent, kPercent);
+    descriptor.weight = static_cast<std::uint32_t>(
+        ::MulDiv(static_cast<int>(descriptor.weight), style.topLevelFontWeightPercent, kPercent));
 }
 
 void ZoReportCtrlItem::DrawSelection(const IZoReportItemView& view, IZoImage& canvas, const ZoRect& rect,

@@ -120,8 +120,12 @@ bool ZoReportCtrl::TypeAhead(wchar_t character)
 
 void ZoReportCtrl::OnTypingTick()
 {
-    if (m_typingPauseMs && (*m_typingPauseMs += kTypingTickMs) < kTypingWindowMs)
-        return;
+    if (m_typingPauseMs)
+    {
+        *m_typingPauseMs += kTypingTickMs;
+        if (*m_typingPauseMs < kTypingWindowMs)
+            return;
+    }
 
     m_typingPauseMs.reset();
     KillTimer(REPORT_TIMER_TYPING);

@@ -105,6 +105,7 @@ void ZoReportDrawItemCache::Animate(ZoPoint cursor, bool mouseOver)
 
     // A draw item may repaint the control from its step, which changes the map.
     std::vector<const ZoReportCtrlItem*> items;
+    items.reserve(m_inUse.size());
     for (const auto& [item, drawItem] : m_inUse)
         items.push_back(item);
     for (const ZoReportCtrlItem* item : items)

@@ -14,7 +14,8 @@ public:
     CReferenceCountedObjectSmartPtr(const CReferenceCountedObjectSmartPtr& other) { Assign(other.Get()); }
     CReferenceCountedObjectSmartPtr& operator=(const CReferenceCountedObjectSmartPtr& other)
     {
-        Assign(other.Get());
+        if (&other != this)
+            Assign(other.Get());
         return *this;
     }
     ~CReferenceCountedObjectSmartPtr() { Assign(nullptr); }
