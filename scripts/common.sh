@@ -4,6 +4,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Wine's loader needs room at fixed addresses, and in a randomised layout it now and then finds none: the program then
+# ends at once, silently. So a script runs again in a fixed layout, which all that it starts inherits.
+fixed_layout=0x0040000
+if ! ((16#$(</proc/self/personality) & fixed_layout)); then
+    exec setarch "$(uname -m)" --addr-no-randomize "$0" "$@"
+fi
+
 say() { printf '%s\n' "$*" >&2; }
 
 die() {
