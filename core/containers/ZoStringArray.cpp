@@ -61,8 +61,11 @@ void ZoStringArray::Split(const ZoString& text, ZoTextView delimiter, bool trim)
     // Writing into the old elements reuses their blocks.
     int count = 0;
     ZoStringTokenizer tokenizer(source.View(), separator.View(), trim);
-    while (const std::optional<std::wstring_view> part = tokenizer.Next())
+    for (;;)
     {
+        const std::optional<std::wstring_view> part = tokenizer.Next();
+        if (!part)
+            break;
         if (count == GetCount())
             Add(ZoString());
 

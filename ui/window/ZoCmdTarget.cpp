@@ -127,8 +127,11 @@ void ZoCmdTarget::PumpCommands(IPumpFilter* filter)
         return;
 
     int index = 0;
-    while (const std::optional<ZoCmd> command = TakeNextCommand(filter, index))
+    for (;;)
     {
+        const std::optional<ZoCmd> command = TakeNextCommand(filter, index);
+        if (!command)
+            return;
         if (command->internal)
         {
             RunTimerRequest(*command);

@@ -189,7 +189,7 @@ bool ZoEditCtrlData::HasTypeAheadOffer() const
 
 bool ZoEditCtrlData::AcceptTypeAhead()
 {
-    if (!HasTypeAheadOffer() || IsReadOnly())
+    if (!m_typeAhead || !HasTypeAheadOffer() || IsReadOnly())
         return false;
 
     m_tokens.SetText(m_typeAhead->token, m_typeAhead->text);
