@@ -6,32 +6,27 @@
 #include <span>
 #include <utility>
 
-// The base of a tree's node: it owns the node's children. Their array is made with the first child, since most nodes
-// are leaves.
+// The base of a tree's node: it owns the node's children. Their array lives in the node itself, since a tree is built
+// one node at a time and a separate block for each list would double the work of making and freeing it; a leaf's
+// array holds no block at all.
 template <typename Node>
 class ZoOwnedChildren
 {
 public:
     virtual ~ZoOwnedChildren() = default;
 
-    [[nodiscard]] int GetChildCount() const { return m_children ? m_children->GetCount() : 0; }
+    [[nodiscard]] int GetChildCount() const { return m_children.GetCount(); }
 
     // In the order in which they were added; none is null.
-    [[nodiscard]] std::span<Node* const> GetChildren() const
-    {
-        return m_children ? std::span<Node* const>(*m_children) : std::span<Node* const>();
-    }
+    [[nodiscard]] std::span<Node* const> GetChildren() const { return m_children; }
 
     // Ignores a null child.
     void AddChild(std::unique_ptr<Node> child)
     {
-        if (!child)
-            return;
-        if (!m_children)
-            m_children = std::make_unique<ZoOwnedPtrArray<Node>>();
-        m_children->Add(std::move(child));
+        if (child)
+            m_children.Add(std::move(child));
     }
 
 private:
-    std::unique_ptr<ZoOwnedPtrArray<Node>> m_children;
+    ZoOwnedPtrArray<Node> m_children;
 };
