@@ -27,6 +27,22 @@ public:
             m_children.Add(std::move(child));
     }
 
+    // Appends the nodes of `nodes` from `first` on, which leave it, with room for exactly those: a reader that
+    // gathers a list before it makes the list's node wastes no slots.
+    void AdoptChildren(ZoOwnedPtrArray<Node>& nodes, int first)
+    {
+        const int count = nodes.GetCount();
+        if (first >= count)
+            return;
+
+        m_children.SetCapacity(m_children.GetCount() + count - first, /*exact=*/true);
+        for (int index = first; index < count; ++index)
+            m_children.Add(nodes[index]);
+        // From the back, so that no node moves; each now belongs to the children.
+        for (int index = count - 1; index >= first; --index)
+            (void)nodes.Detach(index).release();
+    }
+
 private:
     ZoOwnedPtrArray<Node> m_children;
 };

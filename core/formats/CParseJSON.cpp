@@ -78,8 +78,9 @@ public:
 
     int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
 
-    void ReadObject(CNode& parent, int depth)
+    void ReadObject(CNode& node, int depth)
     {
+        const int firstMember = m_pending.GetCount();
         Advance();
         while (HasMoreBefore(L'}'))
         {
@@ -91,8 +92,9 @@ public:
 
             m_position = std::find(m_position, m_end, L':');
             Advance();
-            ReadChild(parent, m_sharedTexts.Unescape(*key), depth);
+            ReadChild(m_sharedTexts.Unescape(*key), depth);
         }
+        node.AdoptChildren(m_pending, firstMember);
         Advance();
         SkipWhitespace();
     }
@@ -175,8 +177,9 @@ private:
         return m_sharedTexts.Share(text);
     }
 
-    void ReadArray(CNode& parent, int depth)
+    void ReadArray(CNode& node, int depth)
     {
+        const int firstElement = m_pending.GetCount();
         Advance();
         for (int index = 0; HasMoreBefore(L']'); ++index)
         {
@@ -184,23 +187,24 @@ private:
                 m_indexNames.Add(ZoString::FromInt64(index));
 
             const bool isScalar = !IsAtContainer();
-            ReadChild(parent, m_indexNames[index], depth);
+            ReadChild(m_indexNames[index], depth);
             if (!isScalar)
                 SkipComma();
         }
+        node.AdoptChildren(m_pending, firstElement);
         Advance();
         SkipWhitespace();
     }
 
     bool IsAtContainer() const { return IsAt(L'{') || IsAt(L'['); }
 
-    // `depth` is that of the parent.
-    void ReadChild(CNode& parent, ZoString name, int depth)
+    // Adds a member or an element to the pending nodes; `depth` is that of its parent.
+    void ReadChild(ZoString name, int depth)
     {
         SkipWhitespace();
         if (!IsAtContainer())
         {
-            parent.AddChild(std::make_unique<CNode>(std::move(name), ReadScalar()));
+            m_pending.Add(std::make_unique<CNode>(std::move(name), ReadScalar()));
             return;
         }
         if (depth == CParseJSON::kMaxDepth)
@@ -214,7 +218,7 @@ private:
             ReadObject(*child, depth + 1);
         else
             ReadArray(*child, depth + 1);
-        parent.AddChild(std::move(child));
+        m_pending.Add(std::move(child));
     }
 
     const ZoString& m_text;
@@ -222,6 +226,9 @@ private:
     const wchar_t* m_end;
     SharedTexts m_sharedTexts;
     ZoStringArray m_indexNames;
+    // The nodes read so far of every object and array that is open, innermost last. A list's node takes them over
+    // when it ends, so that each list is made once at its final size.
+    ZoOwnedPtrArray<CNode> m_pending;
 };
 
 ZoStringArray SplitPath(const ZoString& path)
