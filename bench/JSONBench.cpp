@@ -27,23 +27,25 @@ std::string MakeReply(int deviceCount)
 }
 
 // From the reply's bytes, as the peer starts, to the freed tree.
-double TimeReader(const std::string& reply)
+void ReadReply(const std::string& reply)
 {
-    return Bench::Time([&] {
-        ZoString text;
-        text.SetFromUTF8(reply);
-        CParseJSON json;
-        int position = 0;
-        CParseJSON::ParseObject(text, position, json.GetRoot());
-        Bench::Keep(json);
-    });
+    ZoString text;
+    text.SetFromUTF8(reply);
+    CParseJSON json;
+    int position = 0;
+    CParseJSON::ParseObject(text, position, json.GetRoot());
+    Bench::Keep(json);
 }
 
+// Each pair is timed in turns, so that the load of other work on the machine falls on both sides alike.
 const Bench kJSON("json", [] {
     const std::string reply = MakeReply(kDeviceCount);
-    const double ours = TimeReader(reply);
-    const double peer = Bench::Time([&] { Bench::Keep(nlohmann::json::parse(reply)); });
+    const auto [ours, peer] =
+        Bench::TimeInTurns([&] { ReadReply(reply); }, [&] { Bench::Keep(nlohmann::json::parse(reply)); });
     Bench::Report("Parse a 5,000-device reply / nlohmann-json", ours / peer, 1.0);
-    Bench::Report("Parse ten times the text / once", TimeReader(MakeReply(10 * kDeviceCount)) / ours, 12);
+
+    const std::string longReply = MakeReply(10 * kDeviceCount);
+    const auto [longer, once] = Bench::TimeInTurns([&] { ReadReply(longReply); }, [&] { ReadReply(reply); });
+    Bench::Report("Parse ten times the text / once", longer / once, 12);
 });
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/text/ZoEscapeDecoder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace
@@ -16,11 +17,55 @@ std::optional<ZoEscape> ReadJSONEscape(std::wstring_view text)
     return unicode ? unicode : ZoReadBackslashEscape(text);
 }
 
-ZoString Unescape(ZoString text)
+// The raw text of a key or a string value, as it stands between its quotes.
+struct QuotedText
 {
-    ZoDecodeEscapes(text, L'\\', ReadJSONEscape);
-    return text;
-}
+    std::wstring_view raw;
+    bool hasEscapes = false;
+};
+
+// A reply repeats the same few keys and values for every record, so equal texts share one block. Each text has one
+// slot, chosen by its hash, and a new text takes the slot over: a look-up costs one comparison, and a reply that goes
+// on to new texts only stops gaining from the cache.
+class SharedTexts
+{
+public:
+    ZoString Share(std::wstring_view text)
+    {
+        // Made on first use, since reading a single value needs no cache.
+        if (m_slots.IsEmpty())
+            m_slots.SetSize(kSlotCount);
+        const std::uint32_t hash = ZoStringKeyTraits<ZoKeyCase::Exact>::Hash(text);
+        Slot& slot = m_slots[static_cast<int>(hash % kSlotCount)];
+        if (slot.hash != hash || slot.text.View() != text)
+            slot = {ZoString(text), hash};
+        return slot.text;
+    }
+
+    // Escaped texts are rare, so they are decoded into blocks of their own.
+    ZoString Unescape(const QuotedText& text)
+    {
+        if (!text.hasEscapes)
+            return Share(text.raw);
+
+        ZoString decoded(text.raw);
+        ZoDecodeEscapes(decoded, L'\\', ReadJSONEscape);
+        return decoded;
+    }
+
+private:
+    // Enough for the keys and usual values of a reply, with room to spare against collisions.
+    static constexpr int kSlotCount = 1024;
+
+    // The hash spares a look at the text itself, which is rarely in the cache, for a text that differs.
+    struct Slot
+    {
+        ZoString text;
+        std::uint32_t hash = 0;
+    };
+
+    ZoArray<Slot> m_slots;
+};
 
 // One walk over a text. The position only ever moves forward, and ending the parse means moving it to the end.
 class JSONReader
@@ -33,21 +78,23 @@ public:
 
     int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
 
-    void ReadObject(CNode& parent, int depth)
+    void ReadObject(CNode& node, int depth)
     {
+        const int firstMember = m_pending.GetCount();
         Advance();
         while (HasMoreBefore(L'}'))
         {
             // Whatever stands between two members, the comma included, is passed over.
             m_position = std::find(m_position, m_end, L'"');
-            const std::optional<std::wstring_view> key = ReadQuoted();
+            const std::optional<QuotedText> key = ReadQuoted();
             if (!key)
                 break;
 
             m_position = std::find(m_position, m_end, L':');
             Advance();
-            ReadChild(parent, Unescape(Share(*key)), depth);
+            ReadChild(m_sharedTexts.Unescape(*key), depth);
         }
+        node.AdoptChildren(m_pending, firstMember);
         Advance();
         SkipWhitespace();
     }
@@ -59,18 +106,15 @@ public:
             return ReadBareValue();
 
         // A reply that stops at or before a closing quote was cut, and the value may be too.
-        const std::optional<std::wstring_view> text = ReadQuoted();
+        const std::optional<QuotedText> text = ReadQuoted();
         if (!text || m_position == m_end)
             return {};
 
         SkipComma();
-        return Unescape(Share(*text));
+        return m_sharedTexts.Unescape(*text);
     }
 
 private:
-    // Enough for the keys and usual values of a reply; a text that goes on to new ones gains nothing from sharing.
-    static constexpr int kMaxSharedTexts = 1024;
-
     bool IsAt(wchar_t c) const { return m_position != m_end && *m_position == c; }
 
     void Advance()
@@ -79,7 +123,10 @@ private:
             ++m_position;
     }
 
-    void SkipWhitespace() { m_position = std::find_if_not(m_position, m_end, ZoStringGlobals::IsSpace); }
+    void SkipWhitespace()
+    {
+        m_position = std::find_if_not(m_position, m_end, [](wchar_t c) { return ZoStringGlobals::IsSpace(c); });
+    }
 
     void SkipComma()
     {
@@ -94,28 +141,20 @@ private:
         return m_position != m_end && *m_position != closingBracket;
     }
 
-    // A reply repeats the same few keys and values for every record, so they share their blocks.
-    ZoString Share(std::wstring_view text)
-    {
-        if (const ZoString* shared = m_sharedTexts.Lookup(text))
-            return *shared;
-
-        ZoString copy(text);
-        if (m_sharedTexts.GetCount() < kMaxSharedTexts)
-            m_sharedTexts.SetAt(text, copy);
-        return copy;
-    }
-
     // The raw text between the quote at the position and its closing one.
-    std::optional<std::wstring_view> ReadQuoted()
+    std::optional<QuotedText> ReadQuoted()
     {
         Advance();
+        bool hasEscapes = false;
         for (const wchar_t* start = m_position; m_position != m_end; Advance())
         {
             if (*m_position == L'"')
-                return std::wstring_view(start, m_position++);
+                return QuotedText{std::wstring_view(start, m_position++), hasEscapes};
             if (*m_position == L'\\')
+            {
+                hasEscapes = true;
                 ++m_position;
+            }
         }
         return std::nullopt;
     }
@@ -135,11 +174,12 @@ private:
 
         while (!text.empty() && ZoStringGlobals::IsSpace(text.back()))
             text.remove_suffix(1);
-        return Share(text);
+        return m_sharedTexts.Share(text);
     }
 
-    void ReadArray(CNode& parent, int depth)
+    void ReadArray(CNode& node, int depth)
     {
+        const int firstElement = m_pending.GetCount();
         Advance();
         for (int index = 0; HasMoreBefore(L']'); ++index)
         {
@@ -147,23 +187,24 @@ private:
                 m_indexNames.Add(ZoString::FromInt64(index));
 
             const bool isScalar = !IsAtContainer();
-            ReadChild(parent, m_indexNames[index], depth);
+            ReadChild(m_indexNames[index], depth);
             if (!isScalar)
                 SkipComma();
         }
+        node.AdoptChildren(m_pending, firstElement);
         Advance();
         SkipWhitespace();
     }
 
     bool IsAtContainer() const { return IsAt(L'{') || IsAt(L'['); }
 
-    // `depth` is that of the parent.
-    void ReadChild(CNode& parent, ZoString name, int depth)
+    // Adds a member or an element to the pending nodes; `depth` is that of its parent.
+    void ReadChild(ZoString name, int depth)
     {
         SkipWhitespace();
         if (!IsAtContainer())
         {
-            parent.AddChild(std::make_unique<CNode>(std::move(name), ReadScalar()));
+            m_pending.Add(std::make_unique<CNode>(std::move(name), ReadScalar()));
             return;
         }
         if (depth == CParseJSON::kMaxDepth)
@@ -177,14 +218,17 @@ private:
             ReadObject(*child, depth + 1);
         else
             ReadArray(*child, depth + 1);
-        parent.AddChild(std::move(child));
+        m_pending.Add(std::move(child));
     }
 
     const ZoString& m_text;
     const wchar_t* m_position;
     const wchar_t* m_end;
-    ZoStringMap<ZoString, ZoKeyCase::Exact> m_sharedTexts;
+    SharedTexts m_sharedTexts;
     ZoStringArray m_indexNames;
+    // The nodes read so far of every object and array that is open, innermost last. A list's node takes them over
+    // when it ends, so that each list is made once at its final size.
+    ZoOwnedPtrArray<CNode> m_pending;
 };
 
 ZoStringArray SplitPath(const ZoString& path)

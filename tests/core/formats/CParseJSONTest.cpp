@@ -111,3 +111,26 @@ TEST(CParseJSON, ParseValueMovesPastOneComma)
     EXPECT_EQ(CParseJSON::ParseValue(text, position), L"12");
     EXPECT_EQ(text.Mid(position), L"]");
 }
+
+TEST(CParseJSON, ReadsEveryTextOfALongReplyAsItStands)
+{
+    // Far more distinct texts than a reply usually repeats, many of them alike but for their ends, and each
+    // repeated at a distance.
+    constexpr int kRecords = 3000;
+    ZoString reply = L"{";
+    for (int record = 0; record < kRecords; ++record)
+        reply.AppendFormat(LR"("r%d":{"name":"Room %d","n":%d,"e":"\u0041%d"},)", record, record % 700, record % 7,
+                           record);
+    reply += L"}";
+
+    const CParseJSON json = Parse(reply);
+    ASSERT_EQ(json.GetRoot().GetChildCount(), kRecords);
+    for (int record = 0; record < kRecords; ++record)
+    {
+        const CParseJSON::CNode* node = json.FindNode(ZoString::Format(L"r%d", record));
+        ASSERT_NE(node, nullptr) << record;
+        EXPECT_EQ(node->GetChildValue(L"name"), ZoString::Format(L"Room %d", record % 700)) << record;
+        EXPECT_EQ(node->GetChildValue(L"n"), ZoString::FromInt64(record % 7)) << record;
+        EXPECT_EQ(node->GetChildValue(L"e"), ZoString::Format(L"A%d", record)) << record;
+    }
+}
