@@ -88,18 +88,32 @@ start_wine() {
     detached wine cmd /c exit
 }
 
-# Runs a command that may leave processes behind, without our output and our locks.
-detached() {
-    "$@" </dev/null >/dev/null 2>&1 8>&- 9>&-
+# Checks that serve or expect the default server's port take turns with those of every checkout on the machine, since
+# only one program can hold it. The turn lasts until release_default_port or the end of the script.
+hold_default_port() {
+    exec 7>>"${TMPDIR:-/tmp}/gal_lights-port-52125.lock"
+    flock --nonblock 7 || { say "Waiting for another check that uses port 52125 to finish" && flock 7; }
 }
 
-# The tests need the cursor, the focus and the registry to themselves, so such sessions take turns.
+release_default_port() {
+    exec 7>&-
+}
+
+# Runs a command that may leave processes behind, without our output and our locks.
+detached() {
+    "$@" </dev/null >/dev/null 2>&1 7>&- 8>&- 9>&-
+}
+
+# start_test_session [NAME]: a display of its own and the Wine prefix build/wine/NAME (test by default). Tests need the
+# registry of their prefix to themselves, so sessions on one prefix take turns; the cursor and the focus belong to the
+# display, which no other session shares.
 start_test_session() {
+    local name=${1:-test}
     mkdir -p "$root/build/wine"
-    exec 9>"$root/build/wine/test.turn"
-    flock --nonblock 9 || { say "Waiting for another test run to finish" && flock 9; }
+    exec 9>"$root/build/wine/$name.turn"
+    flock --nonblock 9 || { say "Waiting for another test run on build/wine/$name to finish" && flock 9; }
     start_display
-    start_wine test
+    start_wine "$name"
     # The display has no window manager, for which Wine would wait two seconds whenever a dialog closes.
     detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Uses scripts/run as a person would, without a display, and compares what it prints.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
+source "$(dirname "$0")/../../scripts/common.sh"
+cd "$root"
 unset DISPLAY
+hold_default_port
 
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT

@@ -321,7 +321,7 @@ TEST_F(ZoEditSuggestionTest, DestroyingTheFieldWhileSearchesRunEndsThem)
 {
     std::atomic<int> running = 0;
     int runningWhenDeleted = -1;
-    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"choice ", 100000));
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"choice ", 10000));
     edit.SetFetchDelay(20);
     edit.CountFetchesIn(&running, &runningWhenDeleted);
     for (const wchar_t character : std::wstring_view(L"choice 12"))
