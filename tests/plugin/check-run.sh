@@ -44,16 +44,18 @@ refuses 'needs a display' --configure
 
 # Another program holds the simulated server's port.
 if command -v python3 >/dev/null; then
-    python3 -c 'import socket, time
+    coproc holder {
+        exec python3 -c 'import socket, time
 s = socket.socket()
 s.bind(("127.0.0.1", 52125))
 s.listen()
-time.sleep(900)' &
-    holder=$!
-    trap 'kill "$holder" 2>/dev/null; rm -f "$errors"' EXIT
-    sleep 1
+print("listening", flush=True)
+time.sleep(900)'
+    }
+    trap 'kill "$holder_PID" 2>/dev/null; rm -f "$errors"' EXIT
+    read -r -t 30 -u "${holder[0]}" _ || { echo 'python3 could not hold port 52125' >&2 && exit 1; }
     refuses 'port 52125 is in use' --list
-    kill "$holder"
+    kill "$holder_PID"
 else
     echo 'Without python3 nothing holds the port, so that refusal is not tried.' >&2
 fi
