@@ -88,10 +88,13 @@ start_wine() {
     detached wine cmd /c exit
 }
 
-# Checks that serve or expect the default server's port take turns with those of every checkout on the machine, since
-# only one program can hold it. The turn lasts until release_default_port or the end of the script.
+# Checks that serve or expect the default server's port take turns with those of every checkout that shares the
+# temporary folder, since only one program on the machine can hold it. The turn lasts until release_default_port or the
+# end of the script. The lock is opened for reading, which a file that another user made still allows.
 hold_default_port() {
-    exec 7>>"${TMPDIR:-/tmp}/gal_lights-port-52125.lock"
+    local lock=${TMPDIR:-/tmp}/gal_lights-port-52125.lock
+    [[ -e $lock ]] || : >>"$lock"
+    exec 7<"$lock"
     flock --nonblock 7 || { say "Waiting for another check that uses port 52125 to finish" && flock 7; }
 }
 
@@ -119,6 +122,8 @@ start_test_session() {
 }
 
 end_session() {
+    # Once ending, it ends whole: a second stop must not cut short the steps that end Wine.
+    trap '' INT TERM
     if [[ -n ${wine_started:-} ]] && flock --exclusive --nonblock 8; then
         wineserver --kill 2>/dev/null || true
         wineserver --wait

@@ -52,10 +52,13 @@ s.listen()
 print("listening", flush=True)
 time.sleep(900)'
     }
-    trap 'kill "$holder_PID" 2>/dev/null; rm -f "$errors"' EXIT
-    read -r -t 30 -u "${holder[0]}" _ || { echo 'python3 could not hold port 52125' >&2 && exit 1; }
+    # Bash forgets a coprocess's variables once it has ended.
+    holder_pid=$holder_PID
+    holder_output=${holder[0]}
+    trap 'kill "$holder_pid" 2>/dev/null; rm -f "$errors"' EXIT
+    read -r -t 30 -u "$holder_output" _ || { echo 'python3 could not hold port 52125' >&2 && exit 1; }
     refuses 'port 52125 is in use' --list
-    kill "$holder_PID"
+    kill "$holder_pid"
 else
     echo 'Without python3 nothing holds the port, so that refusal is not tried.' >&2
 fi
