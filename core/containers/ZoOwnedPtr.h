@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
+
 #include <concepts>
 #include <memory>
 #include <utility>
 
 // Holds one object, or one array of them, and knows whether it owns it. Beside what std::unique_ptr does, it can
-// merely refer to another's object, so one member serves both "made here" and "lent by the caller".
+// merely refer to another's object, so one member serves both "made here" and "lent by the caller". An object that
+// another module made is deleted through its deleting destructor, which runs in that module.
 template <typename T>
 class ZoOwnedPtr
 {
@@ -69,12 +72,19 @@ private:
         if (old == object || !(oldFlags & kOwned))
             return;
 
-        if constexpr (!std::is_abstract_v<T>)
+        if constexpr (ZoBoundaryDeletable<T>)
         {
-            if (oldFlags & kArray)
-                return delete[] old;
+            old->DeletingDestructor(kZoDeleteFrees);
         }
-        delete old;
+        else
+        {
+            if constexpr (!std::is_abstract_v<T>)
+            {
+                if (oldFlags & kArray)
+                    return delete[] old;
+            }
+            delete old;
+        }
     }
 
     T* m_object = nullptr;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// How a type is shaped when another module reads its table of virtual operations or its fields. The host is built by
+// Microsoft's compiler, so such a type is laid out as Microsoft's x64 C++ ABI lays it out, whichever compiler builds
+// this library; scripts/check-abi lays every boundary header out in both ABIs and compares them.
+//
+// The deleting destructor. That ABI gives a virtual destructor one slot, the scalar deleting destructor
+// `void* (unsigned int flags)`: it destroys the object, frees it too when bit 0 of the flags is set, and answers the
+// object's address. GCC gives a virtual destructor two slots, which would move every later one. So an interface that
+// one module deletes for another declares that slot by hand as `DeletingDestructor`, and keeps its C++ destructor
+// protected and out of the table. Owners delete through ZoBoundaryDeleter (ZoBoundaryPtr, ZoOwnedPtr);
+// implementations define the slot with ZO_DELETING_DESTRUCTOR.
+//
+// Class results. That ABI returns a class, struct or union of any size from a member function through a hidden
+// pointer, the first argument after `this`, to storage that the callee constructs, and answers that pointer. GCC puts
+// the pointer before `this`, or returns a class of 8 bytes or less in RAX. So a boundary virtual spells the pointer
+// out, `virtual ZoRect* GetRect(ZoRect* result) const`; the callee constructs the result with ZoReturn, and a
+// non-virtual inline of the same name gives callers the value through ZoCallReturning.
+//
+// Beyond these: no boundary virtual takes a class that is not trivially copyable by value (the callee destroys it in
+// one ABI, the caller in the other), none is overloaded (the ABIs order overloads differently), and no exception
+// crosses.
+
+// Bit 0 of a deleting destructor's flags: free the memory as well.
+inline constexpr unsigned int kZoDeleteFrees = 1;
+
+// The object's own destructor, and its memory when the flags say so.
+template <class T>
+void* ZoRunDeletingDestructor(T* object, unsigned int flags) noexcept
+{
+    static_assert(std::is_final_v<T> || std::has_virtual_destructor_v<T>,
+                  "the deleting destructor must reach the most derived destructor");
+    if (flags & kZoDeleteFrees)
+        delete object;
+    else
+        object->~T();
+    return object;
+}
+
+// Defines the deleting-destructor slot in a class that implements a boundary interface.
+#define ZO_DELETING_DESTRUCTOR(Class)                                                                                  \
+    void* DeletingDestructor(unsigned int flags) noexcept override                                                     \
+    {                                                                                                                  \
+        return ZoRunDeletingDestructor<Class>(this, flags);                                                            \
+    }
+
+template <class T>
+concept ZoBoundaryDeletable = requires(T* object)
+{
+    object->DeletingDestructor(kZoDeleteFrees);
+};
+
+// Deletes a boundary object through its deleting-destructor slot, which runs in the module that made it.
+struct ZoBoundaryDeleter
+{
+    template <ZoBoundaryDeletable T>
+    void operator()(T* object) const noexcept
+    {
+        object->DeletingDestructor(kZoDeleteFrees);
+    }
+};
+
+template <ZoBoundaryDeletable T>
+using ZoBoundaryPtr = std::unique_ptr<T, ZoBoundaryDeleter>;
+
+// Constructs a boundary call's result in the storage that the caller handed over, and answers its address.
+template <class T, class... Args>
+T* ZoReturn(T* result, Args&&... args)
+{
+    return ::new (static_cast<void*>(result)) T(std::forward<Args>(args)...);
+}
+
+// Calls a slot that constructs its result at the address it is given, and answers that result as a value.
+template <class T, class Slot>
+T ZoCallReturning(Slot&& slot)
+{
+    if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>)
+    {
+        T result;
+        std::forward<Slot>(slot)(&result);
+        return result;
+    }
+    else
+    {
+        alignas(T) std::byte storage[sizeof(T)];
+        T* const result = std::forward<Slot>(slot)(std::launder(reinterpret_cast<T*>(storage)));
+        T value = std::move(*result);
+        std::destroy_at(result);
+        return value;
+    }
+}
