@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoGenericReader.h"
 #include "plugin/LightingSettings.h"
@@ -16,7 +17,7 @@ constexpr int kRuns = 9;
 
 void SendThroughReader(const std::wstring& url, const wchar_t* method, std::string_view body)
 {
-    const std::unique_ptr<IZoGenericReader> reader(CreateGenericReader(url.c_str()));
+    const ZoBoundaryPtr<IZoGenericReader> reader(CreateGenericReader(url.c_str()));
     reader->SetInfo(ZoReaderInfo::kRequestType, method);
     if (!body.empty())
     {

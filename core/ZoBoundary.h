@@ -50,6 +50,7 @@ void* ZoRunDeletingDestructor(T* object, unsigned int flags) noexcept
         return ZoRunDeletingDestructor<Class>(this, flags);                                                            \
     }
 
+// Asked only where the type is complete.
 template <class T>
 concept ZoBoundaryDeletable = requires(T* object)
 {
@@ -59,15 +60,22 @@ concept ZoBoundaryDeletable = requires(T* object)
 // Deletes a boundary object through its deleting-destructor slot, which runs in the module that made it.
 struct ZoBoundaryDeleter
 {
-    template <ZoBoundaryDeletable T>
+    template <class T>
     void operator()(T* object) const noexcept
     {
         object->DeletingDestructor(kZoDeleteFrees);
     }
 };
 
-template <ZoBoundaryDeletable T>
+template <class T>
 using ZoBoundaryPtr = std::unique_ptr<T, ZoBoundaryDeleter>;
+
+// std::make_unique for an object that is deleted through its deleting destructor.
+template <class T, class... Args>
+ZoBoundaryPtr<T> ZoMakeBoundary(Args&&... args)
+{
+    return ZoBoundaryPtr<T>(new T(std::forward<Args>(args)...));
+}
 
 // Constructs a boundary call's result in the storage that the caller handed over, and answers its address.
 template <class T, class... Args>

@@ -26,9 +26,10 @@ class CGallerionLightsPlugin final : public IGallerionPlugin,
 {
 public:
     explicit CGallerionLightsPlugin(IGallerionHost* host);
-    ~CGallerionLightsPlugin() override;
+    ~CGallerionLightsPlugin();
 
     // IGallerionPlugin
+    ZO_DELETING_DESTRUCTOR(CGallerionLightsPlugin)
     int GetInterfaceVersion() override { return kInterfaceVersion; }
     void Update() override;
     BSTR GetProperty(const wchar_t* name, const wchar_t* value) override;

@@ -17,8 +17,10 @@ public:
     ZoOwnedPtr(std::nullptr_t) {}
     explicit ZoOwnedPtr(T* object, bool owned = true) : m_object(object), m_flags(owned ? kOwned : 0) {}
 
-    template <std::derived_from<T> Derived>
-    ZoOwnedPtr(std::unique_ptr<Derived> object) : ZoOwnedPtr(object.release())
+    template <std::derived_from<T> Derived, class Deleter>
+    requires std::same_as<Deleter, std::default_delete<Derived>> || std::same_as<Deleter, ZoBoundaryDeleter> ZoOwnedPtr(
+        std::unique_ptr<Derived, Deleter> object)
+        : ZoOwnedPtr(object.release())
     {
     }
 

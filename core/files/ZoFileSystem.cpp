@@ -1,5 +1,6 @@
 #include "core/files/ZoFileSystem.h"
 
+#include "core/ZoBoundary.h"
 #include "core/files/ZoFileInfo.h"
 #include "core/files/ZoPath.h"
 #include "core/host/HostServices.h"
@@ -124,8 +125,7 @@ std::int64_t GetFileOrURLSize(const ZoFilename& name, bool allowInternet)
         return info.Load(name) ? info.GetSize() : -1;
     }
 
-    const std::unique_ptr<IZoGenericReader> reader(allowInternet ? CreateGenericReader(name.GetPath().c_str())
-                                                                 : nullptr);
+    const ZoBoundaryPtr<IZoGenericReader> reader(allowInternet ? CreateGenericReader(name.GetPath().c_str()) : nullptr);
     if (!reader)
         return -1;
     reader->SetInfo(ZoReaderInfo::kRequestType, L"HEAD");

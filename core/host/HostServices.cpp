@@ -1,5 +1,6 @@
 #include "core/host/HostServices.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoProductInfo.h"
 #include "core/host/api/IZoUIContext.h"
@@ -112,14 +113,14 @@ IZoFontFactory& GetHostFontFactory()
     return Required(GetHostImageApp().GetFontFactory());
 }
 
-std::unique_ptr<IZoImage> CreateHostImage()
+ZoBoundaryPtr<IZoImage> CreateHostImage()
 {
-    return std::unique_ptr<IZoImage>(GetHostImageApp().CreateImage());
+    return ZoBoundaryPtr<IZoImage>(GetHostImageApp().CreateImage());
 }
 
-std::unique_ptr<IZoImage> CreateHostImage(ZoSize size)
+ZoBoundaryPtr<IZoImage> CreateHostImage(ZoSize size)
 {
-    std::unique_ptr<IZoImage> image = CreateHostImage();
+    ZoBoundaryPtr<IZoImage> image = CreateHostImage();
     if (!image || !image->Create(size.Width(), size.Height()))
         return nullptr;
     return image;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/IMainThreadMessageManager.h"
 #include "core/host/api/IZoDialogs.h"
 #include "core/host/api/IZoFocusTracker.h"
@@ -54,9 +55,9 @@ IZoSkinElement* FindSkinElement(const wchar_t* section, const wchar_t* name, boo
 IZoImageApp& GetHostImageApp();
 IZoFontFactory& GetHostFontFactory();
 // An image without pixels.
-std::unique_ptr<IZoImage> CreateHostImage();
+ZoBoundaryPtr<IZoImage> CreateHostImage();
 // A transparent image, or null when one of that size cannot be made.
-std::unique_ptr<IZoImage> CreateHostImage(ZoSize size);
+ZoBoundaryPtr<IZoImage> CreateHostImage(ZoSize size);
 
 // Writes one line to the host's log, if there is one. The source is the class and operation, as "ZoThread::Stop".
 template <typename... Args>

@@ -7,6 +7,7 @@
 #include "core/host/api/IZoImageApp.h"
 #include "core/host/api/IZoProductInfo.h"
 #include "core/host/api/IZoTools.h"
+#include "core/host/api/ZoBstr.h"
 #include "core/system/ZoCriticalSection.h"
 #include "core/system/ZoLibrary.h"
 #include "core/system/ZoProcessInfo.h"

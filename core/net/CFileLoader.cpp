@@ -1,5 +1,6 @@
 #include "core/net/CFileLoader.h"
 
+#include "core/ZoBoundary.h"
 #include "core/containers/ZoUniqueList.h"
 #include "core/files/ZoFile.h"
 #include "core/host/HostServices.h"
@@ -116,7 +117,7 @@ bool CFileLoader::Load(const ZoFilename& source, const FileLoaderTarget& target)
     if (target.buffer)
         target.buffer->Free();
 
-    const std::unique_ptr<IZoWaitMessage> waitMessage = CreateWaitMessage(source);
+    const ZoBoundaryPtr<IZoWaitMessage> waitMessage = CreateWaitMessage(source);
     const bool loaded = m_options.useReaderForFiles || target.stream
                             ? Download(source, target, waitMessage.get())
                             : target.buffer && LoadLocalFile(source, *target.buffer);
@@ -168,14 +169,14 @@ void CFileLoader::EndLoad()
     m_busy = false;
 }
 
-std::unique_ptr<IZoWaitMessage> CFileLoader::CreateWaitMessage(const ZoFilename& source)
+ZoBoundaryPtr<IZoWaitMessage> CFileLoader::CreateWaitMessage(const ZoFilename& source)
 {
     if (!m_options.showWaitMessage)
         return nullptr;
 
     if (m_options.description.IsEmpty())
         m_options.description = ZoTranslate(source.IsURL() ? L"Internet resource" : L"Local resource");
-    return std::unique_ptr<IZoWaitMessage>(GetHostDialogs().CreateWaitMessage(
+    return ZoBoundaryPtr<IZoWaitMessage>(GetHostDialogs().CreateWaitMessage(
         m_options.waitMessageText.c_str(), m_options.waitMessageDelayMs, /*minimumShowMs=*/0,
         m_options.waitMessageOption, /*owner=*/nullptr, /*style=*/0, this));
 }

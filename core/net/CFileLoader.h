@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/containers/ZoBuffer.h"
 #include "core/containers/ZoStringArray.h"
 #include "core/files/ZoFilename.h"
@@ -23,7 +24,7 @@ public:
     CFileLoader();
     CFileLoader(const CFileLoader&) = delete;
     CFileLoader& operator=(const CFileLoader&) = delete;
-    ~CFileLoader() override;
+    ~CFileLoader();
 
     // The options outlast a load; change them only between loads.
     FileLoaderOptions& GetOptions() { return m_options; }
@@ -60,7 +61,7 @@ private:
 
     void BeginLoad();
     void EndLoad();
-    std::unique_ptr<IZoWaitMessage> CreateWaitMessage(const ZoFilename& source);
+    ZoBoundaryPtr<IZoWaitMessage> CreateWaitMessage(const ZoFilename& source);
     bool LoadLocalFile(const ZoFilename& source, ZoBuffer& buffer) const;
 
     bool Download(const ZoFilename& source, const FileLoaderTarget& target, IZoWaitMessage* waitMessage);
@@ -84,6 +85,6 @@ private:
 
     // Keeps the reader from being released or replaced while another thread aborts it.
     ZoCriticalSection m_lock;
-    std::unique_ptr<IZoGenericReader> m_reader;
+    ZoBoundaryPtr<IZoGenericReader> m_reader;
     std::atomic<bool> m_busy = false;
 };

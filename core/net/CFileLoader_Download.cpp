@@ -3,7 +3,9 @@
 #include "core/files/ZoFileInfo.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoDateParser.h"
+#include "core/host/api/IZoGenericReader.h"
 #include "core/host/api/IZoTools.h"
+#include "core/host/api/ZoBstr.h"
 #include "core/net/FileLoaderTransfer.h"
 #include "core/net/ZoGzipDecoder.h"
 
@@ -25,7 +27,7 @@ double GetLastModified(const ZoString& headers)
 
 bool IsGzipEncoded(IZoGenericReader& reader)
 {
-    ZoString encoding = reader.GetInfo(ZoReaderInfo::kContentEncoding).c_str();
+    ZoString encoding = ZoBstr::Adopt(reader.GetInfo(ZoReaderInfo::kContentEncoding)).c_str();
     encoding.MakeLower();
     return encoding.Find(L"gzip") >= 0;
 }
@@ -85,9 +87,9 @@ bool CFileLoader::OpenReader(bool isURL)
     }
 
     const bool opened = m_reader->Open();
-    m_location = m_reader->GetInfo(ZoReaderInfo::kLocation).c_str();
-    m_allHeaders = m_reader->GetInfo(ZoReaderInfo::kAllHeaders).c_str();
-    m_statusCode = m_reader->GetInfo(ZoReaderInfo::kStatusCode).c_str();
+    m_location = ZoBstr::Adopt(m_reader->GetInfo(ZoReaderInfo::kLocation)).c_str();
+    m_allHeaders = ZoBstr::Adopt(m_reader->GetInfo(ZoReaderInfo::kAllHeaders)).c_str();
+    m_statusCode = ZoBstr::Adopt(m_reader->GetInfo(ZoReaderInfo::kStatusCode)).c_str();
     return opened;
 }
 

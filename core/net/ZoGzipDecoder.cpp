@@ -1,5 +1,6 @@
 #include "core/net/ZoGzipDecoder.h"
 
+#include "core/ZoBoundary.h"
 #include "core/containers/ZoBuffer.h"
 #include "core/files/ZoFile.h"
 #include "core/files/ZoFileSystem.h"
@@ -18,7 +19,7 @@ constexpr int kPieceSize = 16384;
 
 // Hands every piece to `consume` and deletes the stream. True when the stream ended soundly and all was consumed.
 template <typename Consume>
-bool Drain(std::unique_ptr<IZoDecompressStream> stream, Consume consume)
+bool Drain(ZoBoundaryPtr<IZoDecompressStream> stream, Consume consume)
 {
     std::array<std::byte, kPieceSize> piece;
     for (;;)
@@ -52,7 +53,7 @@ ZoGzipDecoder::~ZoGzipDecoder() = default;
 bool ZoGzipDecoder::DecodeBuffer(ZoBuffer& out, const void* data, int size)
 {
     out.Free();
-    std::unique_ptr<IZoDecompressStream> stream(m_factory ? m_factory->OpenBuffer(data, size) : nullptr);
+    ZoBoundaryPtr<IZoDecompressStream> stream(m_factory ? m_factory->OpenBuffer(data, size) : nullptr);
     if (!stream)
         return false;
 
@@ -65,7 +66,7 @@ bool ZoGzipDecoder::DecodeFile(const ZoString& source, ZoString& target)
 {
     if (target.IsEmpty())
         target = source;
-    std::unique_ptr<IZoDecompressStream> stream(m_factory ? m_factory->OpenFile(source.c_str()) : nullptr);
+    ZoBoundaryPtr<IZoDecompressStream> stream(m_factory ? m_factory->OpenFile(source.c_str()) : nullptr);
     if (!stream)
         return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/text/ZoString.h"
 
 #include <memory>
@@ -21,5 +22,5 @@ public:
     [[nodiscard]] bool DecodeFile(const ZoString& source, ZoString& target);
 
 private:
-    std::unique_ptr<IZoDecompressorFactory> m_factory;
+    ZoBoundaryPtr<IZoDecompressorFactory> m_factory;
 };

@@ -2,6 +2,7 @@
 
 #include "plugin/ambrel/AmbrelAPI.h"
 
+#include "core/ZoBoundary.h"
 #include "core/files/ZoPath.h"
 #include "core/host/HostServices.h"
 #include "core/host/ZoMessageBox.h"
@@ -15,9 +16,9 @@ constexpr int kProbeLimitMs = 500;
 constexpr double kBackOffMs = 10'000;
 constexpr int kBusyDelayMs = 100;
 
-std::unique_ptr<IZoBusyIndicator> ShowBusy(const ZoString& text)
+ZoBoundaryPtr<IZoBusyIndicator> ShowBusy(const ZoString& text)
 {
-    return std::unique_ptr<IZoBusyIndicator>(GetHostDialogs().CreateBusyIndicator(text.c_str(), kBusyDelayMs));
+    return ZoBoundaryPtr<IZoBusyIndicator>(GetHostDialogs().CreateBusyIndicator(text.c_str(), kBusyDelayMs));
 }
 
 ZoString Normalize(ZoString url)

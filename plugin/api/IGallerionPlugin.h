@@ -11,7 +11,8 @@ class IGallerionPlugin
 public:
     static constexpr int kInterfaceVersion = 190056;
 
-    virtual ~IGallerionPlugin() = default;
+    // The deleting destructor: the host ends the plug-in through it (core/ZoBoundary.h).
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     virtual int GetInterfaceVersion() = 0;
 
@@ -21,6 +22,9 @@ public:
     // The host frees the answer. Null for a name that the plug-in does not know.
     virtual BSTR GetProperty(const wchar_t* name, const wchar_t* value) = 0;
     virtual bool SetProperty(const wchar_t* name, const wchar_t* value) = 0;
+
+protected:
+    ~IGallerionPlugin() = default;
 };
 
 // The export "GetGallerionPlugin": the library's plug-in with that index, or null.

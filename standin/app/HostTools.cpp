@@ -1,5 +1,6 @@
 #include "standin/app/HostTools.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/IZoSettingsKey.h"
 #include "core/system/ZoLibrary.h"
 #include "standin/app/HostText.h"
@@ -27,7 +28,7 @@ HostTools::~HostTools()
 
 void HostTools::SelectServer(const std::wstring& url)
 {
-    const std::unique_ptr<IZoSettingsKey> key(m_tools->OpenSettingsKey(L"Properties", ZoSettingsScope::User));
+    const ZoBoundaryPtr<IZoSettingsKey> key(m_tools->OpenSettingsKey(L"Properties", ZoSettingsScope::User));
     if (!key || !key->WriteString(L"LastSelectedAmbrelServer", url.c_str()))
         throw std::runtime_error("the server's address cannot be stored");
 }

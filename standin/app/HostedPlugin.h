@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/ZoSize.h"
 #include "core/system/ZoUniqueHandle.h"
 #include "plugin/api/IGallerionHost.h"
@@ -40,5 +41,5 @@ private:
     // They end in the reverse order: the plug-in destroys its list, and its code goes last.
     ZoModuleHandle m_library;
     std::unique_ptr<HostList> m_list;
-    std::unique_ptr<IGallerionPlugin> m_plugin;
+    ZoBoundaryPtr<IGallerionPlugin> m_plugin;
 };

@@ -130,10 +130,11 @@ void FontFactory::ReleaseFont(IZoFont* font)
         font->Release();
 }
 
-ZoSize FontFactory::MeasureText(const wchar_t* text, const IZoFont* font, std::uint32_t flags, int maxWidth)
+ZoSize* FontFactory::MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                                 int maxWidth)
 {
     const StyledText styled = ReadStyle(text, -1, font);
-    return TextLayout(styled.text, styled.typeface, flags).Measure(maxWidth);
+    return ZoReturn(result, TextLayout(styled.text, styled.typeface, flags).Measure(maxWidth));
 }
 
 void FontFactory::SetLook(const Look& look)

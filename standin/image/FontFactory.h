@@ -33,7 +33,9 @@ public:
     IZoFont* CreateFromDescriptor(const ZoFontDescriptor& descriptor, int flags) override;
     IZoFont* FromHFONT(HFONT font) override;
     void ReleaseFont(IZoFont* font) override;
-    ZoSize MeasureText(const wchar_t* text, const IZoFont* font, std::uint32_t flags, int maxWidth) override;
+    ZoSize* MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                        int maxWidth) override;
+    using IZoFontFactory::MeasureText;
 
     // Fonts that exist, the default one included, stay as they are.
     void SetLook(const Look& look);

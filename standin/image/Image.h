@@ -15,6 +15,8 @@ struct Transfer;
 class Image final : public IZoImage
 {
 public:
+    ZO_DELETING_DESTRUCTOR(Image)
+
     explicit Image(FontFactory& fonts) : m_fonts(fonts) {}
 
     bool Create(int width, int height, HDC compatibleDC = nullptr, int flags = 0) override;
@@ -22,8 +24,10 @@ public:
                      bool overScreen) override;
     bool CopyFrom(const IZoImage& source) override;
     bool IsValid() const override { return !m_buffer.IsEmpty(); }
-    ZoRect GetRect() const override { return m_buffer.GetRect(); }
-    ZoSize GetSize() const override { return m_buffer.GetSize(); }
+    ZoRect* GetRect(ZoRect* result) const override { return ZoReturn(result, m_buffer.GetRect()); }
+    using IZoImage::GetRect;
+    ZoSize* GetSize(ZoSize* result) const override { return ZoReturn(result, m_buffer.GetSize()); }
+    using IZoImage::GetSize;
 
     void SetGDIBufferMode(bool enabled) override { m_wantsDC = enabled; }
     bool HasDC() const override { return m_buffer.GetDC() != nullptr; }
@@ -32,8 +36,9 @@ public:
     void SetClipRect(const ZoRect& rect, bool relativeToOrigin) override;
     ZoRect* GetClipRect(ZoRect& rect, bool relativeToOrigin) const override;
     void SetOrigin(const ZoPoint& origin) override { m_origin = origin; }
-    ZoPoint GetOrigin() const override { return m_origin; }
-    ZoPoint GetDrawOffset() const override { return {}; }
+    ZoPoint* GetOrigin(ZoPoint* result) const override { return ZoReturn(result, m_origin); }
+    using IZoImage::GetOrigin;
+    ZoPoint* GetDrawOffset(ZoPoint* result) const override { return ZoReturn(result); }
 
     ZoDrawMode GetDrawMode() const override { return m_drawMode; }
     void SetDrawMode(ZoDrawMode mode) override { m_drawMode = mode; }
@@ -43,7 +48,7 @@ public:
 
     // The stand-in's popups cast no shadows.
     void SetFrameMode(bool) override {}
-    ZoRect GetFrameInsets() const override { return {}; }
+    ZoRect* GetFrameInsets(ZoRect* result) const override { return ZoReturn(result); }
     void MarkInnerRect(const ZoRect& rect, int edgeWidth, int cornerRadius) override;
 
     void Fill(COLORREF color, int alpha) override { FillRect({}, color, alpha, kOpaque); }
@@ -57,13 +62,15 @@ public:
     void SetAlpha(int alpha, const ZoRect& rect) override;
     void ApplyAlphaGradient(double from, double to, bool vertical, const ZoRect& area) override;
 
-    ZoRect DrawText(const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font, std::uint32_t flags,
-                    int length, int opacity) override;
+    ZoRect* DrawText(ZoRect* result, const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font,
+                     std::uint32_t flags, int length, int opacity) override;
+    using IZoImage::DrawText;
     void DrawTextInRect(const wchar_t* text, ZoRect& rect, COLORREF color, const IZoFont* font, std::uint32_t flags,
                         int opacity) override;
     void DrawTextSimple(const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font,
                         std::uint32_t flags, int length) override;
-    ZoSize MeasureText(const wchar_t* text, const IZoFont* font, std::uint32_t flags, int maxWidth) const override;
+    ZoSize* MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                        int maxWidth) const override;
 
     void DrawTo(IZoImage& target, const ZoRect& destination, int flags) const override;
     void DrawRectTo(IZoImage& target, const ZoRect& destination, const ZoRect& source) const override;

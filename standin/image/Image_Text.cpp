@@ -86,8 +86,8 @@ int AlignDown(const ZoRect& rect, int height, std::uint32_t flags)
 }
 } // namespace
 
-ZoRect Image::DrawText(const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font,
-                       std::uint32_t flags, int length, int opacity)
+ZoRect* Image::DrawText(ZoRect* result, const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font,
+                        std::uint32_t flags, int length, int opacity)
 {
     const FontFactory::StyledText styled = m_fonts.ReadStyle(text, length, font);
     const Typeface& typeface = styled.typeface;
@@ -115,7 +115,7 @@ ZoRect Image::DrawText(const wchar_t* text, const ZoRect& rect, COLORREF color, 
         }
         top += typeface.GetLineHeight();
     }
-    return {rect.left, rect.top, rect.left + neededWidth, rect.bottom};
+    return ZoReturn(result, rect.left, rect.top, rect.left + neededWidth, rect.bottom);
 }
 
 void Image::DrawTextInRect(const wchar_t* text, ZoRect& rect, COLORREF color, const IZoFont* font, std::uint32_t flags,
@@ -130,9 +130,10 @@ void Image::DrawTextSimple(const wchar_t* text, const ZoRect& rect, COLORREF col
     DrawText(text, rect, color, font, flags | ZoTextFlags::kSingleLine, length, kOpaque);
 }
 
-ZoSize Image::MeasureText(const wchar_t* text, const IZoFont* font, std::uint32_t flags, int maxWidth) const
+ZoSize* Image::MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                           int maxWidth) const
 {
-    return m_fonts.MeasureText(text, font, flags, maxWidth);
+    return m_fonts.MeasureText(result, text, font, flags, maxWidth);
 }
 
 void Image::DrawLiteralText(std::wstring_view text, ZoPoint position, const Typeface& typeface, Pixel color,

@@ -9,6 +9,8 @@
 class FileReader final : public IZoGenericReader
 {
 public:
+    ZO_DELETING_DESTRUCTOR(FileReader)
+
     explicit FileReader(const ZoFilename& name);
 
     void SetTimeout(int /*milliseconds*/) override {}
@@ -17,7 +19,7 @@ public:
     void SetInfoList(const wchar_t* /*list*/) override {}
 
     bool Open() override { return !m_aborted && m_file.Open(); }
-    ZoBstr GetInfo(const wchar_t* /*name*/) override { return {}; }
+    BSTR GetInfo(const wchar_t* /*name*/) override { return ::SysAllocString(L""); }
     std::int64_t GetSize() override { return m_file.GetSize(); }
     bool Seek(std::int64_t offset, ZoSeekOrigin origin) override;
     int Read(void* buffer, int size) override;

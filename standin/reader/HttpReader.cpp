@@ -105,7 +105,7 @@ bool HttpReader::Open()
     return ChooseFraming();
 }
 
-ZoBstr HttpReader::GetInfo(const wchar_t* name)
+BSTR HttpReader::GetInfo(const wchar_t* name)
 {
     const ZoString key = name;
     ZoString value;
@@ -117,7 +117,7 @@ ZoBstr HttpReader::GetInfo(const wchar_t* name)
         value = GetHeader(L"Location:");
     else if (key.EqualsNoCase(ZoReaderInfo::kContentEncoding))
         value = GetHeader(L"Content-Encoding:");
-    return value.c_str();
+    return ::SysAllocStringLen(value.c_str(), static_cast<UINT>(value.GetLength()));
 }
 
 bool HttpReader::Seek(std::int64_t offset, ZoSeekOrigin origin)

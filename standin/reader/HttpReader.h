@@ -11,6 +11,8 @@
 class HttpReader final : public IZoGenericReader
 {
 public:
+    ZO_DELETING_DESTRUCTOR(HttpReader)
+
     explicit HttpReader(const ZoString& url) : m_url(url) {}
 
     void SetTimeout(int milliseconds) override { m_timeLimitMs = milliseconds; }
@@ -19,7 +21,7 @@ public:
     void SetInfoList(const wchar_t* list) override;
 
     bool Open() override;
-    ZoBstr GetInfo(const wchar_t* name) override;
+    BSTR GetInfo(const wchar_t* name) override;
     std::int64_t GetSize() override { return m_size; }
     // Forwards only.
     bool Seek(std::int64_t offset, ZoSeekOrigin origin) override;

@@ -19,6 +19,8 @@ class IZoWaitMessageCallback;
 class BusyNotice final : public IZoBusyIndicator, public IZoWaitMessage
 {
 public:
+    ZO_DELETING_DESTRUCTOR(BusyNotice)
+
     // The notices that are open. Nested ones are shown below each other.
     class Stack
     {
@@ -38,7 +40,7 @@ public:
     // With a callback, the card offers to cancel.
     BusyNotice(Stack& stack, const ObserverLink& observer, const wchar_t* text, int delayMs,
                IZoWaitMessageCallback* callback);
-    ~BusyNotice() override;
+    ~BusyNotice();
 
     void SetText(const wchar_t* text) override;
 

@@ -14,6 +14,8 @@ namespace
 class GzipStream : public IZoDecompressStream
 {
 public:
+    ZO_DELETING_DESTRUCTOR(GzipStream)
+
     GzipStream()
     {
         constexpr int kGzipWrapper = 16;
@@ -23,7 +25,7 @@ public:
 
     GzipStream(const GzipStream&) = delete;
     GzipStream& operator=(const GzipStream&) = delete;
-    ~GzipStream() override { inflateEnd(&m_stream); }
+    virtual ~GzipStream() { inflateEnd(&m_stream); }
 
     int Read(void* buffer, int size) override
     {

@@ -6,6 +6,8 @@
 class DecompressorFactory final : public IZoDecompressorFactory
 {
 public:
+    ZO_DELETING_DESTRUCTOR(DecompressorFactory)
+
     IZoDecompressStream* OpenBuffer(const void* data, int size) override;
     IZoDecompressStream* OpenFile(const wchar_t* path) override;
 };

@@ -1,5 +1,6 @@
 #include "standin/tools/Dialogs.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/ZoMessageBoxInfo.h"
 #include "core/system/ZoLibrary.h"
 #include "standin/tools/SettingsStore.h"
@@ -115,7 +116,7 @@ void Dialogs::InitMessageBox(ZoMessageBoxInfo& info, UINT buttons, int defaultId
 
 void Dialogs::ShowMessageBox(ZoMessageBoxInfo& info, bool modal)
 {
-    const std::unique_ptr<IZoSettingsKey> remembered =
+    const ZoBoundaryPtr<IZoSettingsKey> remembered =
         info.dontShowKey.IsEmpty() ? nullptr : m_settings.Open(kDontShowPath, ZoSettingsScope::User);
     if (remembered)
     {
@@ -138,9 +139,9 @@ int Dialogs::GetMessageBoxAnswer(const wchar_t* resultText) const
     return resultText ? ButtonOfText(resultText) : 0;
 }
 
-ZoBstr Dialogs::GetDontShowAgainText(int) const
+ZoBstr* Dialogs::GetDontShowAgainText(ZoBstr* result, int) const
 {
-    return kDontShowText;
+    return ZoReturn(result, kDontShowText);
 }
 
 IZoBusyIndicator* Dialogs::CreateBusyIndicator(const wchar_t* text, int delayMs)

@@ -16,7 +16,8 @@ public:
     void InitMessageBox(ZoMessageBoxInfo& info, UINT buttons, int defaultId, int cancelId) override;
     void ShowMessageBox(ZoMessageBoxInfo& info, bool modal) override;
     int GetMessageBoxAnswer(const wchar_t* resultText) const override;
-    ZoBstr GetDontShowAgainText(int wording) const override;
+    ZoBstr* GetDontShowAgainText(ZoBstr* result, int wording) const override;
+    using IZoDialogs::GetDontShowAgainText;
     IZoBusyIndicator* CreateBusyIndicator(const wchar_t* text, int delayMs) override;
     IZoWaitMessage* CreateWaitMessage(const wchar_t* text, int delayMs, int minimumShowMs, bool cancellable, HWND owner,
                                       int style, IZoWaitMessageCallback* callback, bool topmost, int reserved) override;

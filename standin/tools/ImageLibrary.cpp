@@ -1,5 +1,6 @@
 #include "standin/tools/ImageLibrary.h"
 
+#include "core/ZoBoundary.h"
 #include "core/system/ZoLibrary.h"
 #include "standin/IStandInImageApp.h"
 #include "standin/tools/ToolsModule.h"
@@ -23,10 +24,10 @@ ImageLibrary::~ImageLibrary()
         m_app->Uninitialize(/*standalone=*/false);
 }
 
-std::unique_ptr<IZoImage> ImageLibrary::CreateImage()
+ZoBoundaryPtr<IZoImage> ImageLibrary::CreateImage()
 {
     IStandInImageApp* app = Load();
-    return std::unique_ptr<IZoImage>(app ? app->CreateImage() : nullptr);
+    return ZoBoundaryPtr<IZoImage>(app ? app->CreateImage() : nullptr);
 }
 
 void ImageLibrary::SetScaleFactor(double factor)

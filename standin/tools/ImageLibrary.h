@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/IZoImage.h"
 #include "core/system/ZoCriticalSection.h"
 #include "core/system/ZoUniqueHandle.h"
@@ -16,7 +17,7 @@ public:
     ~ImageLibrary();
 
     // Null when the library is missing.
-    std::unique_ptr<IZoImage> CreateImage();
+    ZoBoundaryPtr<IZoImage> CreateImage();
     void SetScaleFactor(double factor);
     void SetFixedWidthFont(bool enabled);
 

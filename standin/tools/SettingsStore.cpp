@@ -1,5 +1,6 @@
 #include "standin/tools/SettingsStore.h"
 
+#include "core/ZoBoundary.h"
 #include "core/system/ZoUniqueHandle.h"
 
 #include <cwchar>
@@ -11,6 +12,8 @@ constexpr const wchar_t* kSharedRoot = L"Software\\Quorvane\\Stand-in Host";
 class SettingsKey final : public IZoSettingsKey
 {
 public:
+    ZO_DELETING_DESTRUCTOR(SettingsKey)
+
     explicit SettingsKey(ZoKeyHandle key) : m_key(std::move(key)) {}
 
     std::uint32_t ReadInt(const wchar_t* name, int defaultValue, int, int) const override
@@ -20,7 +23,8 @@ public:
         return Read(name, RRF_RT_REG_DWORD, &value, size) == ERROR_SUCCESS ? value : defaultValue;
     }
 
-    ZoBstr ReadString(const wchar_t* name, const wchar_t* defaultValue, int, const wchar_t*, int) const override
+    ZoBstr* ReadString(ZoBstr* result, const wchar_t* name, const wchar_t* defaultValue, int, const wchar_t*,
+                       int) const override
     {
         std::wstring text;
         DWORD size = MAX_PATH * sizeof(wchar_t);
@@ -30,7 +34,7 @@ public:
             text.resize(size / sizeof(wchar_t) + 1);
             status = Read(name, RRF_RT_REG_SZ, text.data(), size);
         }
-        return status == ERROR_SUCCESS ? text.c_str() : defaultValue;
+        return ZoReturn(result, status == ERROR_SUCCESS ? text.c_str() : defaultValue);
     }
 
     bool WriteString(const wchar_t* name, const wchar_t* value, int, const wchar_t*, int) override
@@ -87,7 +91,7 @@ SettingsStore::~SettingsStore()
         ::RegDeleteTreeW(HKEY_CURRENT_USER, m_privateRoot.c_str());
 }
 
-std::unique_ptr<IZoSettingsKey> SettingsStore::Open(const wchar_t* path, ZoSettingsScope scope)
+ZoBoundaryPtr<IZoSettingsKey> SettingsStore::Open(const wchar_t* path, ZoSettingsScope scope)
 {
     const ZoAutoLock lock(m_lock);
     std::wstring fullPath = m_privateRoot.empty() ? kSharedRoot : m_privateRoot;
@@ -99,7 +103,7 @@ std::unique_ptr<IZoSettingsKey> SettingsStore::Open(const wchar_t* path, ZoSetti
     if (::RegCreateKeyExW(HKEY_CURRENT_USER, fullPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Receive(),
                           nullptr) != ERROR_SUCCESS)
         return nullptr;
-    return std::make_unique<SettingsKey>(std::move(key));
+    return ZoMakeBoundary<SettingsKey>(std::move(key));
 }
 
 void SettingsStore::MakePrivate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/IZoSettingsKey.h"
 #include "core/host/api/IZoTools.h"
 #include "core/system/ZoCriticalSection.h"
@@ -14,7 +15,7 @@ public:
     ~SettingsStore();
 
     // Creates the key when it is missing. Null when that fails.
-    std::unique_ptr<IZoSettingsKey> Open(const wchar_t* path, ZoSettingsScope scope);
+    ZoBoundaryPtr<IZoSettingsKey> Open(const wchar_t* path, ZoSettingsScope scope);
     // Moves to the private store of this process, and empties it.
     void MakePrivate();
 

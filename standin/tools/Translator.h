@@ -16,7 +16,7 @@ public:
             text.SetString(translation, -1);
     }
 
-    ZoBstr GetLanguageName() const override { return L"English"; }
+    ZoBstr* GetLanguageName(ZoBstr* result) const override { return ZoReturn(result, L"English"); }
 
 private:
     const ObserverLink& m_observer;

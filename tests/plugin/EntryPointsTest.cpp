@@ -1,5 +1,6 @@
 // The built file as Windows and an installer see it.
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostSettings.h"
 #include "core/system/ZoLibrary.h"
 #include "plugin/LightingSettings.h"
@@ -97,8 +98,8 @@ TEST_F(EntryPointsTest, OnlyIndexZeroYieldsAPlugin)
     EXPECT_EQ(create(1, nullptr), nullptr);
     EXPECT_EQ(create(-1, nullptr), nullptr);
 
-    const std::unique_ptr<IGallerionPlugin> first(create(0, nullptr));
-    const std::unique_ptr<IGallerionPlugin> second(create(0, nullptr));
+    const ZoBoundaryPtr<IGallerionPlugin> first(create(0, nullptr));
+    const ZoBoundaryPtr<IGallerionPlugin> second(create(0, nullptr));
     EXPECT_NE(first, second);
     EXPECT_EQ(first->GetInterfaceVersion(), 190056);
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/CTooltipGetInfoThread.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoImage.h"
 
@@ -13,7 +14,7 @@ ZoOwnedPtr<IZoImage> TakeOrCopy(ZoOwnedPtr<IZoImage> image)
     if (!image || image.IsOwned())
         return image;
 
-    std::unique_ptr<IZoImage> copy = CreateHostImage();
+    ZoBoundaryPtr<IZoImage> copy = CreateHostImage();
     copy->CopyFrom(*image);
     return copy;
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/ZoButton.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "ui/controls/ZoScopedOpacity.h"
 #include "ui/window/CGDIBuffer.h"
@@ -90,7 +91,7 @@ bool ZoButton::HitTest(const ZoPoint& point, ZoHitMode mode) const
     if (!element || element->GetStateCount() <= kHitMaskImage)
         return true;
 
-    const std::unique_ptr<IZoImage> mask = CreateHostImage(GetClientRect().Size());
+    const ZoBoundaryPtr<IZoImage> mask = CreateHostImage(GetClientRect().Size());
     if (!mask)
         return true;
     element->Draw(*mask, mask->GetRect(), kHitMaskImage);

@@ -1,5 +1,6 @@
 #include "ui/controls/ZoTooltipWnd.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
 #include "core/host/api/IZoFontFactory.h"
@@ -147,7 +148,7 @@ void ZoTooltipWnd::ShowContent(ZoString text, ZoOwnedPtr<IZoImage> object)
     Show(Layout());
 }
 
-void ZoTooltipWnd::Show(std::unique_ptr<IZoImage> rendered)
+void ZoTooltipWnd::Show(ZoBoundaryPtr<IZoImage> rendered)
 {
     if (!rendered || !CreateTooltipWindow())
     {
@@ -176,7 +177,7 @@ void ZoTooltipWnd::Show(std::unique_ptr<IZoImage> rendered)
 // The tooltip fades in as a picture of the screen behind it fades out.
 void ZoTooltipWnd::StartFadeIn()
 {
-    std::unique_ptr<IZoImage> behind = CreateHostImage();
+    ZoBoundaryPtr<IZoImage> behind = CreateHostImage();
     if (!m_layoutRect.IsEmpty() && behind->CreateShape(m_layoutRect, /*edgeWidth=*/0, /*cornerRadius=*/0, kOpaque,
                                                        /*color=*/0, /*hollow=*/true, /*overScreen=*/true))
         GetAnimationHelper().AddAnimation(std::move(behind), ZoRect(m_layoutRect.Size()), kFadeInMs);

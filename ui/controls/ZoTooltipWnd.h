@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/containers/ZoOwnedPtr.h"
 #include "ui/controls/ITooltipGetInfo.h"
 #include "ui/window/ZoControlFrame.h"
@@ -94,18 +95,18 @@ private:
     void ShowContent(ZoString text, ZoOwnedPtr<IZoImage> object);
 
     // Places the fetched content and draws it; null when there is nothing to show.
-    [[nodiscard]] std::unique_ptr<IZoImage> Layout();
+    [[nodiscard]] ZoBoundaryPtr<IZoImage> Layout();
     [[nodiscard]] ZoRect GetFrameInsets() const;
     [[nodiscard]] int GetWantedTextWidth() const;
     [[nodiscard]] ZoRect Place(const ZoRect& hotRect, const ZoSize& size, const ZoRect& insets) const;
     [[nodiscard]] ZoRect AvoidOtherTooltip(const ZoRect& rect) const;
-    [[nodiscard]] std::unique_ptr<IZoImage> Render(const ZoTooltipLayout& layout, const ZoString& text,
-                                                   const ZoSize& textSize, const ZoRect& insets) const;
-    [[nodiscard]] std::unique_ptr<IZoImage> RenderGradientBackground(const ZoRect& inner) const;
-    [[nodiscard]] std::unique_ptr<IZoImage> RenderSkinBackground(COLORREF textColor) const;
+    [[nodiscard]] ZoBoundaryPtr<IZoImage> Render(const ZoTooltipLayout& layout, const ZoString& text,
+                                                 const ZoSize& textSize, const ZoRect& insets) const;
+    [[nodiscard]] ZoBoundaryPtr<IZoImage> RenderGradientBackground(const ZoRect& inner) const;
+    [[nodiscard]] ZoBoundaryPtr<IZoImage> RenderSkinBackground(COLORREF textColor) const;
 
     // Shows the picture at the layout rectangle; null hides the tooltip.
-    void Show(std::unique_ptr<IZoImage> rendered);
+    void Show(ZoBoundaryPtr<IZoImage> rendered);
     void StartFadeIn();
 
     ZoTooltipOptions m_options;
@@ -119,6 +120,6 @@ private:
     ZoString m_fetchedText;
     ZoOwnedPtr<IZoImage> m_fetchedObject;
     ZoRect m_layoutRect; // on the screen, frame included
-    std::unique_ptr<IZoImage> m_displayedImage;
+    ZoBoundaryPtr<IZoImage> m_displayedImage;
     std::unique_ptr<CTooltipGetInfoThread> m_worker;
 };

@@ -1,5 +1,6 @@
 #include "ui/controls/ZoTooltipWnd.h"
 
+#include "core/ZoBoundary.h"
 #include "core/containers/ZoStringArray.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFontFactory.h"
@@ -56,7 +57,7 @@ ZoString JoinLines(const ZoString& text)
 
 } // namespace
 
-std::unique_ptr<IZoImage> ZoTooltipWnd::Layout()
+ZoBoundaryPtr<IZoImage> ZoTooltipWnd::Layout()
 {
     const ZoString text = JoinLines(m_fetchedText);
     const ZoSize imageSize = m_fetchedObject ? m_fetchedObject->GetSize() : ZoSize();
@@ -82,7 +83,7 @@ ZoRect ZoTooltipWnd::GetFrameInsets() const
     if (IsShown() || !(m_source->GetFlags() & ITooltipGetInfo::kFrameFlagsMask))
         return {};
 
-    const std::unique_ptr<IZoImage> sample = CreateHostImage();
+    const ZoBoundaryPtr<IZoImage> sample = CreateHostImage();
     sample->SetFrameMode(true);
     return sample->GetFrameInsets();
 }
@@ -116,12 +117,12 @@ ZoRect ZoTooltipWnd::AvoidOtherTooltip(const ZoRect& rect) const
     return ZoTooltipLayout::KeepClearOf(rect, otherRect, ZoMonitor().GetNearest(otherRect).full);
 }
 
-std::unique_ptr<IZoImage> ZoTooltipWnd::Render(const ZoTooltipLayout& layout, const ZoString& text,
-                                               const ZoSize& textSize, const ZoRect& insets) const
+ZoBoundaryPtr<IZoImage> ZoTooltipWnd::Render(const ZoTooltipLayout& layout, const ZoString& text,
+                                             const ZoSize& textSize, const ZoRect& insets) const
 {
     const COLORREF textColor = ZoChooseColor(m_options.textColor, Palette::Text);
     const ZoRect inner = ZoRect(m_layoutRect.Size()).Deflated(insets);
-    std::unique_ptr<IZoImage> canvas =
+    ZoBoundaryPtr<IZoImage> canvas =
         m_options.selfDrawnBackground ? RenderGradientBackground(inner) : RenderSkinBackground(textColor);
     if (!canvas)
         return nullptr;
@@ -142,10 +143,10 @@ std::unique_ptr<IZoImage> ZoTooltipWnd::Render(const ZoTooltipLayout& layout, co
     return canvas;
 }
 
-std::unique_ptr<IZoImage> ZoTooltipWnd::RenderGradientBackground(const ZoRect& inner) const
+ZoBoundaryPtr<IZoImage> ZoTooltipWnd::RenderGradientBackground(const ZoRect& inner) const
 {
-    std::unique_ptr<IZoImage> canvas = CreateHostImage();
-    const std::unique_ptr<IZoImage> sheet = CreateHostImage(inner.Size());
+    ZoBoundaryPtr<IZoImage> canvas = CreateHostImage();
+    const ZoBoundaryPtr<IZoImage> sheet = CreateHostImage(inner.Size());
     if (!sheet || !canvas->CreateShape(m_layoutRect, /*edgeWidth=*/0, kCornerRadius, kOpaque))
         return nullptr;
     canvas->MarkInnerRect(inner, kSheetEdgeWidth, kCornerRadius);
@@ -160,9 +161,9 @@ std::unique_ptr<IZoImage> ZoTooltipWnd::RenderGradientBackground(const ZoRect& i
     return canvas;
 }
 
-std::unique_ptr<IZoImage> ZoTooltipWnd::RenderSkinBackground(COLORREF textColor) const
+ZoBoundaryPtr<IZoImage> ZoTooltipWnd::RenderSkinBackground(COLORREF textColor) const
 {
-    std::unique_ptr<IZoImage> canvas = CreateHostImage(m_layoutRect.Size());
+    ZoBoundaryPtr<IZoImage> canvas = CreateHostImage(m_layoutRect.Size());
     if (!canvas)
         return nullptr;
 

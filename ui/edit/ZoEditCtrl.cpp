@@ -19,7 +19,7 @@ ZoRect GetSkinTextInsets()
 {
     const ZoRect standard(ZoScale(kDefaultTextIndent), 0, ZoScale(kDefaultTextIndent), 0);
     const IZoSkin* skin = GetHostSkin();
-    return skin ? skin->GetRect(L"Frame::Edit", L"Indent", standard).value_or(ZoRect()) : standard;
+    return skin ? skin->GetRect(L"Frame::Edit", L"Indent", standard) : standard;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/report/ZoReportCtrlHeader.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "ui/report/ZoColumnReportCtrl.h"
 #include "ui/window/CGDIBuffer.h"
@@ -173,7 +174,7 @@ void ZoReportCtrlHeader::DrawCaptions(IZoImage& canvas, ZoPoint cursor, const IZ
 void ZoReportCtrlHeader::DrawDragGhost(IZoImage& canvas, ZoPoint cursor, const IZoFont* numberFont)
 {
     const ZoRect& rect = m_columns[m_drag.dragColumn]->rect;
-    const std::unique_ptr<IZoImage> ghost = CreateHostImage(rect.Size());
+    const ZoBoundaryPtr<IZoImage> ghost = CreateHostImage(rect.Size());
     if (!ghost)
         return;
 

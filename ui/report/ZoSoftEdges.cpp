@@ -1,5 +1,6 @@
 #include "ui/report/ZoSoftEdges.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/system/ZoScopeExit.h"
 
@@ -30,7 +31,7 @@ void ZoSoftEdges::Build(IZoImage& canvas, const ZoRect& area, const ZoRect& clip
 
 void ZoSoftEdges::Capture(IZoImage& canvas, const ZoRect& strip, double topAlpha, double bottomAlpha)
 {
-    std::unique_ptr<IZoImage> image = CreateHostImage(strip.Size());
+    ZoBoundaryPtr<IZoImage> image = CreateHostImage(strip.Size());
     if (!image)
         return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/ZoRect.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
 private:
     struct CEdge
     {
-        std::unique_ptr<IZoImage> image;
+        ZoBoundaryPtr<IZoImage> image;
         ZoRect rect;
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/ZoRect.h"
 #include "ui/window/ZoScopedClip.h"
 #include "ui/window/ZoScopedOrigin.h"
@@ -42,6 +43,6 @@ public:
     void CopyRectTo(IZoImage& target, const ZoRect& destination, const ZoRect& source) const;
 
 private:
-    std::unique_ptr<IZoImage> m_canvas;
+    ZoBoundaryPtr<IZoImage> m_canvas;
     std::vector<int> m_savedStates;
 };

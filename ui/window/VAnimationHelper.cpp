@@ -1,5 +1,6 @@
 #include "ui/window/VAnimationHelper.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoImage.h"
 #include "ui/window/CGDIBuffer.h"
@@ -28,7 +29,7 @@ bool VAnimationHelper::StartFade(const CGDIBuffer& buffer, const ZoRect& rect, U
     if (!m_window.IsAlive() || milliseconds == 0 || rect.IsEmpty() || !buffer.HasDC())
         return false;
 
-    std::unique_ptr<IZoImage> image = CreateHostImage(rect.Size());
+    ZoBoundaryPtr<IZoImage> image = CreateHostImage(rect.Size());
     if (!image)
         return false;
 
@@ -37,7 +38,7 @@ bool VAnimationHelper::StartFade(const CGDIBuffer& buffer, const ZoRect& rect, U
     return true;
 }
 
-void VAnimationHelper::AddAnimation(std::unique_ptr<IZoImage> image, const ZoRect& rect, UINT milliseconds)
+void VAnimationHelper::AddAnimation(ZoBoundaryPtr<IZoImage> image, const ZoRect& rect, UINT milliseconds)
 {
     if (!image || !m_window.IsAlive())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/ZoRect.h"
 #include "core/system/ZoTimer.h"
 #include "ui/window/ZoWndPtr.h"
@@ -26,7 +27,7 @@ public:
     bool StartFade(const CGDIBuffer& buffer, const ZoRect& rect, UINT milliseconds);
 
     // The rectangle is in client coordinates. A fade of the same rectangle that still runs is replaced.
-    void AddAnimation(std::unique_ptr<IZoImage> image, const ZoRect& rect, UINT milliseconds);
+    void AddAnimation(ZoBoundaryPtr<IZoImage> image, const ZoRect& rect, UINT milliseconds);
 
     void Draw(CGDIBuffer& buffer) const;
 
@@ -42,7 +43,7 @@ private:
     struct VAnimationHelperInfo
     {
         ZoRect rect;
-        std::unique_ptr<IZoImage> image;
+        ZoBoundaryPtr<IZoImage> image;
         ZoTimer stopwatch;
         UINT duration = 0;
     };

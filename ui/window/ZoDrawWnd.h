@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "ui/window/ZoSystemWnd.h"
 
 #include <memory>
@@ -65,6 +66,6 @@ private:
     IZoFont* m_font = nullptr;
     std::shared_ptr<CGDIBuffer> m_paintBuffer; // a running paint shares it, in case OnDraw destroys the window
     std::unique_ptr<VAnimationHelper> m_animationHelper;
-    std::unique_ptr<IZoImage> m_backgroundCache; // the skin's background at the size last asked for
+    ZoBoundaryPtr<IZoImage> m_backgroundCache; // the skin's background at the size last asked for
     bool m_drawing = false;
 };

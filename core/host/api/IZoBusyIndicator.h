@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
+
 // A notice that work is going on. The caller owns it; the host shows it from its delay until it is deleted.
 class IZoBusyIndicator
 {
 public:
-    virtual ~IZoBusyIndicator() = default;
+    // The deleting destructor: the owner deletes the object through it (core/ZoBoundary.h).
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
+
+protected:
+    ~IZoBusyIndicator() = default;
 };

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
+
 class IZoDecompressStream;
 
 // Opens gzip sources. The caller owns the factory and each stream; a stream is null when its source cannot be opened.
 class IZoDecompressorFactory
 {
 public:
-    virtual ~IZoDecompressorFactory() = default;
+    // The deleting destructor: the owner deletes the object through it (core/ZoBoundary.h).
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     // The bytes are not copied and must outlive the stream.
     [[nodiscard]] virtual IZoDecompressStream* OpenBuffer(const void* data, int size) = 0;
     [[nodiscard]] virtual IZoDecompressStream* OpenFile(const wchar_t* path) = 0;
+
+protected:
+    ~IZoDecompressorFactory() = default;
 };

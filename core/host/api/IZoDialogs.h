@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/host/api/ZoBstr.h"
 
 class IZoBusyIndicator;
@@ -19,7 +20,11 @@ public:
     // The button id that a result text stands for, or 0.
     virtual int GetMessageBoxAnswer(const wchar_t* resultText) const = 0;
     // The label of the "don't show again" check box; -1 asks for the standard wording.
-    virtual ZoBstr GetDontShowAgainText(int wording = -1) const = 0;
+    virtual ZoBstr* GetDontShowAgainText(ZoBstr* result, int wording) const = 0;
+    ZoBstr GetDontShowAgainText(int wording = -1) const
+    {
+        return ZoCallReturning<ZoBstr>([&](ZoBstr* result) { return GetDontShowAgainText(result, wording); });
+    }
 
     // The caller owns the result.
     [[nodiscard]] virtual IZoBusyIndicator* CreateBusyIndicator(const wchar_t* text, int delayMs) = 0;

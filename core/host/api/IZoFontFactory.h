@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/ZoSize.h"
 #include "core/host/api/ZoTextFlags.h"
 
@@ -24,8 +25,14 @@ public:
     virtual void ReleaseFont(IZoFont* font) = 0;
 
     // A null font is the default one. An empty text has no width and the height of one line.
-    virtual ZoSize MeasureText(const wchar_t* text, const IZoFont* font = nullptr,
-                               std::uint32_t flags = ZoTextFlags::kNone, int maxWidth = kNoWidthLimit) = 0;
+    virtual ZoSize* MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                                int maxWidth) = 0;
+    ZoSize MeasureText(const wchar_t* text, const IZoFont* font = nullptr, std::uint32_t flags = ZoTextFlags::kNone,
+                       int maxWidth = kNoWidthLimit)
+    {
+        return ZoCallReturning<ZoSize>(
+            [&](ZoSize* result) { return MeasureText(result, text, font, flags, maxWidth); });
+    }
 
 protected:
     ~IZoFontFactory() = default;

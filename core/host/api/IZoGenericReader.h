@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/host/api/ZoBstr.h"
+#include "core/ZoBoundary.h"
+
+#include "core/Win32.h"
 
 #include <cstdint>
 
@@ -27,7 +29,8 @@ enum class ZoSeekOrigin : int
 class IZoGenericReader
 {
 public:
-    virtual ~IZoGenericReader() = default;
+    // The deleting destructor: the owner deletes the object through it (core/ZoBoundary.h).
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     // The limit covers the whole exchange.
     virtual void SetTimeout(int milliseconds) = 0;
@@ -39,8 +42,8 @@ public:
 
     // True for every HTTP reply, whatever its status.
     virtual bool Open() = 0;
-    // An item of the reply, or an empty text.
-    virtual ZoBstr GetInfo(const wchar_t* name) = 0;
+    // An item of the reply, or an empty text. The caller frees it.
+    [[nodiscard]] virtual BSTR GetInfo(const wchar_t* name) = 0;
     // Negative when unknown.
     virtual std::int64_t GetSize() = 0;
     virtual bool Seek(std::int64_t offset, ZoSeekOrigin origin = ZoSeekOrigin::Begin) = 0;
@@ -50,6 +53,9 @@ public:
     virtual bool IsFinished() = 0;
     // Makes a running Open or Read return.
     virtual void Abort() = 0;
+
+protected:
+    ~IZoGenericReader() = default;
 };
 
 // The reader library's export "CreateGenericReaderDLL"; the source is a plain name or XMLFN text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
 #include "core/ZoSize.h"
@@ -36,7 +37,8 @@ enum class ZoImageQuality : int
 class IZoImage
 {
 public:
-    virtual ~IZoImage() = default;
+    // The deleting destructor: the owner deletes the object through it (core/ZoBoundary.h).
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     // A new size gives a transparent image; at the same size the pixels stay. Both reset the origin and the clip.
     virtual bool Create(int width, int height, HDC compatibleDC = nullptr, int flags = 0) = 0;
@@ -48,8 +50,16 @@ public:
     virtual bool CopyFrom(const IZoImage& source) = 0;
     virtual bool IsValid() const = 0;
     // (0, 0, width, height).
-    virtual ZoRect GetRect() const = 0;
-    virtual ZoSize GetSize() const = 0;
+    virtual ZoRect* GetRect(ZoRect* result) const = 0;
+    ZoRect GetRect() const
+    {
+        return ZoCallReturning<ZoRect>([&](ZoRect* result) { return GetRect(result); });
+    }
+    virtual ZoSize* GetSize(ZoSize* result) const = 0;
+    ZoSize GetSize() const
+    {
+        return ZoCallReturning<ZoSize>([&](ZoSize* result) { return GetSize(result); });
+    }
 
     // Set before Create, it gives the image a device context.
     virtual void SetGDIBufferMode(bool enabled) = 0;
@@ -62,9 +72,17 @@ public:
     virtual ZoRect* GetClipRect(ZoRect& rect, bool relativeToOrigin = true) const = 0;
     // The pixel of the image at which later drawing has its (0, 0).
     virtual void SetOrigin(const ZoPoint& origin) = 0;
-    virtual ZoPoint GetOrigin() const = 0;
+    virtual ZoPoint* GetOrigin(ZoPoint* result) const = 0;
+    ZoPoint GetOrigin() const
+    {
+        return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return GetOrigin(result); });
+    }
     // What a caller has to add to its coordinates, over and above the origin.
-    virtual ZoPoint GetDrawOffset() const = 0;
+    virtual ZoPoint* GetDrawOffset(ZoPoint* result) const = 0;
+    ZoPoint GetDrawOffset() const
+    {
+        return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return GetDrawOffset(result); });
+    }
 
     // These govern how this image is drawn onto another.
     virtual ZoDrawMode GetDrawMode() const = 0;
@@ -75,7 +93,11 @@ public:
 
     // In frame mode the image is the face of a popup, and the insets are the room that its drop shadow takes.
     virtual void SetFrameMode(bool enabled) = 0;
-    virtual ZoRect GetFrameInsets() const = 0;
+    virtual ZoRect* GetFrameInsets(ZoRect* result) const = 0;
+    ZoRect GetFrameInsets() const
+    {
+        return ZoCallReturning<ZoRect>([&](ZoRect* result) { return GetFrameInsets(result); });
+    }
     // Turns the part of a shape that is to carry content into a blank sheet.
     virtual void MarkInnerRect(const ZoRect& rect, int edgeWidth, int cornerRadius) = 0;
 
@@ -98,16 +120,28 @@ public:
 
     // Text is clipped to its rectangle and laid out by ZoTextFlags. A null font is the default one; a negative length
     // means the whole text. The result is the rectangle with its right edge at left + the width that the text needs.
-    virtual ZoRect DrawText(const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font,
-                            std::uint32_t flags, int length = -1, int opacity = kOpaque) = 0;
+    virtual ZoRect* DrawText(ZoRect* result, const wchar_t* text, const ZoRect& rect, COLORREF color,
+                             const IZoFont* font, std::uint32_t flags, int length, int opacity) = 0;
+    ZoRect DrawText(const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font, std::uint32_t flags,
+                    int length = -1, int opacity = kOpaque)
+    {
+        return ZoCallReturning<ZoRect>(
+            [&](ZoRect* result) { return DrawText(result, text, rect, color, font, flags, length, opacity); });
+    }
     // As DrawText, with the result left in `rect`. A negative opacity means opaque.
     virtual void DrawTextInRect(const wchar_t* text, ZoRect& rect, COLORREF color, const IZoFont* font,
                                 std::uint32_t flags, int opacity = kOpaque) = 0;
     // As DrawText, always on one line.
     virtual void DrawTextSimple(const wchar_t* text, const ZoRect& rect, COLORREF color, const IZoFont* font,
                                 std::uint32_t flags, int length = -1) = 0;
-    virtual ZoSize MeasureText(const wchar_t* text, const IZoFont* font, std::uint32_t flags,
-                               int maxWidth = kNoWidthLimit) const = 0;
+    virtual ZoSize* MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                                int maxWidth) const = 0;
+    ZoSize MeasureText(const wchar_t* text, const IZoFont* font, std::uint32_t flags,
+                       int maxWidth = kNoWidthLimit) const
+    {
+        return ZoCallReturning<ZoSize>(
+            [&](ZoSize* result) { return MeasureText(result, text, font, flags, maxWidth); });
+    }
 
     // These stretch the whole image, or a part of it, into a rectangle of the target, by the draw mode and opacity.
     virtual void DrawTo(IZoImage& target, const ZoRect& destination, int flags = 0) const = 0;
@@ -122,4 +156,7 @@ public:
     // Draws one frame. With `keepSize` it is centred instead of stretched; `opacity` multiplies the image's own.
     virtual void DrawFrame(IZoImage& target, const ZoRect& destination, int frame, bool keepSize = false,
                            bool keepMargins = true, double opacity = 1.0) const = 0;
+
+protected:
+    ~IZoImage() = default;
 };

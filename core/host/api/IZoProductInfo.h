@@ -13,6 +13,8 @@ public:
     virtual bool Load(const wchar_t* folder, ZoBstr& error, int flags = 0, int reserved = 0) = 0;
     // `context` names a skin section that may override the colour.
     virtual COLORREF GetColor(Palette index, const wchar_t* context = nullptr) const = 0;
+    // One of the host's switches; false for an index that it does not know.
+    virtual bool GetFlag(int index) const = 0;
 
 protected:
     ~IZoProductInfo() = default;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/ZoRect.h"
-
-#include <optional>
 
 class IZoSkinElement;
 
@@ -22,8 +21,14 @@ public:
     // Both answer the default for an unknown name. With `isPixels`, a value of the skin's is scaled to the DPI.
     virtual int GetInt(const wchar_t* section, const wchar_t* name, int defaultValue, bool inherit = true,
                        bool inheritSection = true, bool isPixels = false) const = 0;
-    virtual std::optional<ZoRect> GetRect(const wchar_t* section, const wchar_t* name, const ZoRect& defaultValue,
-                                          bool inherit = true, bool isPixels = true) const = 0;
+    virtual ZoRect* GetRect(ZoRect* result, const wchar_t* section, const wchar_t* name, const ZoRect& defaultValue,
+                            bool inherit, bool isPixels) const = 0;
+    ZoRect GetRect(const wchar_t* section, const wchar_t* name, const ZoRect& defaultValue, bool inherit = true,
+                   bool isPixels = true) const
+    {
+        return ZoCallReturning<ZoRect>(
+            [&](ZoRect* result) { return GetRect(result, section, name, defaultValue, inherit, isPixels); });
+    }
 
     // While the flag is set, the skin also dresses the frames of newly created windows.
     virtual bool GetCreationFlag() const = 0;

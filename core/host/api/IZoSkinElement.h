@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/ZoSize.h"
 
 class IZoImage;
@@ -40,9 +41,17 @@ public:
     // The live image, with one frame for each state: its opacity and draw mode affect the next Draw. May be null.
     virtual IZoImage* GetImage() = 0;
     // The size at which the element looks best.
-    virtual ZoSize GetSize() const = 0;
+    virtual ZoSize* GetSize(ZoSize* result) const = 0;
+    ZoSize GetSize() const
+    {
+        return ZoCallReturning<ZoSize>([&](ZoSize* result) { return GetSize(result); });
+    }
     // The size of one state's image.
-    virtual ZoSize GetImageSize() const = 0;
+    virtual ZoSize* GetImageSize(ZoSize* result) const = 0;
+    ZoSize GetImageSize() const
+    {
+        return ZoCallReturning<ZoSize>([&](ZoSize* result) { return GetImageSize(result); });
+    }
     virtual int GetStateCount() const = 0;
 
 protected:

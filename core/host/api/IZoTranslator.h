@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/ZoBstr.h"
 
 class IZoDllString;
@@ -11,7 +12,11 @@ public:
     // Replaces the text in place; one without a translation stays as it is.
     virtual void Translate(IZoDllString& text) = 0;
     // The English name of the language, as it is used for folders.
-    virtual ZoBstr GetLanguageName() const = 0;
+    virtual ZoBstr* GetLanguageName(ZoBstr* result) const = 0;
+    ZoBstr GetLanguageName() const
+    {
+        return ZoCallReturning<ZoBstr>([&](ZoBstr* result) { return GetLanguageName(result); });
+    }
 
 protected:
     ~IZoTranslator() = default;

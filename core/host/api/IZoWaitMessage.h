@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
+
 // A progress text that the user can cancel. The caller owns it; the host shows it from its delay until it is deleted.
 class IZoWaitMessage
 {
 public:
-    virtual ~IZoWaitMessage() = default;
+    // The deleting destructor: the owner deletes the object through it (core/ZoBoundary.h).
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     virtual void SetText(const wchar_t* text) = 0;
+
+protected:
+    ~IZoWaitMessage() = default;
 };

@@ -6,5 +6,6 @@ class IZoWaitMessageCallback
 public:
     virtual void OnWaitMessageCancel() = 0;
 
-    virtual ~IZoWaitMessageCallback() = default;
+protected:
+    ~IZoWaitMessageCallback() = default;
 };

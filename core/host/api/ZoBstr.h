@@ -15,6 +15,13 @@ public:
     explicit ZoBstr(std::wstring_view text) : m_text(::SysAllocStringLen(text.data(), static_cast<UINT>(text.size())))
     {
     }
+    // Takes over a string that another module allocated for the caller.
+    [[nodiscard]] static ZoBstr Adopt(BSTR text)
+    {
+        ZoBstr holder;
+        holder.m_text = text;
+        return holder;
+    }
     ZoBstr(ZoBstr&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
     ~ZoBstr() { ::SysFreeString(m_text); }
 

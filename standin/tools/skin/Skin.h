@@ -22,9 +22,10 @@ public:
     bool HasElement(const wchar_t* section, const wchar_t* name) override { return Find(section, name) != nullptr; }
     IZoSkinElement* GetTooltipElement() override { return GetElement(L"Frame", L"Tooltip"); }
     int GetInt(const wchar_t* section, const wchar_t* name, int defaultValue, bool, bool, bool isPixels) const override;
-    std::optional<ZoRect> GetRect(const wchar_t*, const wchar_t*, const ZoRect& defaultValue, bool, bool) const override
+    ZoRect* GetRect(ZoRect* result, const wchar_t*, const wchar_t*, const ZoRect& defaultValue, bool,
+                    bool) const override
     {
-        return defaultValue;
+        return ZoReturn(result, defaultValue);
     }
     bool GetCreationFlag() const override { return m_creationFlag; }
     void SetCreationFlag(bool enabled) override { m_creationFlag = enabled; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/IZoImage.h"
 #include "core/host/api/IZoSkinElement.h"
 #include "standin/tools/skin/SkinArt.h"
@@ -19,8 +20,8 @@ public:
     bool IsTransparent() const override { return m_transparent; }
     bool Draw(IZoImage& canvas, const ZoRect& rect, int state) override;
     IZoImage* GetImage() override { return m_image.get(); }
-    ZoSize GetSize() const override { return m_size; }
-    ZoSize GetImageSize() const override { return m_size; }
+    ZoSize* GetSize(ZoSize* result) const override { return ZoReturn(result, m_size); }
+    ZoSize* GetImageSize(ZoSize* result) const override { return ZoReturn(result, m_size); }
     int GetStateCount() const override { return m_art.stateCount; }
 
     const ElementArt& GetArt() const { return m_art; }
@@ -28,7 +29,7 @@ public:
 
 private:
     const ElementArt& m_art;
-    std::unique_ptr<IZoImage> m_image;
+    ZoBoundaryPtr<IZoImage> m_image;
     ZoSize m_size;
     bool m_transparent = false;
     std::atomic<bool> m_valid = false;

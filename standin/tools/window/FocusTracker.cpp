@@ -60,7 +60,12 @@ void FocusTracker::SetFocus(const ZoWndPtr& window)
     Announce({}, {});
 }
 
-ZoWndPtr FocusTracker::GetFocus(bool includeWindowless)
+ZoWndPtr* FocusTracker::GetFocus(ZoWndPtr* result, bool includeWindowless)
+{
+    return ZoReturn(result, FindFocus(includeWindowless));
+}
+
+ZoWndPtr FocusTracker::FindFocus(bool includeWindowless) const
 {
     if (m_focus.IsAlive())
         return includeWindowless ? m_focus : GetHost(m_focus);
@@ -69,22 +74,22 @@ ZoWndPtr FocusTracker::GetFocus(bool includeWindowless)
 
 bool FocusTracker::HasFocus(const ZoWndPtr& window, bool includeDescendants, bool includeWindowless)
 {
-    const ZoWndPtr focus = GetFocus(/*includeWindowless=*/true);
+    const ZoWndPtr focus = FindFocus(/*includeWindowless=*/true);
     return IsSameWindow(focus, window) || (!includeWindowless && IsSameWindow(GetHost(focus), window)) ||
            (includeDescendants && IsInside(focus, window, /*crossPopups=*/true));
 }
 
-ZoWndPtr FocusTracker::GetFocusedChild(const ZoWndPtr& window, bool)
+ZoWndPtr* FocusTracker::GetFocusedChild(ZoWndPtr* result, const ZoWndPtr& window, bool)
 {
-    const ZoWndPtr focus = GetFocus(/*includeWindowless=*/true);
-    return IsInside(focus, window, /*crossPopups=*/false) ? focus : ZoWndPtr();
+    const ZoWndPtr focus = FindFocus(/*includeWindowless=*/true);
+    return ZoReturn(result, IsInside(focus, window, /*crossPopups=*/false) ? focus : ZoWndPtr());
 }
 
 void FocusTracker::OnSetFocus(const ZoWndPtr& window, const ZoWndPtr& previous)
 {
     if (m_movingNativeFocus)
         return;
-    if (!IsSameWindow(GetFocus(/*includeWindowless=*/false), window))
+    if (!IsSameWindow(FindFocus(/*includeWindowless=*/false), window))
         Record(GetRegainingWindow(window));
     Announce(previous, {});
 }
@@ -92,7 +97,7 @@ void FocusTracker::OnSetFocus(const ZoWndPtr& window, const ZoWndPtr& previous)
 void FocusTracker::OnKillFocus(const ZoWndPtr& window, const ZoWndPtr& next)
 {
     if (m_movingNativeFocus || IsSameWindow(window, next) ||
-        !IsSameWindow(GetFocus(/*includeWindowless=*/false), window))
+        !IsSameWindow(FindFocus(/*includeWindowless=*/false), window))
         return;
     Record(IsFrameworkWindow(next) ? GetRegainingWindow(next) : ZoWndPtr());
     Announce(window, next);

@@ -11,13 +11,16 @@ class FocusTracker final : public IZoFocusTracker
 {
 public:
     void SetFocus(const ZoWndPtr& window) override;
-    ZoWndPtr GetFocus(bool includeWindowless) override;
+    ZoWndPtr* GetFocus(ZoWndPtr* result, bool includeWindowless) override;
+    using IZoFocusTracker::GetFocus;
     bool HasFocus(const ZoWndPtr& window, bool includeDescendants, bool includeWindowless) override;
-    ZoWndPtr GetFocusedChild(const ZoWndPtr& window, bool forKeyboard) override;
+    ZoWndPtr* GetFocusedChild(ZoWndPtr* result, const ZoWndPtr& window, bool forKeyboard) override;
+    using IZoFocusTracker::GetFocusedChild;
     void OnSetFocus(const ZoWndPtr& window, const ZoWndPtr& previous) override;
     void OnKillFocus(const ZoWndPtr& window, const ZoWndPtr& next) override;
 
 private:
+    ZoWndPtr FindFocus(bool includeWindowless) const;
     void Record(const ZoWndPtr& window);
     // The foreign windows are passed to the handlers when no framework window is on that side of the change.
     void Announce(const ZoWndPtr& foreignPrevious, const ZoWndPtr& foreignNext);

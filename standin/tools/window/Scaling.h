@@ -15,9 +15,18 @@ public:
     }
 
     double GetScaleFactor() const override { return m_factor; }
-    ZoRect RectFromNative(const ZoRect& rect, ZoCoordinateSpace) const override { return rect; }
-    ZoRect RectToNative(const ZoRect& rect, ZoCoordinateSpace) const override { return rect; }
-    ZoPoint PointFromNative(const ZoPoint& point, ZoCoordinateSpace) const override { return point; }
+    ZoRect* RectFromNative(ZoRect* result, const ZoRect& rect, ZoCoordinateSpace) const override
+    {
+        return ZoReturn(result, rect);
+    }
+    ZoRect* RectToNative(ZoRect* result, const ZoRect& rect, ZoCoordinateSpace) const override
+    {
+        return ZoReturn(result, rect);
+    }
+    ZoPoint* PointFromNative(ZoPoint* result, const ZoPoint& point, ZoCoordinateSpace) const override
+    {
+        return ZoReturn(result, point);
+    }
 
     void SetScaleFactor(double factor) { m_factor = factor; }
 

@@ -1,3 +1,4 @@
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/ZoMessageBox.h"
 #include "core/host/api/IZoBusyIndicator.h"
@@ -58,8 +59,8 @@ TEST(Dialogs, ANoticeShowsAfterItsDelayWhileItsThreadIsBusyAndCanBeCancelled)
     } callback;
 
     TestHost::ShowRealDialogs();
-    const std::unique_ptr<IZoBusyIndicator> late(GetHostDialogs().CreateBusyIndicator(L"Late", 3'600'000));
-    std::unique_ptr<IZoWaitMessage> early(
+    const ZoBoundaryPtr<IZoBusyIndicator> late(GetHostDialogs().CreateBusyIndicator(L"Late", 3'600'000));
+    ZoBoundaryPtr<IZoWaitMessage> early(
         GetHostDialogs().CreateWaitMessage(L"Early", 1, 0, true, nullptr, 0, &callback));
     const HWND card = WaitForWindow(kNoticeClass, nullptr);
     ASSERT_NE(card, nullptr);

@@ -1,3 +1,4 @@
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "tests/support/TestHost.h"
 
@@ -11,7 +12,7 @@ constexpr ZoSize kCanvasSize(90, 30);
 
 std::vector<std::uint32_t> Render(IZoSkinElement& element, int state)
 {
-    const std::unique_ptr<IZoImage> canvas = CreateHostImage(kCanvasSize);
+    const ZoBoundaryPtr<IZoImage> canvas = CreateHostImage(kCanvasSize);
     EXPECT_TRUE(element.Draw(*canvas, canvas->GetRect(), state));
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < kCanvasSize.Height(); ++y)

@@ -1,3 +1,4 @@
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
 #include "core/host/ZoProductDLLs.h"
@@ -18,8 +19,8 @@ namespace
 // Nothing when the stream reports an error.
 std::optional<std::string> Expand(const std::string& packed)
 {
-    const std::unique_ptr<IZoDecompressorFactory> factory(GetZoTools()->CreateDecompressorFactory());
-    const std::unique_ptr<IZoDecompressStream> stream(factory->OpenBuffer(packed.data(), std::ssize(packed)));
+    const ZoBoundaryPtr<IZoDecompressorFactory> factory(GetZoTools()->CreateDecompressorFactory());
+    const ZoBoundaryPtr<IZoDecompressStream> stream(factory->OpenBuffer(packed.data(), std::ssize(packed)));
     std::string bytes;
     std::array<char, 100> piece;
     int count = 0;

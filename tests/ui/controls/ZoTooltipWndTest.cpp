@@ -1,5 +1,6 @@
 #include "ui/controls/ZoTooltipWnd.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
 #include "core/host/api/IZoImage.h"
@@ -14,9 +15,9 @@ namespace
 constexpr ZoPoint kStart{200, 150};
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-std::unique_ptr<IZoImage> MakeRedImage(const ZoSize& size)
+ZoBoundaryPtr<IZoImage> MakeRedImage(const ZoSize& size)
 {
-    std::unique_ptr<IZoImage> image = CreateHostImage(size);
+    ZoBoundaryPtr<IZoImage> image = CreateHostImage(size);
     image->Fill(kRed, kOpaque);
     return image;
 }
@@ -32,7 +33,7 @@ TestPicture PictureOf(const ZoTooltipWnd& tooltip)
 class ImageControl : public ZoControlWnd
 {
 public:
-    std::unique_ptr<IZoImage> image;
+    ZoBoundaryPtr<IZoImage> image;
 
     IZoImage* GetTooltipObject(const ZoPoint&) override { return image.get(); }
 };

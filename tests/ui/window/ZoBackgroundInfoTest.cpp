@@ -1,5 +1,6 @@
 #include "ui/window/ZoBackgroundInfo.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/window/WindowFixture.h"
@@ -43,7 +44,7 @@ TEST_F(ZoBackgroundInfoTest, AColourFillsOnlyWhatNeedsIt)
 
 TEST_F(ZoBackgroundInfoTest, AnImageIsStretchedOverAllAndStaysItsOwnersWhenBorrowed)
 {
-    const std::unique_ptr<IZoImage> image = CreateHostImage({2, 2});
+    const ZoBoundaryPtr<IZoImage> image = CreateHostImage({2, 2});
     image->Fill(kGreen, kOpaque);
     m_background.SetImage(ZoOwnedPtr<IZoImage>(image.get(), /*owned=*/false));
 

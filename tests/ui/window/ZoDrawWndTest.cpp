@@ -1,5 +1,6 @@
 #include "ui/window/ZoDrawWnd.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoImage.h"
 #include "tests/support/TestHost.h"
@@ -31,7 +32,7 @@ using ZoDrawWndTest = WindowFixture;
 
 TEST_F(ZoDrawWndTest, APartialRepaintDoesNotSqueezeTheBackground)
 {
-    std::unique_ptr<IZoImage> gradient = CreateHostImage(kHostRect.Size());
+    ZoBoundaryPtr<IZoImage> gradient = CreateHostImage(kHostRect.Size());
     gradient->FillGradient(gradient->GetRect(), kRed, kBlue, kBlue, kRed);
     Host().GetBackground().SetImage(std::move(gradient));
     Host().Invalidate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/host/api/IZoImage.h"
 #include "ui/window/ZoFontHolder.h"
 
@@ -29,9 +30,9 @@ struct ZoMenuLook
     ZoFontHolder font;
     Colors colors;
     // Each is null when there is none. An item is drawn with a frame of its picture, a normal and a hot one.
-    std::unique_ptr<IZoImage> backImage;
-    std::unique_ptr<IZoImage> itemImage;
-    std::unique_ptr<IZoImage> hotItemImage;
+    ZoBoundaryPtr<IZoImage> backImage;
+    ZoBoundaryPtr<IZoImage> itemImage;
+    ZoBoundaryPtr<IZoImage> hotItemImage;
     int itemFrame = 0;
     int hotItemFrame = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/containers/ZoOwnedPtrArray.h"
 #include "core/system/ZoTimer.h"
 #include "ui/controls/menu/IZoMenu.h"
@@ -61,8 +62,8 @@ public:
     void LoadColors();
 
     // Without pictures the menu is drawn in its colours alone.
-    void SetBackImage(std::unique_ptr<IZoImage> image) { m_look.backImage = std::move(image); }
-    void SetItemImages(std::unique_ptr<IZoImage> normal, int normalFrame, std::unique_ptr<IZoImage> hot, int hotFrame);
+    void SetBackImage(ZoBoundaryPtr<IZoImage> image) { m_look.backImage = std::move(image); }
+    void SetItemImages(ZoBoundaryPtr<IZoImage> normal, int normalFrame, ZoBoundaryPtr<IZoImage> hot, int hotFrame);
 
     // The rest is for the levels and their windows. Whatever opens, closes or chooses something may end the menu, which
     // deletes every level, item and window.

@@ -1,19 +1,20 @@
 #include "ui/controls/menu/ZoMenuManager.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "ui/controls/menu/ZoMenu.h"
 
 namespace
 {
 // A copy, so that a change of skin leaves an open menu as it is. Null where the skin has no such picture.
-std::unique_ptr<IZoImage> CopySkinImage(const wchar_t* name)
+ZoBoundaryPtr<IZoImage> CopySkinImage(const wchar_t* name)
 {
     IZoSkinElement* element = FindSkinElement(L"Menu", name);
     const IZoImage* original = element ? element->GetImage() : nullptr;
     if (!original)
         return nullptr;
 
-    std::unique_ptr<IZoImage> copy = CreateHostImage();
+    ZoBoundaryPtr<IZoImage> copy = CreateHostImage();
     if (!copy || !copy->CopyFrom(*original) || !copy->IsValid())
         return nullptr;
     return copy;
@@ -51,7 +52,7 @@ void ZoMenuManager::LoadColors()
     };
 }
 
-void ZoMenuManager::SetItemImages(std::unique_ptr<IZoImage> normal, int normalFrame, std::unique_ptr<IZoImage> hot,
+void ZoMenuManager::SetItemImages(ZoBoundaryPtr<IZoImage> normal, int normalFrame, ZoBoundaryPtr<IZoImage> hot,
                                   int hotFrame)
 {
     m_look.itemImage = std::move(normal);

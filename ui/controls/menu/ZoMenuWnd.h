@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/system/ZoTimer.h"
 #include "ui/controls/ITooltipGetInfo.h"
 #include "ui/controls/ZoTooltipWnd.h"
@@ -109,6 +110,6 @@ private:
     bool m_placing = false;
     ZoTimer m_typeAheadStopwatch;
     ZoString m_typeAheadText;
-    std::unique_ptr<IZoImage> m_overlay;
+    ZoBoundaryPtr<IZoImage> m_overlay;
     ZoTooltipWnd m_tooltip;
 };

@@ -1,5 +1,6 @@
 #include "ui/report/suggest/ZoSuggestionCategory.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/ZoTranslate.h"
 #include "core/host/api/IZoBusyIndicator.h"
@@ -138,7 +139,7 @@ bool ZoSuggestionCategory::Activate(ZoSuggestionResult* result)
     const ZoScopedValue suppress(SuggestionsSuppressed, true);
     if (m_owner && HideOnActivate(result))
         m_owner->Hide();
-    const std::unique_ptr<IZoBusyIndicator> busy(
+    const ZoBoundaryPtr<IZoBusyIndicator> busy(
         GetHostDialogs().CreateBusyIndicator(ZoTranslate(L"Loading...").c_str(), kBusyDelayMs));
     return OnActivate(result);
 }

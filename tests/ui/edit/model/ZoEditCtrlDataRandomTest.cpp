@@ -1,3 +1,4 @@
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoImage.h"
 #include "tests/ui/edit/model/TestEditModel.h"
@@ -139,7 +140,7 @@ TEST_P(ZoEditCtrlDataRandomTest, CaretAndAnchorStayBetweenTheStepsOfTheText)
                         {12, 4});
     model.SetChoices({L"a<b", L"word play"}, L";");
     model.ActivateEditing();
-    const std::unique_ptr<IZoImage> canvas = CreateHostImage(model.GetTextRect().Size());
+    const ZoBoundaryPtr<IZoImage> canvas = CreateHostImage(model.GetTextRect().Size());
     canvas->SetClipRect(canvas->GetRect());
 
     Monkey monkey(model, seed);

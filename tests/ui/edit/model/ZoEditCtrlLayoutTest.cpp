@@ -1,5 +1,6 @@
 #include "ui/edit/model/ZoEditCtrlLayout.h"
 
+#include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFont.h"
 #include "core/host/api/IZoImage.h"
@@ -53,7 +54,7 @@ public:
     }
 
 private:
-    std::unique_ptr<IZoImage> m_canvas;
+    ZoBoundaryPtr<IZoImage> m_canvas;
 };
 } // namespace
 
