@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/ZoBuffer.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/api/IZoDllBuffer.h"
 
 #include <algorithm>
@@ -13,7 +14,10 @@ public:
     explicit ZoDllBuffer(ZoBuffer& buffer) : m_buffer(buffer) {}
 
     // The size stays as it was when memory runs out.
-    void SetSize(std::int64_t size) override { m_buffer.SetSize(std::max<std::int64_t>(size, 0)); }
+    void SetSize(std::int64_t size) override
+    {
+        ZoGuardBoundary(L"ZoDllBuffer::SetSize", [&] { m_buffer.SetSize(std::max<std::int64_t>(size, 0)); });
+    }
     void* GetData() override { return m_buffer.GetCapacity() > 0 ? m_buffer.GetData() : nullptr; }
     std::int64_t GetSize() const override { return m_buffer.GetSize(); }
 

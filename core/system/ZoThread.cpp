@@ -1,6 +1,7 @@
 #include "core/system/ZoThread.h"
 
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/system/ZoComInitializer.h"
 #include "core/system/ZoKernel32Functions.h"
 #include "core/system/ZoTimer.h"
@@ -54,7 +55,8 @@ ZoThread::~ZoThread()
 
 bool ZoThread::OnMessage(int message, std::int64_t param)
 {
-    return OnMainThreadMessage(message, param);
+    // Delivered from inside the host's message service.
+    return ZoGuardBoundary(L"ZoThread::OnMessage", false, [&] { return OnMainThreadMessage(message, param); });
 }
 
 bool ZoThread::Start(int priority, bool restartIfRunning)

@@ -1,6 +1,7 @@
 #include "ui/window/ZoMessageWnd.h"
 
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/api/IZoMessagePump.h"
 #include "core/host/api/IZoTools.h"
 #include "core/host/api/IZoWindowMap.h"
@@ -38,7 +39,9 @@ LRESULT ZoMessageWnd::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // Messages nest, and Default must still see the outer one when the inner one is done.
     const Message outer = std::exchange(m_currentMessage, {message, wParam, lParam});
     const ZoWndDeleteProbe probe(this);
-    const LRESULT result = OnMessage(message, wParam, lParam);
+    // The host's window procedure called this; a handler that fails answers 0, as an unhandled message would here.
+    const LRESULT result = ZoGuardBoundary(L"ZoMessageWnd::ProcessMessage", LRESULT{0},
+                                           [&] { return OnMessage(message, wParam, lParam); });
     if (probe.IsDeleted())
         return result;
 

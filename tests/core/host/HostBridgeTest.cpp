@@ -1,4 +1,5 @@
 #include "core/host/HostSettings.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/ZoDllBuffer.h"
 #include "core/host/ZoDllString.h"
 #include "core/host/ZoMessageBox.h"
@@ -28,6 +29,21 @@ TEST(ZoDllString, TheHostFillsTheStringInPlaceButNotItsCopies)
     lent.SetString(nullptr, 3);
     EXPECT_EQ(text, L"");
     EXPECT_EQ(lent.GetBuffer(std::int64_t{1} << 32, /*keepContents=*/false), nullptr);
+}
+
+TEST(ZoBoundaryGuard, AFailureBecomesTheOperationsAnswerAndALogLine)
+{
+    TestHost::Reset();
+    EXPECT_EQ(ZoGuardBoundary(L"Test::Fill", -1, []() -> int { throw std::bad_alloc(); }), -1);
+    EXPECT_TRUE(TestHost::HasLogged(L"Test::Fill", L"Failed: "));
+    EXPECT_EQ(ZoGuardBoundary(L"Test::Fill", -1, [] { return 3; }), 3);
+    bool ran = false;
+    ZoGuardBoundary(L"Test::Run", [&] {
+        ran = true;
+        throw std::runtime_error("refused");
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(TestHost::HasLogged(L"Test::Run", L"Failed: refused"));
 }
 
 TEST(ZoDllBuffer, ShrinksWithoutFreeing)

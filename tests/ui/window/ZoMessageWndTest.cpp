@@ -2,6 +2,7 @@
 
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoWindowMap.h"
+#include "tests/support/TestHost.h"
 #include "tests/support/window/WindowFixture.h"
 #include "ui/window/ZoWndMessages.h"
 
@@ -207,6 +208,15 @@ TEST_F(ZoMessageWndTest, AMessageCallbackComesBeforeEverything)
     ZoCallbackWnd::AddMessageCallback(*m_window, Host(), WM_ZO_GETWNDOBJECT,
                                       [](ZoControlsWnd&, WPARAM, LPARAM) -> LRESULT { return 42; });
     EXPECT_EQ(m_window->SendMessage(WM_ZO_GETWNDOBJECT), 42);
+}
+
+TEST_F(ZoMessageWndTest, AHandlerThatRunsOutOfMemoryFailsOnlyItsMessage)
+{
+    m_window->trigger = "HotKey";
+    m_window->action = [] { throw std::bad_alloc(); };
+    EXPECT_EQ(m_window->SendMessage(WM_HOTKEY), 0);
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoMessageWnd::ProcessMessage", L"Failed"));
+    EXPECT_EQ(m_window->SendMessage(WM_ZO_APPMESSAGE, 1, 2), 9);
 }
 
 TEST_F(ZoMessageWndTest, DefaultSeesTheOuterMessageAfterANestedOne)
