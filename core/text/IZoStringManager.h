@@ -49,8 +49,15 @@ public:
     virtual wchar_t* AllocateZeroed(int length) = 0;
     // Widens each byte to the unit of the same value.
     virtual wchar_t* CreateFromLatin1(const char* text) = 0;
-    // A copy of `source`; a `sourceLength` of -1 takes it up to its NUL.
-    virtual wchar_t* Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options) = 0;
+    // A copy of `source`; a `sourceLength` of -1 takes it up to its NUL. The options are those of
+    // ZoStringCreateOptions, one by one, since a module of another compiler calls this slot too.
+    virtual wchar_t* Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock, bool exactLength,
+                            bool useCache) = 0;
+    wchar_t* Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options)
+    {
+        return Create(source, sourceLength, options.capacity, options.forceBlock, options.exactLength,
+                      options.useCache);
+    }
     // The permanent empty string.
     virtual wchar_t* GetEmpty() = 0;
 

@@ -144,8 +144,10 @@ wchar_t* ZoStringGlobals::CreateFromLatin1(const char* text)
     return characters;
 }
 
-wchar_t* ZoStringGlobals::Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options)
+wchar_t* ZoStringGlobals::Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock,
+                                 bool exactLength, bool useCache)
 {
+    const ZoStringCreateOptions options{capacity, forceBlock, exactLength, useCache};
     const int available = MeasureSource(source, sourceLength, options.exactLength);
     const int size = options.capacity == -1 ? available : options.capacity;
     if (size == 0 && !options.forceBlock)

@@ -37,7 +37,9 @@ public:
     wchar_t* AllocateEmpty() override;
     wchar_t* AllocateZeroed(int length) override;
     wchar_t* CreateFromLatin1(const char* text) override;
-    wchar_t* Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options) override;
+    wchar_t* Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock, bool exactLength,
+                    bool useCache) override;
+    using IZoStringManager::Create;
     wchar_t* GetEmpty() override { return m_empty; }
 
     // Refills the tables, after switching the C run-time to the user's locale if `withLocale`. Readers take no lock,

@@ -51,6 +51,8 @@ void ExpectEdits(std::initializer_list<Edit> edits)
 class ForeignManager final : public IZoStringManager
 {
 public:
+    using IZoStringManager::Create;
+
     ForeignManager()
     {
         m_empty = Create(nullptr, 0, {.forceBlock = true});
@@ -76,9 +78,10 @@ public:
         return ZoStringBlock::Of(const_cast<wchar_t*>(string.c_str())).manager == this;
     }
 
-    wchar_t* Create(const wchar_t* source, int sourceLength, const ZoStringCreateOptions& options) override
+    wchar_t* Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock, bool exactLength,
+                    bool useCache) override
     {
-        wchar_t* characters = m_heap.Create(source, sourceLength, options);
+        wchar_t* characters = m_heap.Create(source, sourceLength, capacity, forceBlock, exactLength, useCache);
         return characters == m_heap.GetEmpty() ? m_empty : Claim(characters);
     }
 
