@@ -61,7 +61,13 @@ std::pair<double, double> Bench::TimeInTurns(const std::function<void()>& first,
 
 void Bench::Report(std::string_view what, double figure, double goal)
 {
-    std::printf("| %-84s | %8.2f | %7.1f | %-6s |\n", std::string(what).c_str(), figure, goal,
+    std::printf("| %-84s | %8.2f | %7.2f | %-6s |\n", std::string(what).c_str(), figure, goal,
                 figure <= goal ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+void Bench::Inform(std::string_view what, double figure)
+{
+    std::printf("| %-84s | %8.2f | %7s | %-6s |\n", std::string(what).c_str(), figure, "", "");
     std::fflush(stdout);
 }

@@ -27,6 +27,8 @@ public:
 
     // Prints one row of the table. The goal is met when the figure does not exceed it.
     static void Report(std::string_view what, double figure, double goal);
+    // Prints a row that has no goal, shown beside others for what it tells about them.
+    static void Inform(std::string_view what, double figure);
 
     // Keeps the optimiser from dropping the computation of `value`.
     template <typename T>
