@@ -5,13 +5,23 @@
 #include "ui/report/suggest/ZoSuggestion.h"
 #include "ui/window/ZoControlsWnd.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <string_view>
+#include <vector>
 
 namespace
 {
 constexpr ZoRect kWindowRect(100, 100, 500, 130);
 constexpr int kFewChoices = 1'000;
-constexpr int kManyChoices = 100'000;
+constexpr int kMostChoices = 1'000'000;
+constexpr int kTypings = 4;
+constexpr int kRuns = 5;
+// What is typed. Every prefix of it matches the same few choices, so that each search has fewer results than its
+// limit and goes through every choice, and none is answered from an earlier one.
+constexpr std::wstring_view kTyped = L"understairs cupboard lamp";
+constexpr int kMatchingChoices = 10;
 
 // A field that suggests from a list of light names, which it hands out under a lock.
 class ChoiceField : public ZoEditCtrl
@@ -21,13 +31,17 @@ public:
     {
         Options().suggestions = true;
         for (int index = 0; index < count; ++index)
-            m_choices.Add(ZoString::Format(L"Ceiling light %d", index));
+        {
+            // The last choice is one of those that match.
+            const bool matches = (count - 1 - index) % (count / kMatchingChoices) == 0;
+            m_choices.Add(ZoString::Format(matches ? L"Understairs cupboard lamp %d" : L"Ceiling light %d", index));
+        }
     }
 
     bool GetTypeAheadChoices(ZoStringArray& choices) override
     {
         const ZoAutoLock lock(m_lock);
-        choices = m_choices;
+        choices.Append(m_choices);
         return true;
     }
 
@@ -36,9 +50,10 @@ private:
     ZoStringArray m_choices;
 };
 
-// The time the interface thread spends on typing a few characters, each painted before the next, while the searches
-// for the earlier ones still run.
-double TimeKeystrokes(int choiceCount)
+// The time the interface thread spends on a keystroke, each painted before the next, while the searches for the
+// earlier ones still run. A worker that a keystroke stops may be anywhere in its search, so that one typing of the
+// text says little: each figure spans several.
+double TimeKeystroke(int choiceCount)
 {
     ZoControlsWnd window;
     window.Create(0, L"Suggestion Bench Class", L"", WS_POPUP | WS_CLIPCHILDREN, kWindowRect, nullptr);
@@ -51,7 +66,7 @@ double TimeKeystrokes(int choiceCount)
 
     const HWND handle = window.GetHandle();
     const auto type = [&] {
-        for (const wchar_t ch : std::wstring_view(L"light 12"))
+        for (const wchar_t ch : kTyped)
         {
             ::SendMessageW(handle, WM_CHAR, ch, 1);
             ::SendMessageW(handle, WM_KEYUP, 0, 1);
@@ -66,14 +81,26 @@ double TimeKeystrokes(int choiceCount)
         field->ActivateEditing(ZoEditSelectMode::Keep);
         TestPump::Drain();
     };
-    const double milliseconds = Bench::Time(type, 7, startOver);
+    const auto typeSeveralTimes = [&] {
+        double milliseconds = 0;
+        for (int typing = 0; typing < kTypings; ++typing)
+            milliseconds += Bench::Time(type, 1, startOver);
+        return milliseconds;
+    };
+    double fastest = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < kRuns; ++run)
+        fastest = std::min(fastest, typeSeveralTimes());
     window.Destroy();
-    return milliseconds;
+    return fastest / (kTypings * static_cast<double>(kTyped.size()));
 }
 
 const Bench kKeystroke("suggestion keystroke", [] {
-    const double few = TimeKeystrokes(kFewChoices);
-    Bench::Report("Suggestions: a keystroke with 100,000 choices / with 1,000", TimeKeystrokes(kManyChoices) / few,
-                  2.0);
+    std::vector<double> milliseconds;
+    for (int choices = kFewChoices; choices <= kMostChoices; choices *= 10)
+        milliseconds.push_back(TimeKeystroke(choices));
+    char what[128];
+    std::snprintf(what, sizeof what, "Suggestions: a keystroke, 1,000,000 choices / 1,000 (%.2f, %.2f, %.2f, %.2f ms)",
+                  milliseconds[0], milliseconds[1], milliseconds[2], milliseconds[3]);
+    Bench::Report(what, milliseconds.back() / milliseconds.front(), 1.2);
 });
 } // namespace

@@ -7,6 +7,8 @@
 #include "ui/window/ZoNotify.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
+#include <algorithm>
+
 ZoEditSuggestionCategory::ZoEditSuggestionCategory(ZoEditSuggestion* owner, const ZoString& name)
     : ZoSuggestionCategory(owner, name), m_owner(owner)
 {
@@ -20,7 +22,8 @@ ZoEditSuggestionCategory::~ZoEditSuggestionCategory()
 
 bool ZoEditSuggestionCategory::Search()
 {
-    m_choices.RemoveAll();
+    if (!ReleaseChoices())
+        return false;
     m_owner->GetEditCtrl().GetTypeAheadChoices(m_choices);
 
     ZoSuggestionResultArray& results = GetPending();
@@ -50,6 +53,19 @@ bool ZoEditSuggestionCategory::Search()
         const ZoString& only = results[0]->GetText();
         if (only == GetSearchText() || ZoStringGlobals::CompareNoCase(only, GetSearchText()) == 0)
             results.RemoveAll();
+    }
+    return true;
+}
+
+// The last search's choices go a part at a time, so that a newer text does not wait until all have gone. A search
+// that is stopped first leaves the rest to the next one. The array keeps its room, which the next choices fill.
+bool ZoEditSuggestionCategory::ReleaseChoices()
+{
+    while (!m_choices.IsEmpty())
+    {
+        if (IsStopRequested())
+            return false;
+        m_choices.SetSize(std::max(m_choices.GetCount() - kReleaseStep, 0));
     }
     return true;
 }

@@ -18,6 +18,12 @@ protected:
     bool OnActivate(ZoSuggestionResult* result) override;
 
 private:
+    // Choices released between two looks at the stop flag.
+    static constexpr int kReleaseStep = 4096;
+
+    // False when a stop came first.
+    bool ReleaseChoices();
+
     ZoEditSuggestion* m_owner;
     ZoStringArray m_choices;
 };

@@ -42,7 +42,8 @@ public:
         ::Sleep(m_fetchDelayMs);
         {
             const ZoAutoLock lock(m_lock);
-            choices = m_choices;
+            // Only what is added counts, so whatever the array already holds must not be taken for a choice.
+            choices.Append(m_choices);
         }
         if (m_running)
             --*m_running;

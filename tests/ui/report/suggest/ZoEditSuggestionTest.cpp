@@ -152,6 +152,25 @@ TEST_F(ZoEditSuggestionTest, MoreThanThreeResultsGetARowThatHoldsThemAll)
     EXPECT_EQ(edit.GetText(), L"row");
 }
 
+// A search lets go of the last search's choices a part at a time, and a keystroke may stop it half way.
+TEST_F(ZoEditSuggestionTest, SearchesStoppedWhileTheyDropTheLastChoicesLeaveNoneOfThemBehind)
+{
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"old ", 200'000));
+    TestKeyboard::Type(L"ol");
+    ASSERT_TRUE(TestPump::Until([&] { return IsSearchOver(*edit.GetSuggestion()->GetCategory(0)); }));
+
+    edit.SetChoices(MakeChoices({L"oldest"}));
+    for (const wchar_t character : std::wstring_view(L"des"))
+    {
+        const wchar_t text[] = {character, 0};
+        TestKeyboard::Type(text);
+    }
+    ASSERT_TRUE(WaitForPopup(edit));
+    ZoSuggestionReportCtrl& list = ListOf(edit);
+    EXPECT_EQ(ReportOutline::Of(list), L"oldest");
+    EXPECT_EQ(static_cast<const ZoSuggestionResult*>(ReportOutline::Find(list, L"oldest").GetData())->GetData(), L"0");
+}
+
 TEST_F(ZoEditSuggestionTest, KeysWorkOnTheListWhileTheFocusStaysInTheField)
 {
     ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
