@@ -3,55 +3,180 @@
 #include "core/ZoBoundary.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoGenericReader.h"
+#include "core/host/api/ZoBstr.h"
 #include "plugin/LightingSettings.h"
 #include "standin/app/HostText.h"
 #include "standin/app/HostedPlugin.h"
 #include "standin/server/SimulatedServer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
-constexpr int kDevices = 200;
-constexpr int kRuns = 9;
+constexpr int kStatusOk = 200;
+constexpr const wchar_t* kApiRoot = L"/api/v1/";
+// The headers that the plug-in's loader sends; the reader adds the length of a body itself.
+constexpr const wchar_t* kProbeHeaders = L"Accept-Encoding: gzip";
+constexpr const wchar_t* kSwitchHeaders = L"Content-Type: application/json; charset=UTF-8\r\nAccept-Encoding: gzip";
+constexpr std::string_view kSwitchOnBody = R"({"switch_binary":{"value":"99"}})";
 
-void SendThroughReader(const std::wstring& url, const wchar_t* method, std::string_view body)
+// One request that "Turn all lights on" makes: a probe of the server, then a switch for every light.
+struct Request
 {
-    const ZoBoundaryPtr<IZoGenericReader> reader(CreateGenericReader(url.c_str()));
-    reader->SetInfo(ZoReaderInfo::kRequestType, method);
-    if (!body.empty())
-    {
-        reader->SetInfo(ZoReaderInfo::kRequestHeaders,
-                        L"Content-Type: application/json; charset=UTF-8\r\nAccept-Encoding: gzip");
-        reader->SetPostData(body.data(), static_cast<int>(body.size()));
-    }
+    const wchar_t* method;
+    std::wstring path;
+    std::string_view body;
+    const wchar_t* headers;
+};
 
-    char reply[256];
-    if (!reader->Open() || reader->Read(reply, sizeof reply) <= 0)
-        throw std::runtime_error("the simulated server did not answer");
+std::vector<Request> ListRequests(const std::vector<SimulatedHome::Light>& lights)
+{
+    std::vector<Request> requests{{L"GET", kApiRoot, {}, kProbeHeaders}};
+    for (const SimulatedHome::Light& light : lights)
+        requests.push_back({L"PATCH", kApiRoot + (L"nodes/" + FromUtf8(light.id)), kSwitchOnBody, kSwitchHeaders});
+    return requests;
 }
 
-const Bench kAllLights("ambrel all lights", [] {
-    std::vector<SimulatedHome::Light> lights(kDevices);
-    for (int index = 0; index < kDevices; ++index)
+void Check(bool ok, const char* what)
+{
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+// Each request through the host's reader, one connection each, as the plug-in's loader makes them, with the whole
+// reply read and its status checked.
+void SendThroughReader(const std::wstring& server, const std::vector<Request>& requests)
+{
+    char reply[4096];
+    for (const Request& request : requests)
+    {
+        const ZoBoundaryPtr<IZoGenericReader> reader(CreateGenericReader((server + request.path).c_str()));
+        reader->SetInfo(ZoReaderInfo::kRequestType, request.method);
+        reader->SetInfo(ZoReaderInfo::kRequestHeaders, request.headers);
+        if (!request.body.empty())
+            reader->SetPostData(request.body.data(), static_cast<int>(request.body.size()));
+        Check(reader->Open(), "the simulated server did not answer");
+        Check(std::wstring_view(ZoBstr::Adopt(reader->GetInfo(ZoReaderInfo::kStatusCode)).c_str()) == L"200",
+              "the simulated server refused a request");
+        while (reader->Read(reply, sizeof reply) == static_cast<int>(sizeof reply))
+        {
+        }
+    }
+}
+
+// The floor under any client: the same requests, written by hand over one connection that stays open.
+class KeepAliveClient
+{
+public:
+    explicit KeepAliveClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
+        address.sin_port = ::htons(static_cast<u_short>(port));
+        Check(::connect(m_socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+              "the simulated server took no connection");
+        const BOOL noDelay = TRUE;
+        ::setsockopt(m_socket.Get(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
+    }
+
+    void Send(const Request& request, std::string_view host)
+    {
+        std::string bytes = ToUtf8(request.method) + ' ' + ToUtf8(request.path) + " HTTP/1.1\r\nHost: ";
+        bytes.append(host).append("\r\n").append(ToUtf8(request.headers)).append("\r\n");
+        if (!request.body.empty())
+            bytes.append("Content-Length: ").append(std::to_string(request.body.size())).append("\r\n");
+        bytes.append("\r\n").append(request.body);
+        for (std::string_view rest = bytes; !rest.empty();)
+        {
+            const int sent = ::send(m_socket.Get(), rest.data(), static_cast<int>(rest.size()), 0);
+            Check(sent > 0, "the simulated server dropped the connection");
+            rest.remove_prefix(sent);
+        }
+        Check(ReceiveReply() == kStatusOk, "the simulated server refused a request");
+    }
+
+private:
+    static constexpr std::string_view kHeadEnd = "\r\n\r\n";
+    static constexpr std::string_view kLengthHeader = "\r\nContent-Length: ";
+
+    // The status; the reply's bytes leave the buffer.
+    int ReceiveReply()
+    {
+        std::size_t headEnd;
+        while ((headEnd = m_received.find(kHeadEnd)) == std::string::npos)
+            ReceiveMore();
+        const std::string_view head = std::string_view(m_received).substr(0, headEnd);
+        const std::size_t lengthAt = head.find(kLengthHeader);
+        Check(head.starts_with("HTTP/1.1 ") && lengthAt != std::string_view::npos, "the reply has no length");
+
+        int status = 0;
+        std::size_t length = 0;
+        std::from_chars(head.data() + head.find(' ') + 1, head.data() + head.size(), status);
+        std::from_chars(head.data() + lengthAt + kLengthHeader.size(), head.data() + head.size(), length);
+        const std::size_t end = headEnd + kHeadEnd.size() + length;
+        while (m_received.size() < end)
+            ReceiveMore();
+        m_received.erase(0, end);
+        return status;
+    }
+
+    void ReceiveMore()
+    {
+        char chunk[4096];
+        const int count = ::recv(m_socket.Get(), chunk, sizeof chunk, 0);
+        Check(count > 0, "the simulated server dropped the connection");
+        m_received.append(chunk, count);
+    }
+
+    SocketHandle m_socket;
+    std::string m_received;
+};
+
+void TimeAllLightsOn(int devices, int runs)
+{
+    std::vector<SimulatedHome::Light> lights(devices);
+    for (int index = 0; index < devices; ++index)
         lights[index].id = std::to_string(index + 1);
     SimulatedHome home(lights, {});
     const SimulatedServer server(home);
+    const std::vector<Request> requests = ListRequests(lights);
 
     SetLastSelectedServer(server.GetUrl().c_str());
     HostedPlugin plugin;
     plugin.Show({800, 600});
-    const double ours = Bench::Time([&] { plugin.Activate(0); }, kRuns);
-    if (home.GetLights().back().level != SimulatedHome::kFullLevel)
-        throw std::runtime_error("the lights were not switched");
+    // Once before the timing, so that every light shows that it was the plug-in that switched it.
+    plugin.Activate(0);
+    Check(
+        std::ranges::all_of(home.GetLights(),
+                            [](const SimulatedHome::Light& light) { return light.level == SimulatedHome::kFullLevel; }),
+        "the plug-in did not switch every light");
 
-    const std::wstring root = server.GetUrl() + L"/api/v1/";
-    const auto sendAll = [&] {
-        SendThroughReader(root, L"GET", {});
-        for (const SimulatedHome::Light& light : lights)
-            SendThroughReader(root + L"nodes/" + FromUtf8(light.id), L"PATCH", R"({"switch_binary":{"value":"99"}})");
+    const auto allOn = [&] { plugin.Activate(0); };
+    const auto allOnThroughReader = [&] { SendThroughReader(server.GetUrl(), requests); };
+    const std::string host = "127.0.0.1:" + std::to_string(server.GetPort());
+    const auto allOnKeptAlive = [&] {
+        KeepAliveClient client(server.GetPort());
+        for (const Request& request : requests)
+            client.Send(request, host);
     };
-    Bench::Report("\"Turn all lights on\", 200 devices / the same requests through the reader",
-                  ours / Bench::Time(sendAll, kRuns), 1.2);
+
+    const auto [ours, reader] = Bench::TimeInTurns(allOn, allOnThroughReader, runs);
+    const auto [oursAgain, floor] = Bench::TimeInTurns(allOn, allOnKeptAlive, runs);
+    const std::string count = devices == 200 ? "200" : "2,000";
+    Bench::Report("\"Turn all lights on\", " + count + " devices / the same requests through the reader", ours / reader,
+                  1.05);
+    // No goal: the reader opens one connection for each request, as the host's does.
+    Bench::Inform("\"Turn all lights on\", " + count + " devices / the same requests on one kept-alive connection",
+                  oursAgain / floor);
+}
+
+const Bench kAllLights("ambrel all lights", [] {
+    TimeAllLightsOn(200, 9);
+    TimeAllLightsOn(2'000, 5);
 });
 } // namespace
