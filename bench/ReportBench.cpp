@@ -3,10 +3,15 @@
 #include "ui/report/ZoReportCtrlEx.h"
 #include "ui/window/ZoControlsWnd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <commctrl.h>
+#include <cstdio>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <malloc.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,11 @@ constexpr int kManyRows = 100'000;
 constexpr ZoRect kListRect{0, 0, 400, 600};
 // A linear cost stays near 1, caches allowing; a quadratic one reaches 10.
 constexpr double kLinearGoal = 3.0;
+// The sizes at which a cost is shown: 1, 10 and 100 times the fewest.
+constexpr int kGrowthSizes[] = {kFewRows, kFewRows * 10, kManyRows};
+// A cost per row that grows as log n grows 5/3 times from 1,000 rows to 100,000; twice that leaves room for the
+// caches that a hundred times the rows falls out of. A cost of n^1.5 grows 10 times, a quadratic one 100 times.
+const double kNLogNGoal = 2 * std::log(static_cast<double>(kManyRows)) / std::log(static_cast<double>(kFewRows));
 
 enum class Shape
 {
@@ -85,42 +95,140 @@ void FillAndPaint(ZoReportCtrl& list, int rows, Shape shape = Shape::Flat)
     list.Update();
 }
 
-// With its redrawing off and its count announced, as a careful program fills one.
-double TimeSystemListView()
+// A list view that holds its rows, with its redrawing off and its count announced, as a careful program fills one.
+class SystemListView
 {
-    ::InitCommonControls();
-    const Host host;
-    const HWND view =
-        ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0,
-                          kListRect.Width(), kListRect.Height(), host.GetHandle(), nullptr, nullptr, nullptr);
-    LVCOLUMNW column{};
-    column.mask = LVCF_WIDTH;
-    column.cx = kListRect.Width() / 2;
-    ::SendMessageW(view, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+public:
+    explicit SystemListView(HWND parent, DWORD style = 0)
+        : m_view(::CreateWindowExW(0, WC_LISTVIEWW, L"",
+                                   WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER | style, 0, 0,
+                                   kListRect.Width(), kListRect.Height(), parent, nullptr, nullptr, nullptr))
+    {
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH;
+        column.cx = kListRect.Width() / 2;
+        ::SendMessageW(m_view, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    }
 
-    const auto fillAndPaint = [&] {
-        ::SendMessageW(view, WM_SETREDRAW, FALSE, 0);
-        ::SendMessageW(view, LVM_SETITEMCOUNT, kManyRows, 0);
+    ~SystemListView() { ::DestroyWindow(m_view); }
+
+    void FillAndPaint(int rows) const
+    {
+        ::SendMessageW(m_view, WM_SETREDRAW, FALSE, 0);
+        ::SendMessageW(m_view, LVM_SETITEMCOUNT, rows, 0);
         LVITEMW item{};
         item.mask = LVIF_TEXT;
-        for (; item.iItem < kManyRows; ++item.iItem)
+        for (; item.iItem < rows; ++item.iItem)
         {
             item.pszText = const_cast<wchar_t*>(GetRowText(item.iItem));
-            ::SendMessageW(view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            ::SendMessageW(m_view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
         }
-        ::SendMessageW(view, WM_SETREDRAW, TRUE, 0);
-        ::RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    };
-    GetRowText(0);
-    return Bench::Time(fillAndPaint, 1);
-}
+        ::SendMessageW(m_view, WM_SETREDRAW, TRUE, 0);
+        Paint();
+    }
 
-double TimeFill()
+    // A virtual list holds no rows: it asks its parent for the texts of those it paints.
+    void SetCountAndPaint(int rows) const
+    {
+        ::SendMessageW(m_view, LVM_SETITEMCOUNT, rows, 0);
+        Paint();
+    }
+
+    void Empty() const
+    {
+        ::SendMessageW(m_view, LVM_DELETEALLITEMS, 0, 0);
+        Paint();
+    }
+
+    int CountRows() const { return static_cast<int>(::SendMessageW(m_view, LVM_GETITEMCOUNT, 0, 0)); }
+
+private:
+    void Paint() const { ::RedrawWindow(m_view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+    HWND m_view;
+};
+
+// The parent of a virtual list view, which hands it the row texts.
+class VirtualListHost
 {
+public:
+    VirtualListHost()
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &WindowProcedure;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = kClassName;
+        ::RegisterClassW(&windowClass);
+        m_window = ::CreateWindowExW(0, kClassName, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                     kListRect.Width(), kListRect.Height(), nullptr, nullptr, nullptr, nullptr);
+    }
+
+    ~VirtualListHost()
+    {
+        ::DestroyWindow(m_window);
+        ::UnregisterClassW(kClassName, ::GetModuleHandleW(nullptr));
+    }
+
+    HWND GetHandle() const { return m_window; }
+
+private:
+    static constexpr const wchar_t* kClassName = L"Report Bench Virtual List Host";
+
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETDISPINFOW)
+        {
+            LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(lParam)->item;
+            if (item.mask & LVIF_TEXT)
+                ::lstrcpynW(item.pszText, GetRowText(item.iItem), item.cchTextMax);
+            return 0;
+        }
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND m_window = nullptr;
+};
+
+// Each refills a list that it has emptied off the clock, in turns with the system's list views.
+void CompareFillWithListViews()
+{
+    ::InitCommonControls();
     Host host;
     ZoReportCtrl& list = host.AddList();
+    const SystemListView view(host.GetHandle());
+    const VirtualListHost virtualHost;
+    const SystemListView virtualView(virtualHost.GetHandle(), LVS_OWNERDATA);
     GetRowText(0);
-    return Bench::Time([&] { FillAndPaint(list, kManyRows); }, 1);
+
+    constexpr int kRuns = 3;
+    double ours = std::numeric_limits<double>::infinity();
+    double theirs = ours;
+    double virtualTheirs = ours;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        ours = std::min(ours, Bench::Time([&] { FillAndPaint(list, kManyRows); }, 1, [&] { list.RemoveAllItems(); }));
+        theirs = std::min(theirs, Bench::Time([&] { view.FillAndPaint(kManyRows); }, 1, [&] { view.Empty(); }));
+        virtualTheirs = std::min(virtualTheirs, Bench::Time([&] { virtualView.SetCountAndPaint(kManyRows); }, 1,
+                                                            [&] { virtualView.SetCountAndPaint(0); }));
+    }
+    if (list.GetItemCount() != kManyRows || view.CountRows() != kManyRows || virtualView.CountRows() != kManyRows)
+        throw std::runtime_error("a list was not filled");
+
+    Bench::Report("Report: fill 100,000 rows and paint / the system's list view", ours / theirs, 1.0);
+    // No goal: a virtual list holds no rows at all, where the report control holds each one as an item.
+    Bench::Inform("Report: fill 100,000 rows and paint / a virtual list view", ours / virtualTheirs);
+}
+
+// Prints the costs at 1, 10 and 100 times the fewest rows, and how much the cost per row grows over them.
+void ReportGrowth(std::string_view what, const std::function<double(int rows)>& timeOneRow, double goal = kNLogNGoal)
+{
+    double costs[std::size(kGrowthSizes)];
+    for (std::size_t size = 0; size < std::size(kGrowthSizes); ++size)
+        costs[size] = timeOneRow(kGrowthSizes[size]) * 1000;
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*s, 100,000 / 1,000 (%.4g, %.4g, %.4g us)", static_cast<int>(what.size()),
+                  what.data(), costs[0], costs[1], costs[2]);
+    Bench::Report(text, costs[2] / costs[0], goal);
 }
 
 struct ViewCosts
@@ -128,6 +236,8 @@ struct ViewCosts
     double scrollStep = 0;
     double hitTest = 0;
 };
+
+constexpr int kScrollSteps = 20;
 
 // Nine tenths of the way down, where a walk from the top would show.
 ViewCosts TimeView(int rows, Shape shape)
@@ -138,7 +248,7 @@ ViewCosts TimeView(int rows, Shape shape)
     int y = list.GetVertScrollRange() / 10 * 9;
 
     const auto scroll = [&] {
-        for (int step = 0; step < 20; ++step)
+        for (int step = 0; step < kScrollSteps; ++step)
         {
             list.ScrollTo(0, y += 7, /*animate=*/false);
             list.Update();
@@ -148,7 +258,7 @@ ViewCosts TimeView(int rows, Shape shape)
         for (int test = 0; test < 6000; ++test)
             Bench::Keep(list.HitTest({100, test % kListRect.Height()}));
     };
-    return {.scrollStep = Bench::Time(scroll), .hitTest = Bench::Time(hitTest)};
+    return {.scrollStep = Bench::Time(scroll) / kScrollSteps, .hitTest = Bench::Time(hitTest)};
 }
 
 // The cost for one row among 100,000, over that among 10,000.
@@ -182,17 +292,23 @@ void RemoveOneByOne(ZoReportCtrl& list)
     }
 }
 
-// Every row matches, so that the search walks and selects them all.
-double MeasureFindAllGrowth()
+// Into a list emptied off the clock.
+double TimeFillAndPaintOneRow(int rows)
 {
-    const auto timePerRow = [](int rows) {
-        Host host;
-        ZoReportCtrlEx& list = host.AddList<ZoReportCtrlEx>();
-        FillAndPaint(list, rows);
-        list.SetFindText(L"ceiling");
-        return Bench::Time([&] { list.Find(ReportFind::All); }, 3, [&] { list.SelectNone(); }) / rows;
-    };
-    return timePerRow(kManyRows) / timePerRow(kManyRows / 10);
+    Host host;
+    ZoReportCtrl& list = host.AddList();
+    GetRowText(0);
+    return Bench::Time([&] { FillAndPaint(list, rows); }, 3, [&] { list.RemoveAllItems(); }) / rows;
+}
+
+// Every row matches, so that the search walks and selects them all.
+double TimeFindAllOneRow(int rows)
+{
+    Host host;
+    ZoReportCtrlEx& list = host.AddList<ZoReportCtrlEx>();
+    FillAndPaint(list, rows);
+    list.SetFindText(L"ceiling");
+    return Bench::Time([&] { list.Find(ReportFind::All); }, 3, [&] { list.SelectNone(); }) / rows;
 }
 
 // A right-button lasso, driven by the messages that the mouse sends.
@@ -252,22 +368,43 @@ private:
     ZoReportCtrlEx& m_list;
 };
 
-// The cost for one row that the lasso reaches among 100,000, when it reaches all over a tenth of them.
-double MeasureLassoGrowth()
+// What one more row that the lasso reaches costs, in a list of 100,000. Every stretch paints the list once, which
+// costs far more than a few thousand rows do, so a stretch that reaches only a screenful is taken off.
+class LassoCost
 {
-    Host host;
-    ZoReportCtrlEx& list = host.AddList<ZoReportCtrlEx>();
-    FillAndPaint(list, kManyRows);
-    LassoDriver lasso(host, list);
+public:
+    LassoCost() : m_list(m_host.AddList<ZoReportCtrlEx>()), m_lasso(m_host, m_list) { FillAndPaint(m_list, kManyRows); }
 
-    const auto timePerRow = [&](int rows) {
-        const double time = Bench::Time([&] { lasso.Stretch(); }, 3, [&] { lasso.Start(rows); }) / rows;
-        // A lasso that fell short was not measured at all, and misses the goal.
-        return lasso.GetSelectedCount() >= rows ? time : std::numeric_limits<double>::infinity();
-    };
-    const double few = timePerRow(kManyRows / 10);
-    return std::isinf(few) ? few : timePerRow(kManyRows) / few;
-}
+    // In turns with a stretch that reaches a screenful, so that both see the same machine.
+    double TimeOneRow(int rows)
+    {
+        double screenful = std::numeric_limits<double>::infinity();
+        double all = screenful;
+        for (int run = 0; run < kRuns; ++run)
+        {
+            screenful = std::min(screenful, TimeStretch(kScreenful));
+            all = std::min(all, TimeStretch(rows));
+        }
+        return (all - screenful) / (rows - kScreenful);
+    }
+
+private:
+    static constexpr int kScreenful = 100;
+    static constexpr int kRuns = 21;
+
+    double TimeStretch(int rows)
+    {
+        const double time = Bench::Time([&] { m_lasso.Stretch(); }, 1, [&] { m_lasso.Start(rows); });
+        // A lasso that fell short was not measured at all.
+        if (m_lasso.GetSelectedCount() < rows)
+            throw std::runtime_error("the lasso did not reach every row");
+        return time;
+    }
+
+    Host m_host;
+    ZoReportCtrlEx& m_list;
+    LassoDriver m_lasso;
+};
 
 // With the heap's own overhead.
 double GetHeapBytesInUse()
@@ -283,18 +420,22 @@ double GetHeapBytesInUse()
 }
 
 const Bench kFill("report fill", [] {
-    Bench::Report("Report: fill 100,000 rows and paint / the system's list view", TimeFill() / TimeSystemListView(),
-                  1.0);
+    CompareFillWithListViews();
+    ReportGrowth("Report: fill and paint, a row", TimeFillAndPaintOneRow);
 });
 
 const Bench kView("report view", [] {
     for (const auto& [shape, name] : {std::pair(Shape::Flat, "list"), {Shape::OneExpandedBranch, "branch"}})
     {
-        const ViewCosts few = TimeView(kFewRows, shape);
-        const ViewCosts many = TimeView(kManyRows, shape);
-        const std::string sizes = std::string(" in a ") + name + " of 100,000 rows / of 1,000";
-        Bench::Report("Report: scroll step and paint" + sizes, many.scrollStep / few.scrollStep, 2.0);
-        Bench::Report("Report: hit test" + sizes, many.hitTest / few.hitTest, 2.0);
+        std::vector<ViewCosts> costs;
+        const auto timeView = [&](int rows) {
+            costs.push_back(TimeView(rows, shape));
+            return costs.back().scrollStep;
+        };
+        // A step costs the same in any list: its goal is that of a cost that does not grow.
+        ReportGrowth(std::string("Report: scroll step and paint in a ") + name, timeView, 2.0);
+        Bench::Report(std::string("Report: hit test in a ") + name + " of 100,000 rows / of 1,000",
+                      costs.back().hitTest / costs.front().hitTest, 2.0);
     }
 });
 
@@ -308,8 +449,9 @@ const Bench kGrowth("report growth", [] {
 });
 
 const Bench kUpperGrowth("report find and lasso", [] {
-    Bench::Report("Report: find all, a row of 100,000 / of 10,000", MeasureFindAllGrowth(), kLinearGoal);
-    Bench::Report("Report: lasso, a row of 100,000 reached / of 10,000", MeasureLassoGrowth(), kLinearGoal);
+    ReportGrowth("Report: find all, a row", TimeFindAllOneRow);
+    LassoCost lasso;
+    ReportGrowth("Report: lasso, one more row reached", [&](int rows) { return lasso.TimeOneRow(rows); });
 });
 
 const Bench kMemory("report memory", [] {
