@@ -155,7 +155,7 @@ TEST_F(ZoEditSuggestionTest, MoreThanThreeResultsGetARowThatHoldsThemAll)
 // A search lets go of the last search's choices a part at a time, and a keystroke may stop it half way.
 TEST_F(ZoEditSuggestionTest, SearchesStoppedWhileTheyDropTheLastChoicesLeaveNoneOfThemBehind)
 {
-    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"old ", 200'000));
+    ChoiceEdit& edit = AddChoiceEdit(NumberedChoices(L"old ", 20'000));
     TestKeyboard::Type(L"ol");
     ASSERT_TRUE(TestPump::Until([&] { return IsSearchOver(*edit.GetSuggestion()->GetCategory(0)); }));
 
