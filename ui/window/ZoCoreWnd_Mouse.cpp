@@ -195,12 +195,13 @@ void ZoCoreWnd::RaiseLeftClick(const ZoPoint& point, int count)
 }
 
 // Our window classes don't ask the system for double clicks, so the host's message filters are offered one made here.
+// It carries the click point, that of the press that began the sequence, from which its reach is measured too.
 void ZoCoreWnd::RaiseDoubleClick(const ZoPoint& point)
 {
     MSG message{};
     message.hwnd = GetHandle();
     message.message = WM_LBUTTONDBLCLK;
-    message.lParam = MAKELPARAM(point.x, point.y);
+    message.lParam = MAKELPARAM(m_clickPoint.x, m_clickPoint.y);
 
     const ZoWndDeleteProbe probe(this);
     const bool consumed = GetHostMessagePump().RouteMessage(message, /*dispatch=*/false, /*includeParents=*/true);

@@ -6,6 +6,7 @@
 #include "ui/window/ZoWndMessages.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -155,6 +156,31 @@ TEST_F(ZoCoreWndTest, TheHostsPumpMayTakeADoubleClick)
     TestMouse::Click(window, {10, 10}, {}, 3);
 
     EXPECT_THAT(window.TakeEvents(), ElementsAre("click", "triple"));
+}
+
+TEST_F(ZoCoreWndTest, TheOfferedDoubleClickIsWhereTheSequenceBegan)
+{
+    struct FilteringWnd : SpyWnd<ZoControlsWnd>
+    {
+        bool PreTranslateMessage(MSG* message) override
+        {
+            if (message->message == WM_LBUTTONDBLCLK)
+                offered.push_back(message->lParam);
+            return false;
+        }
+        std::vector<LPARAM> offered;
+    } window;
+    ASSERT_TRUE(window.Create(0, L"Test Window", L"", WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, &Host()));
+    window.Watch({"double"});
+
+    // Each press and release a little further on, all within the reach of the first press.
+    window.OnLButtonDown({10, 10});
+    window.OnLButtonUp({12, 11});
+    window.OnLButtonDown({14, 12});
+    window.OnLButtonUp({16, 13});
+
+    EXPECT_THAT(window.offered, ElementsAre(MAKELPARAM(10, 10)));
+    EXPECT_THAT(window.TakeEvents(), ElementsAre("double"));
 }
 
 TEST_F(ZoCoreWndTest, ReportsEnterAndLeaveButNoLeaveDuringACapture)
