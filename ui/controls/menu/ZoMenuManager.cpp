@@ -341,8 +341,9 @@ void ZoMenuManager::OnTimer(UINT id)
             active->HoverItem(hot, {.mode = HoverMode::Open, .startOpenTimer = true});
         break;
     case kScrollTimer:
+        // The window's hit test left the step of the band under the cursor in the scroll item's command id.
         if (hot && hot->HasFlag(ZO_MENU_SCROLL) && hot->menu->GetWindow())
-            hot->menu->GetWindow()->ScrollSteps(1);
+            hot->menu->GetWindow()->ScrollBy(hot->commandId);
         break;
     default:
         break;

@@ -55,12 +55,13 @@ public:
     // it prefers going in, and the side that it took coming out.
     void PlaceAndShow(const ZoRect& anchor);
 
-    // Over a scroll band this is the scroll item, whose steps then go that band's way.
+    // Over a scroll band this is the scroll item, whose command id then becomes that band's step.
     ZoMenuItem* HitTestItem(const ZoPoint& screen);
 
     ZoRect GetItemScreenRect(const ZoMenuItem& item) const;
     void EnsureItemVisible(const ZoMenuItem& item, int extraRows);
-    void ScrollSteps(int count);
+    // Moves the items by so many pixels, within the scroll range, and selects what then lies under the cursor.
+    void ScrollBy(int pixels);
     int GetScrollOffset() const { return m_scrollOffset; }
     bool HasScrollBands() const { return m_hasScrollBands; }
     const ZoTooltipWnd& GetTooltipWnd() const { return m_tooltip; }
@@ -90,7 +91,6 @@ private:
     // The mouse and the keyboard.
     void SetHotItem(bool force);
     void OnItemClick(const ZoPoint& screen);
-    void ScrollBy(int pixels);
     bool SelectByCharacter(wchar_t character);
     void ExtendTypeAhead(wchar_t character);
     bool MatchesTyping(const ZoMenuItem& item, wchar_t character) const;
@@ -106,7 +106,6 @@ private:
     bool m_hasScrollBands = false;
     int m_scrollOffset = 0;
     int m_maxScrollOffset = 0;
-    int m_scrollStep = 0; // of the band that was hit last
     bool m_placing = false;
     ZoTimer m_typeAheadStopwatch;
     ZoString m_typeAheadText;

@@ -47,8 +47,13 @@ ZoMenuItem* ZoMenuWnd::HitTestItem(const ZoPoint& screen)
     const ZoRect area = GetItemArea();
     if (m_hasScrollBands && (point.y < area.top || point.y > area.bottom))
     {
-        m_scrollStep = (point.y < area.top ? -kRowsPerScrollStep : kRowsPerScrollStep) * items[0]->itemRect.Height();
-        return m_menu.GetScrollItem();
+        // The scroll item is never chosen, so its command id serves as the step of the band it was found on: the
+        // manager's scroll timer reads it there.
+        ZoMenuItem* scrollItem = m_menu.GetScrollItem();
+        if (scrollItem)
+            scrollItem->commandId =
+                (point.y < area.top ? -kRowsPerScrollStep : kRowsPerScrollStep) * items[0]->itemRect.Height();
+        return scrollItem;
     }
 
     const ZoPoint inList = point + ZoPoint(0, m_scrollOffset);
@@ -82,7 +87,7 @@ void ZoMenuWnd::OnItemClick(const ZoPoint& screen)
 {
     ZoMenuItem* item = HitTestItem(screen);
     if (item && item->HasFlag(ZO_MENU_SCROLL))
-        ScrollSteps(kStepsPerBandClick);
+        ScrollBy(kStepsPerBandClick * item->commandId);
     else if (item && item->IsSelectable())
         GetManager().HoverItem(item, {.mode = HoverMode::Open, .startOpenTimer = true});
 }
@@ -101,11 +106,6 @@ void ZoMenuWnd::OnMouseWheel(short delta, const ZoPoint& point)
     ScrollBy(-(rounded / WHEEL_DELTA) * kLinesPerNotch * m_lineHeight);
     if (probe.IsAlive())
         ZoDrawWnd::OnMouseWheel(rounded, point);
-}
-
-void ZoMenuWnd::ScrollSteps(int count)
-{
-    ScrollBy(count * m_scrollStep);
 }
 
 void ZoMenuWnd::ScrollBy(int pixels)

@@ -5,6 +5,9 @@
 #include "tests/ui/controls/menu/MenuFixture.h"
 #include "ui/controls/ZoButton.h"
 #include "ui/controls/menu/IZoMenuSource.h"
+#include "ui/controls/menu/ZoMenuItem.h"
+
+#include <utility>
 
 namespace
 {
@@ -100,6 +103,17 @@ TEST_F(ZoMenuWndTest, ScrollsByItsBands)
     m_root.SetMaxHeight(-1);
     m_root.ShowWindow({});
     EXPECT_EQ(m_root.GetScrollItem() != nullptr, Window().HasScrollBands());
+}
+
+TEST_F(ZoMenuWndTest, ABandGivesTheScrollItemItsStepAsCommandId)
+{
+    ShowLongMenu();
+    for (const auto& [y, rows] : {std::pair(5, -2), {195, 2}})
+    {
+        const ZoMenuItem* item = Window().HitTestItem(Window().ClientToScreen({20, y}));
+        ASSERT_EQ(item, m_root.GetScrollItem()) << y;
+        EXPECT_EQ(item->commandId, rows * RowHeight()) << y;
+    }
 }
 
 TEST_F(ZoMenuWndTest, ScrollsByWheelAndKeys)
