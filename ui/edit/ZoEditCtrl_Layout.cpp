@@ -64,12 +64,16 @@ void ZoEditCtrl::UpdateScrollbars()
     if (!m_scrollbars.IsCreated())
         return;
 
+    // The lines lie in client coordinates, from the text area's top, and the last one is the empty line that the layout
+    // keeps below the text for the caret. The bar scrolls by as much as they reach below the text area, and hides
+    // when they fit.
     const std::span<const ZoRect> lines = GetLayout().GetLines();
+    const ZoRect& textRect = GetTextRect();
     const int lineHeight = GetTextFont().GetHeight();
-    const int page = GetTextRect().Height();
+    const int page = textRect.Height();
     const CScrollbarHelper::Axis vertical{.mode =
                                               Options().multiLine ? ZoScrollbarMode::Automatic : ZoScrollbarMode::Never,
-                                          .range = (lines.empty() ? 0 : lines.back().Bottom()) + lineHeight - page,
+                                          .range = lines.empty() ? 0 : lines.back().Bottom() - textRect.Bottom(),
                                           .position = GetScrollOffset().y,
                                           .page = page,
                                           .line = lineHeight};

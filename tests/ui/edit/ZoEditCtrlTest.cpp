@@ -227,6 +227,41 @@ TEST_F(ZoEditCtrlTest, AMultiLineControlScrollsWhileItsTextIsTooLong)
     EXPECT_EQ(edit.GetTextRect(), textRect);
 }
 
+TEST_F(ZoEditCtrlTest, AMultiLineControlScrollsOnlyAsFarAsItsLinesReachBelowTheText)
+{
+    // Room left below the lines; a negative one is how far they reach beyond the text area.
+    for (const double scale : {1.0, 1.5})
+    {
+        for (const int room : {0, 12, -3})
+        {
+            TestHost::SetScale(scale);
+            ZoEditCtrl& edit = AddEdit(MakeLines(10), {.multiLine = true}, kNoteRect);
+            const int reach = edit.GetLayout().GetLines().back().bottom - edit.GetTextRect().bottom;
+            ZoRect rect = kNoteRect;
+            rect.bottom += reach + room;
+            edit.SetWindowPos(rect, SWP_NOZORDER);
+            edit.RecalcLayout();
+            ASSERT_EQ(edit.GetLayout().GetLines().back().bottom + room, edit.GetTextRect().bottom);
+
+            const auto where = testing::Message() << "scale " << scale << ", room " << room;
+            EXPECT_EQ(edit.HasVScrollbar(), room < 0) << where;
+            TestMouse::Wheel(edit, {50, 50}, -1);
+            if (room >= 0)
+                EXPECT_EQ(edit.GetScrollOffset().y, 0) << where;
+            else
+                EXPECT_GE(edit.GetScrollOffset().y, -room) << where;
+
+            edit.SetFocus();
+            TestKeyboard::Press(VK_HOME, Modifiers::Ctrl);
+            TestKeyboard::Press(VK_END, Modifiers::Ctrl);
+            EXPECT_EQ(edit.GetScrollOffset().y, std::max(-room, 0)) << where;
+            TestPicture::Of(edit).SaveScreenshot(
+                ZoString::Format(L"edit-lines-at-%d-percent-room-%d", static_cast<int>(scale * 100), room).c_str());
+            edit.Destroy();
+        }
+    }
+}
+
 TEST_F(ZoEditCtrlTest, TheIdealSizeFollowsTheTextAndLeavesARealLayoutAlone)
 {
     TestHost::UseFixedWidthFont();

@@ -106,8 +106,9 @@ int ZoEditCtrlData::GetScrollYToShow(const ZoRect& line) const
     if (line.Height() > m_textRect.Height())
         margin = std::min(margin, line.Height() - m_textRect.Height());
 
-    const int least = line.bottom + margin - m_textRect.Height();
-    const int most = line.top - margin;
+    // The line is in client coordinates, as the text area is.
+    const int least = line.bottom + margin - m_textRect.bottom;
+    const int most = line.top - margin - m_textRect.top;
     return std::max(std::min(std::max(m_scrollOffset.Y(), least), most), 0);
 }
 
