@@ -17,8 +17,9 @@ function(zo_add_service name folder)
 endfunction()
 
 zo_add_service(ZoTools standin/tools zo_core z)
-# The weak window pointer crosses to the host, and reaches the framework by virtual calls alone.
-target_sources(ZoTools PRIVATE ui/window/ZoWndPtr.cpp)
+# The weak window pointer crosses to the host, and reaches the framework by virtual calls alone. The placement
+# arithmetic is functions of rectangles, with no state of the framework.
+target_sources(ZoTools PRIVATE ui/window/ZoWndPtr.cpp ui/window/ZoPlacement.cpp)
 zo_add_service(ZoReader standin/reader zo_core winhttp ws2_32)
 zo_add_service(ZoImage standin/image zo_core)
 # Its pixel loops are worth vectorising.

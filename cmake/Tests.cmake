@@ -61,6 +61,8 @@ endfunction()
 
 zo_add_tests(core tests/core HEADLESS LIBRARIES zo_test_support)
 zo_add_tests(standin tests/standin LIBRARIES zo_window_test_support)
+# The message box's arithmetic is tested on its own, apart from the library that shows the box.
+target_sources(standin_tests PRIVATE standin/tools/MessageBoxGeometry.cpp)
 zo_add_tests(window tests/ui/window LIBRARIES zo_window_test_support)
 zo_add_tests(controls tests/ui/controls LIBRARIES zo_window_test_support)
 zo_add_tests(edit tests/ui/edit LIBRARIES zo_window_test_support zo_edit)

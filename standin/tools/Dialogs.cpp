@@ -2,14 +2,12 @@
 
 #include "core/ZoBoundary.h"
 #include "core/host/api/ZoMessageBoxInfo.h"
-#include "core/system/ZoLibrary.h"
+#include "standin/tools/MessageBoxWindow.h"
 #include "standin/tools/SettingsStore.h"
 
 #include <algorithm>
 #include <array>
-#include <commctrl.h>
-#include <optional>
-#include <vector>
+#include <span>
 
 namespace
 {
@@ -47,57 +45,21 @@ int ButtonOfText(std::wstring_view text)
     return found != kButtonTexts.end() ? static_cast<int>(found - kButtonTexts.begin()) : 0;
 }
 
-// Only the task dialog has a check box, and only programs that use version 6 of the common controls have that dialog.
-std::optional<int> AskWithTaskDialog(ZoMessageBoxInfo& info, HWND owner)
-{
-    const ZoModuleHandle controls(::LoadLibraryW(L"comctl32.dll"));
-    const auto showDialog = ZoGetExport<decltype(::TaskDialogIndirect)>(controls, "TaskDialogIndirect");
-    if (!showDialog)
-        return std::nullopt;
-
-    std::vector<TASKDIALOG_BUTTON> buttons;
-    for (const ZoBstr& text : std::span(info.buttonTexts).first(info.buttonCount))
-        buttons.push_back({ButtonOfText(text.View()), text.c_str()});
-
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof(config);
-    config.hwndParent = owner;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-    config.pszWindowTitle = info.caption.c_str();
-    config.pszContent = info.text.c_str();
-    config.cButtons = static_cast<UINT>(buttons.size());
-    config.pButtons = buttons.data();
-    config.nDefaultButton = ButtonOfText(info.defaultButtonText.View());
-    config.pszVerificationText = info.dontShowText.IsEmpty() ? kDontShowText : info.dontShowText.c_str();
-
-    int answer = 0;
-    BOOL checked = FALSE;
-    if (FAILED(showDialog(&config, &answer, nullptr, &checked)))
-        return std::nullopt;
-    info.dontShowChecked = checked != FALSE;
-    return answer;
-}
-
-int AskWithMessageBox(const ZoMessageBoxInfo& info, HWND owner)
-{
-    decltype(ButtonSet::ids) ids{};
-    UINT style = info.isQuestion ? MB_ICONQUESTION : MB_ICONINFORMATION;
-    for (int index = 0; index < std::min<int>(info.buttonCount, ids.size()); ++index)
-    {
-        ids[index] = ButtonOfText(info.buttonTexts[index].View());
-        if (info.buttonTexts[index].View() == info.defaultButtonText.View())
-            style |= index * MB_DEFBUTTON2;
-    }
-    if (const auto set = std::ranges::find(kButtonSets, ids, &ButtonSet::ids); set != kButtonSets.end())
-        style |= set->style;
-    return ::MessageBoxW(owner, info.text.c_str(), info.caption.c_str(), style);
-}
-
 int AskUser(ZoMessageBoxInfo& info, HWND owner)
 {
-    const std::optional<int> answer = info.dontShowKey.IsEmpty() ? std::nullopt : AskWithTaskDialog(info, owner);
-    const int id = answer ? *answer : AskWithMessageBox(info, owner);
-    return id == IDCANCEL || id == 0 ? ButtonOfText(info.cancelButtonText.View()) : id;
+    MessageBoxWindow::Request request;
+    request.caption = info.caption.View();
+    request.text = info.text.View();
+    request.isQuestion = info.isQuestion;
+    request.defaultId = ButtonOfText(info.defaultButtonText.View());
+    if (!info.dontShowKey.IsEmpty())
+        request.dontShowText = info.dontShowText.IsEmpty() ? kDontShowText : info.dontShowText.View();
+    for (const ZoBstr& text : std::span(info.buttonTexts).first(info.buttonCount))
+        request.buttons.push_back({ButtonOfText(text.View()), text.View()});
+
+    const MessageBoxWindow::Answer answer = MessageBoxWindow::Ask(request, owner);
+    info.dontShowChecked = answer.dontShowAgain;
+    return answer.id == IDCANCEL || answer.id == 0 ? ButtonOfText(info.cancelButtonText.View()) : answer.id;
 }
 } // namespace
 
