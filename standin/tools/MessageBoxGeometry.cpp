@@ -24,11 +24,15 @@ int GetTextWidthLimit(const ZoRect& workArea, int iconWidth, int frameWidth)
     return std::max(std::min(room, kWidestText), kNarrowestText);
 }
 
-Layout LayOut(const Parts& parts)
+Layout LayOut(const Parts& parts, int clientHeightLimit)
 {
+    const int checkRoom = parts.check.cx > 0 ? kGap + parts.check.cy : 0;
+    const int textHeightLimit = clientHeightLimit - kMargin - checkRoom - 2 * kGap - parts.button.cy - kMargin;
+
     Layout layout;
     layout.icon = parts.icon.cx > 0 ? ZoRect(ZoPoint(kMargin, kMargin), parts.icon) : ZoRect();
-    layout.text = ZoRect(ZoPoint(kMargin + GetIconRoom(parts.icon.cx), kMargin), parts.text);
+    layout.text = ZoRect(ZoPoint(kMargin + GetIconRoom(parts.icon.cx), kMargin),
+                         ZoSize(parts.text.cx, std::clamp<int>(parts.text.cy, 0, std::max(textHeightLimit, 0))));
 
     int bottom = std::max(layout.icon.bottom, layout.text.bottom);
     if (parts.check.cx > 0)

@@ -41,8 +41,8 @@ struct Layout
 [[nodiscard]] int GetTextWidthLimit(const ZoRect& workArea, int iconWidth, int frameWidth);
 
 // The icon at the top left with the text beside it, the check box below the text, and the buttons in a row at the
-// bottom right.
-[[nodiscard]] Layout LayOut(const Parts& parts);
+// bottom right. A text too tall for the client height limit is cut, so that the buttons stay in the box.
+[[nodiscard]] Layout LayOut(const Parts& parts, int clientHeightLimit);
 
 // Centred on the owner, or on the work area without one, and then moved wholly inside the work area. A box larger
 // than the work area is cut to it.

@@ -146,7 +146,8 @@ void MessageBoxWindow::OnInitDialog(HWND dialog)
         parts.buttonCount = static_cast<int>(m_request.buttons.size());
     }
 
-    const MessageBoxGeometry::Layout layout = MessageBoxGeometry::LayOut(parts);
+    const MessageBoxGeometry::Layout layout =
+        MessageBoxGeometry::LayOut(parts, surroundings.workArea.Height() - frame.Height());
     const ZoSize size(layout.client.cx + frame.Width(), layout.client.cy + frame.Height());
     const ZoRect box = MessageBoxGeometry::Place(size, surroundings.owner, surroundings.workArea);
     ::SetWindowPos(dialog, nullptr, box.left, box.top, box.Width(), box.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -9,6 +9,11 @@
 
 using namespace MessageBoxGeometry;
 
+namespace
+{
+constexpr int kNoLimit = 10'000;
+} // namespace
+
 TEST(MessageBoxGeometry, PlacesTheBoxInsideTheWorkArea)
 {
     constexpr ZoRect kWork{0, 0, 1280, 984};
@@ -44,14 +49,23 @@ TEST(MessageBoxGeometry, KeepsTheTextNarrowEnoughForTheScreen)
     constexpr ZoRect kNarrow(0, 0, 320, 240);
     const int limit = GetTextWidthLimit(kNarrow, kIcon, kFrame);
     EXPECT_LT(limit, kWidestText);
-    const Layout layout = LayOut({.icon = {kIcon, kIcon}, .text = {limit, 100}, .button = {75, 23}, .buttonCount = 1});
+    const Layout layout =
+        LayOut({.icon = {kIcon, kIcon}, .text = {limit, 100}, .button = {75, 23}, .buttonCount = 1}, kNoLimit);
     EXPECT_EQ(layout.client.cx + kFrame, kNarrow.Width());
+
+    // A text taller than the screen is cut, and the buttons stay in the box.
+    const Layout tall =
+        LayOut({.text = {limit, 5000}, .check = {100, 16}, .button = {75, 23}, .buttonCount = 1}, kNarrow.Height());
+    EXPECT_EQ(tall.client.cy, kNarrow.Height());
+    EXPECT_LT(tall.text.bottom, tall.check.top);
+    EXPECT_LT(tall.check.bottom, tall.buttons[0].top);
+    EXPECT_EQ(tall.buttons[0].bottom, kNarrow.Height() - kMargin);
 }
 
 TEST(MessageBoxGeometry, LaysOutIconTextCheckBoxAndButtonsApart)
 {
     const Parts parts{.icon = {32, 32}, .text = {300, 60}, .check = {180, 16}, .button = {75, 23}, .buttonCount = 3};
-    const Layout layout = LayOut(parts);
+    const Layout layout = LayOut(parts, kNoLimit);
     const ZoRect inner = ZoRect(layout.client).Deflated(kMargin, kMargin);
 
     std::vector<ZoRect> all{layout.icon, layout.text, layout.check};
@@ -73,7 +87,7 @@ TEST(MessageBoxGeometry, LaysOutIconTextCheckBoxAndButtonsApart)
     EXPECT_EQ(layout.buttons.back().bottom, inner.bottom);
 
     // Without an icon or check box the text starts at the margin, and a narrow text still leaves room for the row.
-    const Layout plain = LayOut({.text = {20, 13}, .button = {75, 23}, .buttonCount = 2});
+    const Layout plain = LayOut({.text = {20, 13}, .button = {75, 23}, .buttonCount = 2}, kNoLimit);
     EXPECT_EQ(plain.text.TopLeft(), ZoPoint(kMargin, kMargin));
     EXPECT_TRUE(plain.check.IsZero() && plain.icon.IsZero());
     EXPECT_EQ(plain.buttons.front().left, kMargin);
