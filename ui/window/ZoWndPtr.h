@@ -17,7 +17,7 @@ public:
     explicit ZoWndPtr(HWND handle) { SetHandle(handle); }
     ZoWndPtr(const ZoWndPtr& other);
     ZoWndPtr& operator=(const ZoWndPtr& other);
-    ~ZoWndPtr() override;
+    ~ZoWndPtr();
 
     // A wrapped handle is looked up again, since a framework window may have attached to it meanwhile.
     void Assign(const ZoWndPtr& other);

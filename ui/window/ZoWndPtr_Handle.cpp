@@ -36,7 +36,7 @@ ZoWnd* ZoCoreWnd::FindHandleOwner() const
     return FindFrameworkWindow(GetHandle());
 }
 
-std::unique_ptr<ZoWnd> ZoCoreWnd::CreateWrapper() const
+ZoWnd* ZoCoreWnd::CreateWrapper() const
 {
-    return std::make_unique<ZoBasicWnd>(GetHandle());
+    return std::make_unique<ZoBasicWnd>(GetHandle()).release();
 }

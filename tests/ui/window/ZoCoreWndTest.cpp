@@ -223,19 +223,57 @@ TEST_F(ZoCoreWndTest, KnowsItsClassesByName)
     EXPECT_EQ(ZoWndCast<ZoControlWnd>(&Host()), nullptr);
 }
 
-TEST(ZoCoreWnd, LetsGoOfItsOwnedObject)
+namespace
 {
-    auto window = std::make_unique<RootControl>();
-    const auto first = std::make_shared<int>();
-    const auto second = std::make_shared<int>();
+// Counts its destruction, so that a release too many or too few shows.
+struct CountedObject
+{
+    int* destroyed = nullptr;
+    CountedObject() = default;
+    CountedObject(const CountedObject&) = delete;
+    CountedObject& operator=(const CountedObject&) = delete;
+    ~CountedObject()
+    {
+        if (destroyed)
+            ++*destroyed;
+    }
+};
+} // namespace
 
-    window->SetOwnedObject(first);
-    window->SetOwnedObject(second);
-    EXPECT_EQ(first.use_count(), 1);
-    EXPECT_EQ(window->GetOwnedObject(), second.get());
+TEST(ZoCoreWnd, LetsGoOfItsOwnedObjectTheWayItWasMade)
+{
+    int single = 0;
+    int array = 0;
+    int lent = 0;
+    int last = 0;
+    auto window = std::make_unique<RootControl>();
+
+    auto object = std::make_unique<CountedObject>();
+    object->destroyed = &single;
+    window->SetOwnedObject(std::move(object));
+
+    auto objects = std::make_unique<CountedObject[]>(3);
+    for (int i = 0; i < 3; ++i)
+        objects[i].destroyed = &array;
+    void* const arrayAddress = objects.get();
+    window->SetOwnedObject(std::move(objects));
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(window->GetOwnedObject(), arrayAddress);
+
+    CountedObject borrowed;
+    borrowed.destroyed = &lent;
+    window->SetOwnedObject(&borrowed, nullptr);
+    EXPECT_EQ(array, 3);
+
+    object = std::make_unique<CountedObject>();
+    object->destroyed = &last;
+    window->SetOwnedObject(std::move(object));
+    EXPECT_EQ(lent, 0);
 
     window.reset();
-    EXPECT_EQ(second.use_count(), 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(array, 3);
 }
 
 TEST_F(ZoCoreWndHover, StartsAfterADelayAndNotAgainWhileTheMouseStands)
