@@ -280,7 +280,7 @@ void ZoBasicWnd::ReleaseCapture()
     ::ReleaseCapture();
 }
 
-void ZoBasicWnd::BringToForeground(bool force)
+void ZoBasicWnd::BringToForeground(bool force, int)
 {
     if (!IsVisible())
         return;

@@ -71,7 +71,7 @@ public:
     bool HasCapture() const override;
     void SetCapture() override;
     void ReleaseCapture() override;
-    void BringToForeground(bool force) override;
+    void BringToForeground(bool force, int hostHint = 0) override;
     void SetTimer(UINT_PTR id, UINT milliseconds) override;
     bool KillTimer(UINT_PTR id) override;
     bool WantsKey(UINT key) const override;

@@ -119,7 +119,7 @@ public:
     bool HasFocus(bool includeDescendants, bool includeWindowless) const override;
     bool IsForegroundProcess() const override;
     bool IsMouseTarget() const override { return true; }
-    void BringToForeground(bool) override {}
+    void BringToForeground(bool, int = 0) override {}
     bool WantsKey(UINT) const override { return false; }
     bool RedrawAnimated(UINT, const ZoRect* = nullptr) override { return false; }
     void StopAnimation() override {}

@@ -292,7 +292,8 @@ public:
     virtual bool HasFocus(bool includeDescendants, bool includeWindowless) const = 0;
     virtual bool IsForegroundProcess() const = 0;
     virtual bool IsMouseTarget() const = 0;
-    virtual void BringToForeground(bool force) = 0;
+    // The number is the host's; native windows take no notice of it.
+    virtual void BringToForeground(bool force, int hostHint = 0) = 0;
 
     // Timers; setting a running one restarts it. ZoTimerId lists the numbers that are taken.
     virtual void SetTimer(UINT_PTR id, UINT milliseconds) = 0;
