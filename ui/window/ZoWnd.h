@@ -335,9 +335,9 @@ public:
     virtual void SetExtraFlag(bool flag) = 0;
     virtual bool GetExtraFlag() const = 0;
 
-    // For ZoWndPtr, which copies wrappers inside the host's libraries as well: the framework window that owns this
-    // window's handle (or null), and a new wrapper for the handle, which the caller deletes through its deleting
-    // destructor.
+    // For a host library's ZoWndPtr, which has no window framework to copy this library's wrappers with: the
+    // framework window that owns this window's handle (or null), and a new wrapper for the handle, which the caller
+    // deletes through its deleting destructor. They come after the host's slots, and the library never calls them.
     virtual ZoWnd* FindHandleOwner() const = 0;
     [[nodiscard]] virtual ZoWnd* CreateWrapper() const = 0;
 

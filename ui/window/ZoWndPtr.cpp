@@ -35,7 +35,7 @@ void ZoWndPtr::Assign(const ZoWndPtr& other)
         return;
     }
 
-    ZoWnd* const owner = other.m_kind == Kind::Owning ? window->FindHandleOwner() : nullptr;
+    ZoWnd* const owner = other.m_kind == Kind::Owning ? FindOwnerOf(*window) : nullptr;
     Set(owner ? owner : window);
 }
 
@@ -47,7 +47,7 @@ void ZoWndPtr::Set(ZoWnd* window)
     if (!window)
         Reset();
     else if (window->GetState() == ZoWndState::Wrapper)
-        Replace(window->CreateWrapper(), Kind::Owning);
+        Replace(NewWrapperLike(*window), Kind::Owning);
     else
         Replace(window, Kind::Registered);
 }

@@ -198,6 +198,19 @@ TEST_F(ZoCoreWndTest, WalksTheParentChain)
     EXPECT_FALSE(inner.IsAncestorOf(&outer));
     EXPECT_TRUE(inner.IsCreated(/*includeParents=*/true));
 
+    // Each conversion against its inverse, for a rectangle and for a point.
+    const ZoPoint screen = kHostRect.TopLeft() + ZoPoint(11, 22);
+    EXPECT_EQ(inner.ClientToScreen(ZoRect(0, 0, 5, 5)), ZoRect(screen, ZoSize(5, 5)));
+    EXPECT_EQ(inner.ScreenToClient(ZoRect(screen, ZoSize(5, 5))), ZoRect(0, 0, 5, 5));
+    EXPECT_EQ(inner.ClientToScreen(ZoPoint(3, 4)), screen + ZoPoint(3, 4));
+    EXPECT_EQ(inner.ScreenToClient(screen + ZoPoint(3, 4)), ZoPoint(3, 4));
+    EXPECT_EQ(inner.ClientToParent(ZoRect(0, 0, 5, 5)), ZoRect(1, 2, 6, 7));
+    EXPECT_EQ(inner.ParentToClient(ZoRect(1, 2, 6, 7)), ZoRect(0, 0, 5, 5));
+    EXPECT_EQ(inner.ClientToParent(ZoPoint(3, 4)), ZoPoint(4, 6));
+    EXPECT_EQ(inner.ParentToClient(ZoPoint(4, 6)), ZoPoint(3, 4));
+    EXPECT_EQ(inner.ClientPointToParent(ZoPoint(3, 4)), ZoPoint(4, 6));
+    EXPECT_EQ(inner.ParentPointToClient(ZoPoint(4, 6)), ZoPoint(3, 4));
+
     outer.Enable(false);
     EXPECT_TRUE(inner.IsEnabled());
     EXPECT_FALSE(inner.IsEnabled(/*includeParents=*/true));
@@ -219,6 +232,8 @@ TEST_F(ZoCoreWndTest, KnowsItsClassesByName)
         EXPECT_FALSE(control.IsKindOfInChain(name, /*includeParents=*/false)) << name;
 
     EXPECT_TRUE(control.IsKindOfInChain("ZoControlsWnd", /*includeParents=*/true));
+    EXPECT_FALSE(control.IsKindOf(nullptr));
+    EXPECT_FALSE(control.IsKindOfInChain(nullptr, /*includeParents=*/true));
     EXPECT_EQ(ZoWndCast<ZoControlWnd>(&control), &control);
     EXPECT_EQ(ZoWndCast<ZoControlWnd>(&Host()), nullptr);
 }
