@@ -68,7 +68,7 @@ int ZoButton::DrawFace(IZoImage& canvas, IZoSkinElement& element) const
     return borrowed;
 }
 
-ZoSize ZoButton::GetIdealSize(const ZoIdealSizeRequest*)
+SIZE& ZoButton::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
     ZoSize size = m_standardSize ? ZoSize(ZoScale(kStandardSize.cx), ZoScale(kStandardSize.cy)) : ZoSize();
     if (const IZoSkinElement* element = HasCustomSkin() ? GetSkinElement() : nullptr)
@@ -76,10 +76,10 @@ ZoSize ZoButton::GetIdealSize(const ZoIdealSizeRequest*)
 
     const ZoString text = GetText();
     if (!m_standardSize && text.IsEmpty())
-        return size;
+        return ideal = size;
 
     const ZoSize caption = GetHostFontFactory().MeasureText(text.c_str(), GetFont());
-    return Larger(size, {caption.cx + ZoScale(kCaptionPadding.cx), caption.cy + ZoScale(kCaptionPadding.cy)});
+    return ideal = Larger(size, {caption.cx + ZoScale(kCaptionPadding.cx), caption.cy + ZoScale(kCaptionPadding.cy)});
 }
 
 bool ZoButton::HitTest(const ZoPoint& point, ZoHitMode mode) const

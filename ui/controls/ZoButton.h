@@ -12,7 +12,8 @@ public:
     ZO_WND_CLASS(ZoButton, ZoButtonBase);
 
     bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     bool HitTest(const ZoPoint& point, ZoHitMode mode) const override;
     void OnRepeat() override;
 

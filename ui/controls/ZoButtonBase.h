@@ -45,7 +45,8 @@ public:
     UINT GetCursorId(const ZoPoint& point) override;
 
     // ZoWnd
-    ZoString GetText() const override { return m_text; }
+    using ZoWnd::GetText;
+    ZoString* GetText(ZoString* result) const override { return ZoReturn(result, m_text); }
     bool SetText(const ZoString& text) override; // answers whether it changed
     bool WantsKey(UINT key) const override;
     bool IsTabStop() const override;

@@ -59,7 +59,7 @@ void ZoCheckbox::DrawGlyph(IZoImage& canvas, IZoSkinElement& element) const
     }
 }
 
-ZoSize ZoCheckbox::GetIdealSize(const ZoIdealSizeRequest* request)
+SIZE& ZoCheckbox::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request)
 {
     const IZoSkinElement* element = FindGlyphElement();
     const ZoSize glyph =
@@ -69,7 +69,7 @@ ZoSize ZoCheckbox::GetIdealSize(const ZoIdealSizeRequest* request)
     const int width = request && request->width > 0 ? request->width : kNoWidthLimit;
     const ZoSize caption =
         GetHostFontFactory().MeasureText(GetText().c_str(), GetFont(), ZoTextFlags::kNone, width - captionLeft);
-    return {captionLeft + caption.cx, std::max(glyph.cy, caption.cy) + ZoScale(2 * kVerticalMargin)};
+    return ideal = {captionLeft + caption.cx, std::max(glyph.cy, caption.cy) + ZoScale(2 * kVerticalMargin)};
 }
 
 bool ZoCheckbox::HitTest(const ZoPoint& point, ZoHitMode mode) const

@@ -21,7 +21,8 @@ public:
     ZO_WND_CLASS(ZoCheckbox, ZoButtonBase);
 
     bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     bool HitTest(const ZoPoint& point, ZoHitMode mode) const override;
     void OnClick() override;
 

@@ -211,15 +211,15 @@ std::uint32_t ZoStatic::GetDrawFlags(const ZoString& text, int height) const
     return flags;
 }
 
-ZoSize ZoStatic::GetIdealSize(const ZoIdealSizeRequest* request)
+SIZE& ZoStatic::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request)
 {
     if (HasStaticStyle(ZoStaticStyle::kSeparator) && GetDisplayText().IsEmpty())
-        return {kNoIdealSize, ZoScale(kSeparatorHeight)};
+        return ideal = {kNoIdealSize, ZoScale(kSeparatorHeight)};
 
     const ZoSize content = MeasureContent(request && request->width > 0 ? request->width : kNoWidthLimit);
     const int arrow = HasStaticStyle(ZoStaticStyle::kDropArrow) ? kDropArrowWidth : 0;
     const int box = HasStaticStyle(ZoStaticStyle::kBoxed) ? ZoScale(kBoxPadding) : 0;
-    return {Widen(std::max(Widen(content.Width(), arrow), m_minimumWidth), box), content.Height() + box};
+    return ideal = {Widen(std::max(Widen(content.Width(), arrow), m_minimumWidth), box), content.Height() + box};
 }
 
 ZoSize ZoStatic::MeasureContent(int widthLimit) const

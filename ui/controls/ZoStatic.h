@@ -53,7 +53,8 @@ public:
 
     bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
     bool AcceptsHitTest(ZoHitMode mode, bool includeParents) const override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     bool HitTest(const ZoPoint& point, ZoHitMode mode) const override;
     ZoString GetTooltipText(const ZoPoint& point) override;
     bool TooltipObeysSetting() const override { return false; }

@@ -72,9 +72,9 @@ bool ZoEditCtrl::Enable(bool enable)
     return wasEnabled;
 }
 
-ZoString ZoEditCtrl::GetText() const
+ZoString* ZoEditCtrl::GetText(ZoString* result) const
 {
-    return GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
+    return ZoReturn(result, GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN));
 }
 
 bool ZoEditCtrl::SetText(const ZoString& text)

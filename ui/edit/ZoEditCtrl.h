@@ -86,10 +86,12 @@ public:
     void OnInitialize() override;
     void OnUninitialize() override;
     bool Enable(bool enable) override;
-    ZoString GetText() const override;
+    using ZoWnd::GetText;
+    ZoString* GetText(ZoString* result) const override;
     bool SetText(const ZoString& text) override;
     bool HasVScrollbar() const override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     bool WantsKey(UINT key) const override;
     bool IsTabStop() const override;
 

@@ -91,7 +91,7 @@ bool ZoEditCtrl::HasVScrollbar() const
     return m_windowOptions.alwaysReportVScrollbar || m_scrollbars.IsVerticalShown();
 }
 
-ZoSize ZoEditCtrl::GetIdealSize(const ZoIdealSizeRequest*)
+SIZE& ZoEditCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
     const int lineHeight = GetTextFont().GetHeight();
     const int characterWidth = GetFont() ? GetFont()->GetAverageCharWidth() : 0;
@@ -113,7 +113,7 @@ ZoSize ZoEditCtrl::GetIdealSize(const ZoIdealSizeRequest*)
     size.cx += m_layoutRect.Width() - GetTextRect().Width();
     size.cy += std::max(GetFrameHeight(), m_layoutRect.Height() - GetTextRect().Height());
     size.cy = std::max(size.Height(), GetButtonHeight());
-    return size;
+    return ideal = size;
 }
 
 std::optional<ZoSize> ZoEditCtrl::GetTextExtent() const

@@ -202,16 +202,16 @@ ZoStringArray CUniversalEditCtrl::GetValues() const
     return values;
 }
 
-ZoSize CUniversalEditCtrl::GetIdealSize(const ZoIdealSizeRequest* request)
+SIZE& CUniversalEditCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request)
 {
     const ZoWndPtr child = GetChild();
     if (!child)
-        return {kNoIdealSize, kNoIdealSize};
+        return ideal = {kNoIdealSize, kNoIdealSize};
 
     ZoSize size = child->GetIdealSize(request);
     if (m_kind == Kind::MultiLineText)
         size.cy = std::max(size.Height(), GetTextLinesHeight(kMinMultiLineCount));
-    return size;
+    return ideal = size;
 }
 
 void CUniversalEditCtrl::OnLayout(CLayoutHelper& layout)

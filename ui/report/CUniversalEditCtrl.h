@@ -74,7 +74,8 @@ public:
     void OnSetFocus(const ZoWndPtr& previous) override;
     void OnKillFocus(const ZoWndPtr& next) override;
     void OnUninitialize() override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     void SetFocus() override;
 
 protected:

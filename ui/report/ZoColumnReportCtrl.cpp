@@ -88,12 +88,12 @@ int ZoColumnReportCtrl::GetHeaderHeight() const
     return GetHeader() ? GetTextHeight() + ZoScale(kHeaderPadding) : 0;
 }
 
-ZoSize ZoColumnReportCtrl::GetIdealSize(const ZoIdealSizeRequest* request)
+SIZE& ZoColumnReportCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request)
 {
     const int headerHeight = GetHeaderHeight();
-    ZoSize size = ZoReportCtrlEx::GetIdealSize(request);
+    ZoSize size = ZoReportCtrlEx::GetIdealSize(ideal, request);
     size.cy += headerHeight;
-    return size;
+    return ideal = size;
 }
 
 void ZoColumnReportCtrl::PlaceFindToolbar(CLayoutHelper& layout)

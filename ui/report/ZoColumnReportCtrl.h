@@ -105,7 +105,7 @@ public:
     // To the right of the last column, the hit's column is kNoColumn.
     ZoReportHit HitTest(ZoPoint point, bool searchAll = false) override;
     ZoRect GetCellTextRect(const ZoReportCtrlItem& item, int column) override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     void AdjustInvalidRect(ZoRect& rect) override;
     void OnChange(std::uint32_t flags) override;
     ZoRect ItemRectToClient(const ZoRect& itemRect) const override;

@@ -54,10 +54,10 @@ void ZoInPlaceFindToolbarWnd::SetMessage(const ZoString& text)
     m_message->SetText(text);
 }
 
-ZoSize ZoInPlaceFindToolbarWnd::GetIdealSize(const ZoIdealSizeRequest*)
+SIZE& ZoInPlaceFindToolbarWnd::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
     const int editHeight = GetTextLinesHeight(1) + ZoScale(kEditFrameHeight) + ZoScale(kEditPaddingHeight);
-    return {kNoIdealSize, std::max(GetButtonHeight(), editHeight) + 2 * kMargin};
+    return ideal = {kNoIdealSize, std::max(GetButtonHeight(), editHeight) + 2 * kMargin};
 }
 
 void ZoInPlaceFindToolbarWnd::OnLayout(CLayoutHelper& layout)

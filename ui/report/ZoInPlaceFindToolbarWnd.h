@@ -20,7 +20,8 @@ public:
     void OnInitialize() override;
     bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
     void OnLayout(CLayoutHelper& layout) override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
     bool Close() override;
 
     virtual void FindNext();

@@ -172,14 +172,14 @@ void ZoListEditWnd::OnLayout(CLayoutHelper& layout)
     m_list->AutoSizeColumns(0, 0, ReportColumnSizing::Equal);
 }
 
-ZoSize ZoListEditWnd::GetIdealSize(const ZoIdealSizeRequest* request)
+SIZE& ZoListEditWnd::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request)
 {
     if (!m_comboBox)
-        return ZoControlWnd::GetIdealSize(request);
+        return ZoControlWnd::GetIdealSize(ideal, request);
 
     ZoSize size = m_comboBox->GetIdealSize(request);
     size.cy += ZoScale(kGap) + GetTextLinesHeight(kIdealListLines);
-    return size;
+    return ideal = size;
 }
 
 void ZoListEditWnd::OnSetFocus(const ZoWndPtr&)

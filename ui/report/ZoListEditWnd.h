@@ -44,7 +44,8 @@ public:
     void OnInitialize() override;
     void OnLayout(CLayoutHelper& layout) override;
     void OnSetFocus(const ZoWndPtr& previous) override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
 
 private:
     class CChoiceMenu;

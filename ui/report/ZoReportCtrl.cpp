@@ -116,11 +116,11 @@ void ZoReportCtrl::OnLayoutChanged()
     ZoReportCtrlDraw::OnLayoutChanged();
 }
 
-ZoSize ZoReportCtrl::GetIdealSize(const ZoIdealSizeRequest*)
+SIZE& ZoReportCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
     ZoSize size = GetIdealSize(/*withMargins=*/false);
     size.cy += (HasBorder() ? ZoScale(kBorderHeight) : 0) + GetInsets().top + GetInsets().bottom;
-    return size;
+    return ideal = size;
 }
 
 HFONT ZoReportCtrl::OnGetFont()

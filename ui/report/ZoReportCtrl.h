@@ -78,7 +78,7 @@ public:
     LRESULT OnAppMessage(WPARAM wParam, LPARAM lParam) override;
     void OnTouchScroll(int deltaY) override;
     bool HasVScrollbar() const override;
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) override;
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
 
     void OnMouseMove(const ZoPoint& point) override;
     void OnMouseLeave() override;

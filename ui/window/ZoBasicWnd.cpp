@@ -64,9 +64,9 @@ bool ZoBasicWnd::IsWindow() const
     return m_handle && ::IsWindow(m_handle);
 }
 
-DWORD ZoBasicWnd::GetThreadId() const
+DWORD& ZoBasicWnd::GetThreadId(DWORD& threadId) const
 {
-    return ::GetWindowThreadProcessId(m_handle, nullptr);
+    return threadId = ::GetWindowThreadProcessId(m_handle, nullptr);
 }
 
 DWORD ZoBasicWnd::GetProcessId() const
@@ -89,9 +89,9 @@ bool ZoBasicWnd::Destroy()
     return !m_handle || ::DestroyWindow(m_handle);
 }
 
-ZoString ZoBasicWnd::GetWindowClassName() const
+ZoString* ZoBasicWnd::GetWindowClassName(ZoString* result) const
 {
-    return ZoGetWindowClassName(m_handle);
+    return ZoReturn(result, ZoGetWindowClassName(m_handle));
 }
 
 bool ZoBasicWnd::IsZoomed() const
@@ -145,9 +145,9 @@ bool ZoBasicWnd::IsInsideHiddenControl() const
     return false;
 }
 
-ZoString ZoBasicWnd::GetText() const
+ZoString* ZoBasicWnd::GetText(ZoString* result) const
 {
-    return ZoGetWindowText(m_handle);
+    return ZoReturn(result, ZoGetWindowText(m_handle));
 }
 
 bool ZoBasicWnd::SetText(const ZoString& text)
@@ -225,17 +225,17 @@ void ZoBasicWnd::Update()
         ::UpdateWindow(m_handle);
 }
 
-ZoWndPtr ZoBasicWnd::GetParent() const
+ZoWndPtr* ZoBasicWnd::GetParent(ZoWndPtr* result) const
 {
-    if (m_handle && !ZoCallbackWnd::GetParent())
+    if (m_handle && !GetCachedParent())
         CacheParent(ZoWndPtr(::GetParent(m_handle)));
-    return ZoCallbackWnd::GetParent();
+    return ZoReturn(result, GetCachedParent());
 }
 
 void ZoBasicWnd::SetParent(const ZoWndPtr& parent)
 {
     // The cache may be out of date, or name a control that has since moved to another host.
-    if (parent.IsSame(ZoCallbackWnd::GetParent()))
+    if (parent.IsSame(GetCachedParent()))
     {
         CacheParent({});
         if (parent.IsSame(GetParent()))
@@ -260,9 +260,9 @@ bool ZoBasicWnd::IsAncestorOf(const ZoWndPtr& other) const
     return other && ZoCallbackWnd::IsAncestorOf(other);
 }
 
-ZoWndPtr ZoBasicWnd::GetLastActivePopup() const
+ZoWndPtr* ZoBasicWnd::GetLastActivePopup(ZoWndPtr* result) const
 {
-    return ZoWndPtr(::GetLastActivePopup(m_handle));
+    return ZoReturn(result, ::GetLastActivePopup(m_handle));
 }
 
 bool ZoBasicWnd::HasCapture() const
@@ -280,7 +280,7 @@ void ZoBasicWnd::ReleaseCapture()
     ::ReleaseCapture();
 }
 
-void ZoBasicWnd::BringToForeground(bool force)
+void ZoBasicWnd::BringToForeground(bool force, int)
 {
     if (!IsVisible())
         return;

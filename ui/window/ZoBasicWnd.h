@@ -22,14 +22,24 @@ public:
     LRESULT OnUnhandledMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ZoWnd
+    using ZoWnd::GetClientOrigin;
+    using ZoWnd::GetClientRect;
+    using ZoWnd::GetLastActivePopup;
+    using ZoWnd::GetNonClientInsets;
+    using ZoWnd::GetParent;
+    using ZoWnd::GetRectInParent;
+    using ZoWnd::GetText;
+    using ZoWnd::GetThreadId;
+    using ZoWnd::GetWindowClassName;
+    using ZoWnd::GetWindowRect;
     HWND GetHandle() const override { return m_handle; }
     bool IsWindow() const override;
     bool IsNative() const override { return true; }
-    DWORD GetThreadId() const override;
+    DWORD& GetThreadId(DWORD& threadId) const override;
     DWORD GetProcessId() const override;
     bool Close() override;
     bool Destroy() override;
-    ZoString GetWindowClassName() const override;
+    ZoString* GetWindowClassName(ZoString* result) const override;
     bool IsZoomed() const override;
     bool IsIconic() const override;
     bool Enable(bool enable) override; // answers whether it was disabled before
@@ -37,7 +47,7 @@ public:
     bool Show(int showCommand) override; // answers whether it was visible before
     bool IsTopLevel() const override { return !m_isChild; }
     bool IsChild() const override { return m_isChild; }
-    ZoString GetText() const override;
+    ZoString* GetText(ZoString* result) const override;
     bool SetText(const ZoString& text) override;
     bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) override;
     DWORD GetStyle() const override;
@@ -46,22 +56,22 @@ public:
     bool ModifyExStyle(DWORD remove, DWORD add, UINT swpFlags = 0) override;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
-    ZoRect GetWindowRect() const override;
-    ZoRect GetClientRect() const override;
-    ZoRect GetRectInParent() const override;
-    ZoPoint GetClientOrigin() const override;
-    ZoRect GetNonClientInsets() const override; // in native pixels
+    void GetWindowRect(RECT& rect) const override;
+    void GetClientRect(RECT& rect) const override;
+    void GetRectInParent(RECT& rect) const override;
+    void GetClientOrigin(POINT& point) const override;
+    void GetNonClientInsets(RECT& insets) const override; // in native pixels
     void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
     void Update() override;
-    ZoWndPtr GetParent() const override; // of a popup, its owner
+    ZoWndPtr* GetParent(ZoWndPtr* result) const override; // of a popup, its owner
     void SetParent(const ZoWndPtr& parent) override;
     void ReattachToParent() override;
     bool IsAncestorOf(const ZoWndPtr& other) const override;
-    ZoWndPtr GetLastActivePopup() const override;
+    ZoWndPtr* GetLastActivePopup(ZoWndPtr* result) const override;
     bool HasCapture() const override;
     void SetCapture() override;
     void ReleaseCapture() override;
-    void BringToForeground(bool force) override;
+    void BringToForeground(bool force, int hostHint = 0) override;
     void SetTimer(UINT_PTR id, UINT milliseconds) override;
     bool KillTimer(UINT_PTR id) override;
     bool WantsKey(UINT key) const override;

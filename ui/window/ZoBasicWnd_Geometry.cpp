@@ -14,40 +14,40 @@ constexpr UINT kPrivatePosFlag = 0x40000000;
 
 } // namespace
 
-ZoRect ZoBasicWnd::GetWindowRect() const
+void ZoBasicWnd::GetWindowRect(RECT& rect) const
 {
     ZoRect native;
     ::GetWindowRect(m_handle, &native);
-    return GetHostScaling().RectFromNative(native, ZoCoordinateSpace::Screen);
+    rect = GetHostScaling().RectFromNative(native, ZoCoordinateSpace::Screen);
 }
 
-ZoRect ZoBasicWnd::GetClientRect() const
+void ZoBasicWnd::GetClientRect(RECT& rect) const
 {
     ZoRect native;
     ::GetClientRect(m_handle, &native);
-    return GetHostScaling().RectFromNative(native, ZoCoordinateSpace::Client);
+    rect = GetHostScaling().RectFromNative(native, ZoCoordinateSpace::Client);
 }
 
-ZoRect ZoBasicWnd::GetRectInParent() const
+void ZoBasicWnd::GetRectInParent(RECT& rect) const
 {
     const ZoWndPtr parent = GetParent();
-    return parent ? parent->ScreenToClient(GetWindowRect()) : GetWindowRect();
+    rect = parent ? parent->ScreenToClient(GetWindowRect()) : GetWindowRect();
 }
 
-ZoPoint ZoBasicWnd::GetClientOrigin() const
+void ZoBasicWnd::GetClientOrigin(POINT& point) const
 {
     ZoPoint native;
     ::ClientToScreen(m_handle, &native);
-    return GetHostScaling().RectFromNative(ZoRect(native, ZoSize()), ZoCoordinateSpace::Screen).TopLeft();
+    point = GetHostScaling().RectFromNative(ZoRect(native, ZoSize()), ZoCoordinateSpace::Screen).TopLeft();
 }
 
-ZoRect ZoBasicWnd::GetNonClientInsets() const
+void ZoBasicWnd::GetNonClientInsets(RECT& insets) const
 {
     // Any rectangle will do that is larger than the frame.
     constexpr ZoRect kWindow{0, 0, 640, 480};
     ZoRect client = kWindow;
     ::SendMessageW(m_handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
-    return {client.left, client.top, kWindow.right - client.right, kWindow.bottom - client.bottom};
+    insets = ZoRect{client.left, client.top, kWindow.right - client.right, kWindow.bottom - client.bottom};
 }
 
 ZoRect ZoBasicWnd::GetVisibleRect() const

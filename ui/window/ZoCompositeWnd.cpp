@@ -32,7 +32,7 @@ void DestroyAndDelete(const ZoWndPtr& control)
 
     // It may have deleted itself by now; and a wrapper belongs to the pointer.
     if (control && control->GetState() != ZoWndState::Wrapper)
-        delete control.Get();
+        ZoBoundaryDeleter()(control.Get());
 }
 
 void DrawControl(ZoWnd& control, CGDIBuffer& buffer, const ZoPoint& cursor)

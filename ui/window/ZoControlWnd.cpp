@@ -134,15 +134,15 @@ bool ZoControlWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
     return true;
 }
 
-ZoRect ZoControlWnd::GetWindowRect() const
+void ZoControlWnd::GetWindowRect(RECT& rect) const
 {
     const ZoWndPtr parent = GetParent();
-    return parent ? m_rect.Shifted(parent->GetClientOrigin()) : m_rect;
+    rect = parent ? m_rect.Shifted(parent->GetClientOrigin()) : m_rect;
 }
 
-ZoRect ZoControlWnd::GetClientRect() const
+void ZoControlWnd::GetClientRect(RECT& rect) const
 {
-    return ZoRect(m_rect.Size());
+    rect = ZoRect(m_rect.Size());
 }
 
 // allChildren is not passed on: it would have the native host repaint all of itself.

@@ -63,8 +63,12 @@ public:
     void OnMouseLeave() override;
 
     // ZoWnd
+    using ZoWnd::GetClientRect;
+    using ZoWnd::GetRectInParent;
+    using ZoWnd::GetThreadId;
+    using ZoWnd::GetWindowRect;
     bool IsWindow() const override;
-    DWORD GetThreadId() const override { return m_threadId; }
+    DWORD& GetThreadId(DWORD& threadId) const override { return threadId = m_threadId; }
     DWORD GetProcessId() const override;
     bool Destroy() override;
     bool Enable(bool enable) override; // answers the state before
@@ -73,9 +77,9 @@ public:
     bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) override;
     DWORD GetStyle() const override { return m_style; }
     bool ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0) override;
-    ZoRect GetWindowRect() const override;
-    ZoRect GetClientRect() const override;
-    ZoRect GetRectInParent() const override { return m_rect; }
+    void GetWindowRect(RECT& rect) const override;
+    void GetClientRect(RECT& rect) const override;
+    void GetRectInParent(RECT& rect) const override { rect = m_rect; }
     void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
     void Update() override;
     void SetParent(const ZoWndPtr& parent) override;

@@ -10,6 +10,7 @@
 ZoCoreWnd::~ZoCoreWnd()
 {
     m_probes.NotifyAll([this](IZoWndDeleteProbe& probe) { probe.OnWndDeleted(this); });
+    ReleaseOwnedObject();
 }
 
 void ZoCoreWnd::OnTimer(UINT_PTR id)
@@ -85,9 +86,9 @@ void ZoCoreWnd::OnUninitialize()
     m_appId = nullptr;
 }
 
-bool ZoCoreWnd::IsKindOfInChain(std::string_view name, bool includeParents) const
+bool ZoCoreWnd::IsKindOfInChain(const char* name, bool includeParents) const
 {
-    if (name.empty())
+    if (!name || !*name)
         return false;
 
     const auto isOtherKind = [name](const ZoWnd& parent) {
@@ -133,74 +134,83 @@ void ZoCoreWnd::Hide()
     SetVisible(false);
 }
 
-ZoRect ZoCoreWnd::GetRectInHost() const
+void ZoCoreWnd::GetRectInHost(RECT& rect) const
 {
-    return GetRectInParent().Shifted(GetOffsetInHost());
+    rect = GetRectInParent().Shifted(GetOffsetInHost());
 }
 
-ZoPoint ZoCoreWnd::GetClientOrigin() const
+void ZoCoreWnd::GetClientOrigin(POINT& point) const
 {
-    return GetWindowRect().TopLeft();
+    point = GetWindowRect().TopLeft();
 }
 
-ZoPoint ZoCoreWnd::GetOffsetInHost() const
+void ZoCoreWnd::GetOffsetInHost(POINT& point) const
 {
-    const ZoWndPtr host = GetNativeHost(/*includeSelf=*/false);
-    if (!host)
-        return {};
-
     ZoPoint offset;
-    for (ZoWndPtr window = GetParent(); window.IsAlive() && !window.IsSame(host); window = window->GetParent())
-        offset += window->GetRectInParent().TopLeft();
-    return offset;
+    if (const ZoWndPtr host = GetNativeHost(/*includeSelf=*/false))
+    {
+        for (ZoWndPtr window = GetParent(); window.IsAlive() && !window.IsSame(host); window = window->GetParent())
+            offset += window->GetRectInParent().TopLeft();
+    }
+    point = offset;
 }
 
-ZoRect ZoCoreWnd::ClientToScreen(const ZoRect& rect) const
+void ZoCoreWnd::ClientToScreenPoint(POINT& point) const
 {
-    return rect.Shifted(GetClientOrigin());
+    point = ZoPoint(point) + GetClientOrigin();
 }
 
-ZoPoint ZoCoreWnd::ClientToScreen(const ZoPoint& point) const
+void ZoCoreWnd::ClientToScreen(RECT& rect) const
 {
-    return point + GetClientOrigin();
+    rect = ZoRect(rect).Shifted(GetClientOrigin());
 }
 
-ZoRect ZoCoreWnd::ScreenToClient(const ZoRect& rect) const
+void ZoCoreWnd::ScreenToClientPoint(POINT& point) const
 {
-    return rect.Shifted(-GetClientOrigin());
+    point = ZoPoint(point) - GetClientOrigin();
 }
 
-ZoPoint ZoCoreWnd::ScreenToClient(const ZoPoint& point) const
+void ZoCoreWnd::ScreenToClient(RECT& rect) const
 {
-    return point - GetClientOrigin();
+    rect = ZoRect(rect).Shifted(-GetClientOrigin());
 }
 
-ZoRect ZoCoreWnd::ClientToParent(const ZoRect& rect) const
+void ZoCoreWnd::ClientToParentPoint(POINT& point) const
 {
-    return rect.Shifted(GetRectInParent().TopLeft());
+    point = ZoPoint(point) + GetRectInParent().TopLeft();
 }
 
-ZoRect ZoCoreWnd::ParentToClient(const ZoRect& rect) const
+void ZoCoreWnd::ClientToParent(RECT& rect) const
 {
-    return rect.Shifted(-GetRectInParent().TopLeft());
+    rect = ZoRect(rect).Shifted(GetRectInParent().TopLeft());
 }
 
-ZoPoint ZoCoreWnd::ClientPointToParent(const ZoPoint& point) const
+void ZoCoreWnd::ParentToClientPoint(POINT& point) const
 {
-    return point + GetRectInParent().TopLeft();
+    point = ZoPoint(point) - GetRectInParent().TopLeft();
 }
 
-ZoPoint ZoCoreWnd::ParentPointToClient(const ZoPoint& point) const
+void ZoCoreWnd::ParentToClient(RECT& rect) const
 {
-    return point - GetRectInParent().TopLeft();
+    rect = ZoRect(rect).Shifted(-GetRectInParent().TopLeft());
 }
 
-ZoWndPtr ZoCoreWnd::GetNativeHost(bool includeSelf) const
+POINT* ZoCoreWnd::ClientPointToParent(POINT* result, POINT point) const
+{
+    return ZoReturn(result, ClientToParent(ZoPoint(point)));
+}
+
+POINT* ZoCoreWnd::ParentPointToClient(POINT* result, POINT point) const
+{
+    return ZoReturn(result, ParentToClient(ZoPoint(point)));
+}
+
+ZoWndPtr* ZoCoreWnd::GetNativeHost(ZoWndPtr* result, bool includeSelf) const
 {
     // The parent of a top-level window is only its owner.
     if (IsTopLevel())
-        return includeSelf ? GetWeakPtr() : ZoWndPtr();
-    return ZoGetNativeWindow(includeSelf ? GetWeakPtr() : GetParent());
+        return includeSelf ? ZoReturn(result, GetWeakPtr()) : ZoReturn(result);
+    return ZoReturn(result, ZoGetNativeWindow(includeSelf ? GetWeakPtr() : GetParent()));
 }
 
 bool ZoCoreWnd::IsParentNativeHost() const
@@ -208,14 +218,14 @@ bool ZoCoreWnd::IsParentNativeHost() const
     return GetNativeHost(/*includeSelf=*/false).IsSame(GetParent());
 }
 
-ZoWndPtr ZoCoreWnd::GetTopLevel() const
+ZoWndPtr* ZoCoreWnd::GetTopLevel(ZoWndPtr* result) const
 {
     for (ZoWndPtr window = GetWeakPtr(); window.IsAlive(); window = window->GetParent())
     {
         if (window->IsTopLevel())
-            return window;
+            return ZoReturn(result, window);
     }
-    return {};
+    return ZoReturn(result);
 }
 
 void ZoCoreWnd::SetFocus()
@@ -245,9 +255,18 @@ void ZoCoreWnd::RemoveDeleteProbe(IZoWndDeleteProbe* probe) const
     m_probes.Remove(probe, ZoWndGlobals::Get().probeLock);
 }
 
-void ZoCoreWnd::SetOwnedObject(std::shared_ptr<void> object)
+void ZoCoreWnd::SetOwnedObject(void* object, ZoOwnedObjectRelease release)
 {
-    m_ownedObject = std::move(object);
+    ReleaseOwnedObject();
+    m_ownedObject = object;
+    m_releaseOwnedObject = release;
+}
+
+void ZoCoreWnd::ReleaseOwnedObject()
+{
+    void* const object = std::exchange(m_ownedObject, nullptr);
+    if (const ZoOwnedObjectRelease release = std::exchange(m_releaseOwnedObject, nullptr); release && object)
+        release(object);
 }
 
 bool ZoCoreWnd::HitTest(const ZoPoint& point, ZoHitMode mode) const

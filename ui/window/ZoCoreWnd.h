@@ -19,8 +19,27 @@ class ZoCoreWnd : public ZoWnd
 {
 public:
     ZO_WND_CLASS(ZoCoreWnd, ZoWnd);
+    ZO_DELETING_DESTRUCTOR(ZoCoreWnd)
 
-    ~ZoCoreWnd() override;
+    // The natural shapes of the slots below that answer through the caller's storage.
+    using ZoWnd::ClientPointToParent;
+    using ZoWnd::ClientToParent;
+    using ZoWnd::ClientToScreen;
+    using ZoWnd::GetClientOrigin;
+    using ZoWnd::GetLastActivePopup;
+    using ZoWnd::GetMinTrackSize;
+    using ZoWnd::GetNativeHost;
+    using ZoWnd::GetNonClientInsets;
+    using ZoWnd::GetOffsetInHost;
+    using ZoWnd::GetParent;
+    using ZoWnd::GetRectInHost;
+    using ZoWnd::GetText;
+    using ZoWnd::GetTopLevel;
+    using ZoWnd::GetWindowClassName;
+    using ZoWnd::ParentPointToClient;
+    using ZoWnd::ParentToClient;
+    using ZoWnd::ScreenToClient;
+    using ZoWnd::SetOwnedObject;
 
     // ZoWndEvents
     void OnTimer(UINT_PTR id) override;
@@ -53,8 +72,8 @@ public:
     void OnUninitialize() override;
     bool Close() override { return false; }
     bool Destroy() override { return false; }
-    bool IsKindOfInChain(std::string_view name, bool includeParents) const override;
-    ZoString GetWindowClassName() const override { return {}; }
+    bool IsKindOfInChain(const char* name, bool includeParents) const override;
+    ZoString* GetWindowClassName(ZoString* result) const override { return ZoReturn(result); }
     bool IsZoomed() const override { return false; }
     bool IsIconic() const override { return false; }
     bool IsVisible(bool includeParents = false, bool requireArea = false) const override;
@@ -64,53 +83,55 @@ public:
     void Hide() override;
     bool IsTopLevel() const override { return false; }
     bool IsChild() const override { return true; }
-    ZoString GetText() const override { return {}; }
+    ZoString* GetText(ZoString* result) const override { return ZoReturn(result); }
     bool SetText(const ZoString&) override { return false; }
     bool HasVScrollbar() const override { return false; }
-    ZoSize GetMinTrackSize() override { return {kNoIdealSize, kNoIdealSize}; }
+    SIZE& GetMinTrackSize(SIZE& size) override { return size = ZoSize{kNoIdealSize, kNoIdealSize}; }
     DWORD GetStyle() const override { return 0; }
     DWORD GetExStyle() const override { return 0; }
     bool ModifyStyle(DWORD, DWORD, UINT = 0) override { return false; }
     bool ModifyExStyle(DWORD, DWORD, UINT = 0) override { return false; }
     LRESULT SendMessage(UINT, WPARAM = 0, LPARAM = 0) override { return 0; }
     bool PostMessage(UINT, WPARAM = 0, LPARAM = 0) override { return false; }
-    ZoRect GetRectInHost() const override;
-    ZoPoint GetClientOrigin() const override;
-    ZoPoint GetOffsetInHost() const override;
-    ZoRect GetNonClientInsets() const override { return {}; }
-    [[nodiscard]] ZoRect ClientToScreen(const ZoRect& rect) const override;
-    [[nodiscard]] ZoPoint ClientToScreen(const ZoPoint& point) const override;
-    [[nodiscard]] ZoRect ScreenToClient(const ZoRect& rect) const override;
-    [[nodiscard]] ZoPoint ScreenToClient(const ZoPoint& point) const override;
-    [[nodiscard]] ZoRect ClientToParent(const ZoRect& rect) const override;
-    [[nodiscard]] ZoRect ParentToClient(const ZoRect& rect) const override;
-    [[nodiscard]] ZoPoint ClientPointToParent(const ZoPoint& point) const override;
-    [[nodiscard]] ZoPoint ParentPointToClient(const ZoPoint& point) const override;
+    void GetRectInHost(RECT& rect) const override;
+    void GetClientOrigin(POINT& point) const override;
+    void GetOffsetInHost(POINT& point) const override;
+    void GetNonClientInsets(RECT& insets) const override { insets = ZoRect(); }
+    void ClientToScreenPoint(POINT& point) const override;
+    void ClientToScreen(RECT& rect) const override;
+    void ScreenToClientPoint(POINT& point) const override;
+    void ScreenToClient(RECT& rect) const override;
+    void ClientToParentPoint(POINT& point) const override;
+    void ClientToParent(RECT& rect) const override;
+    void ParentToClientPoint(POINT& point) const override;
+    void ParentToClient(RECT& rect) const override;
+    POINT* ClientPointToParent(POINT* result, POINT point) const override;
+    POINT* ParentPointToClient(POINT* result, POINT point) const override;
     void Update() override {}
-    ZoWndPtr GetParent() const override { return m_parent; }
+    ZoWndPtr* GetParent(ZoWndPtr* result) const override { return ZoReturn(result, m_parent); }
     void SetParent(const ZoWndPtr& parent) override { m_parent = parent; }
     void ReattachToParent() override {}
-    ZoWndPtr GetNativeHost(bool includeSelf) const override;
+    ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const override;
     bool IsParentNativeHost() const override;
-    ZoWndPtr GetTopLevel() const override;
-    ZoWndPtr GetLastActivePopup() const override { return {}; }
+    ZoWndPtr* GetTopLevel(ZoWndPtr* result) const override;
+    ZoWndPtr* GetLastActivePopup(ZoWndPtr* result) const override { return ZoReturn(result); }
     void SetFocus() override;
     bool HasFocus(bool includeDescendants, bool includeWindowless) const override;
     bool IsForegroundProcess() const override;
     bool IsMouseTarget() const override { return true; }
-    void BringToForeground(bool) override {}
+    void BringToForeground(bool, int = 0) override {}
     bool WantsKey(UINT) const override { return false; }
     bool RedrawAnimated(UINT, const ZoRect* = nullptr) override { return false; }
     void StopAnimation() override {}
     void AddDeleteProbe(IZoWndDeleteProbe* probe) const override;
     void RemoveDeleteProbe(IZoWndDeleteProbe* probe) const override;
     ZoWndEvents* GetWndEvents() override { return this; }
-    void SetOwnedObject(std::shared_ptr<void> object) override;
-    void* GetOwnedObject() const override { return m_ownedObject.get(); }
+    void SetOwnedObject(void* object, ZoOwnedObjectRelease release) override;
+    void* GetOwnedObject() const override { return m_ownedObject; }
     void SetExtraFlag(bool flag) override { m_extraFlag = flag; }
     bool GetExtraFlag() const override { return m_extraFlag; }
     ZoWnd* FindHandleOwner() const override;
-    std::unique_ptr<ZoWnd> CreateWrapper() const override;
+    ZoWnd* CreateWrapper() const override;
 
     // A second flag for the window's owner. Once set, it stays.
     virtual void SetSecondExtraFlag() { m_secondExtraFlag = true; }
@@ -130,6 +151,9 @@ public:
     // Ends the mouse tracking and raises OnMouseLeave.
     virtual void NotifyMouseLeave();
 
+    // Deleting through ZoWnd goes through the deleting destructor; within this module an owner may delete any level.
+    virtual ~ZoCoreWnd();
+
     // Makes every left click of a fast series a single click.
     void SetSingleClicks(bool singleClicks) { m_singleClicks = singleClicks; }
 
@@ -144,6 +168,7 @@ protected:
 
     // For a native window, which learns its parent from the system on first need.
     void CacheParent(const ZoWndPtr& parent) const { m_parent = parent; }
+    const ZoWndPtr& GetCachedParent() const { return m_parent; }
 
     // Whether the test holds for every window up the parent chain.
     template <class Test>
@@ -189,6 +214,7 @@ private:
     void StartHover();
     bool WantsHoverSwitch() const;
     void KillHoverTimers();
+    void ReleaseOwnedObject();
 
     mutable ZoWndPtr m_parent;
     mutable ZoProbeList<IZoWndDeleteProbe> m_probes;
@@ -196,7 +222,8 @@ private:
     bool m_visible = true;
     HINSTANCE m_appId = nullptr;
 
-    std::shared_ptr<void> m_ownedObject;
+    void* m_ownedObject = nullptr;
+    ZoOwnedObjectRelease m_releaseOwnedObject = nullptr;
     bool m_extraFlag = false;
     bool m_secondExtraFlag = false;
 

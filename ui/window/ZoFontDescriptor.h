@@ -7,11 +7,12 @@
 
 // Describes a font, so that it can be stored, changed and made again with ZoCreateFont.
 // It crosses to the host's image library, which alone gives scale, trim, flags and height their meaning.
-struct ZoFontDescriptor : ZoSerializeHelper
+struct ZoFontDescriptor final : ZoSerializeHelper
 {
     static constexpr std::uint32_t kNormalWeight = 400;
     static constexpr std::uint32_t kBoldWeight = 700;
 
+    ZO_DELETING_DESTRUCTOR(ZoFontDescriptor)
     void Serialize(bool load, ZoPropertyMap& map) override;
 
     double scale = 1.0; // not stored

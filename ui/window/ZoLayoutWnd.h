@@ -28,7 +28,8 @@ public:
     int GetLayoutCount() const override { return m_layoutCount; }
     bool NeedsLayout() const override { return m_needsLayout; }
     void SetNeedsLayout() override { m_needsLayout = true; }
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* = nullptr) override { return m_idealSize; }
+    using ZoWnd::GetIdealSize;
+    SIZE& GetIdealSize(SIZE& size, const ZoIdealSizeRequest* = nullptr) override { return size = m_idealSize; }
 
     // What a control wants. Without a wish, the height is a button's and the width is kNoIdealSize.
     virtual int GetControlIdealHeight(const ZoWndPtr& control, int width);

@@ -18,6 +18,8 @@ namespace
 
 constexpr UINT kTabletFlickMessage = 0x02CB; // WM_TABLET_FLICK
 constexpr UINT kCustomCommandCode = 0x1800;
+// What a disabled owner hands on when it brings its popup forward; only the host reads it.
+constexpr int kAttentionForegroundHint = -2000;
 
 int SignedLowWord(LPARAM value)
 {
@@ -356,7 +358,7 @@ void ZoMessageWnd::DrawAttentionToPopup()
         return;
     if (!popup->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true))
     {
-        popup->BringToForeground(/*force=*/false);
+        popup->BringToForeground(/*force=*/false, kAttentionForegroundHint);
         return;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
 #include "core/ZoSize.h"
@@ -61,35 +62,69 @@ inline constexpr UINT kNotTopMost = 0x04000000;
 inline constexpr UINT kBottom = 0x08000000;
 } // namespace ZoWndPos
 
+// Lets go of an object that a window keeps for its owner.
+using ZoOwnedObjectRelease = void (*)(void* object);
+
+template <class T>
+void ZoReleaseOwnedObject(void* object) noexcept
+{
+    if constexpr (std::is_array_v<T>)
+        delete[] static_cast<std::remove_extent_t<T>*>(object);
+    else
+        delete static_cast<T*>(object);
+}
+
+// Adapts a slot that fills a RECT, POINT or SIZE to ZoCallReturning.
+template <class Window, class Value>
+auto ZoFilling(const Window* window, void (Window::*slot)(Value&) const)
+{
+    return [window, slot]<class Result>(Result* result) {
+        (window->*slot)(*result);
+        return result;
+    };
+}
+
 // Gives a window class a name of its own; write it first in the public section. IsKindOf is true for that name and
 // for whatever KindBase answers to, which is normally the direct base.
 #define ZO_WND_CLASS(Class, KindBase)                                                                                  \
     using NamedClass = Class;                                                                                          \
-    static constexpr std::string_view kClassName = #Class;                                                             \
+    static constexpr const char* kClassName = #Class;                                                                  \
     const char* GetClassName() const override                                                                          \
     {                                                                                                                  \
-        return kClassName.data();                                                                                      \
+        return kClassName;                                                                                             \
     }                                                                                                                  \
-    bool IsKindOf(std::string_view name) const override                                                                \
+    bool IsKindOf(const char* name) const override                                                                     \
     {                                                                                                                  \
-        return name == kClassName || KindBase::IsKindOf(name);                                                         \
+        return ZoIsClassName(name, kClassName) || KindBase::IsKindOf(name);                                            \
     }                                                                                                                  \
     static_assert(std::is_base_of_v<ZoWnd, KindBase>)
 
-// The interface of every window, native or windowless; the host calls through it too, so the order is fixed.
+// Whether a name handed to IsKindOf is that class name; a null name is none.
+inline bool ZoIsClassName(const char* name, const char* className)
+{
+    return name && std::string_view(name) == className;
+}
+
+// The interface of every window, native or windowless. The host calls through it too, so its table is laid out as
+// the host's compiler lays it out (see core/ZoBoundary.h): the order is fixed, a result that is a class comes back
+// through storage that the caller hands over, and overloaded operations have names of their own. Each such slot has
+// a non-virtual inline of the natural shape right behind it: that compiler places all slots of a name where the name
+// is first declared, so a wrapper declared ahead of its slot would move the slot. An override that is called through
+// its own class brings the wrappers back with `using ZoWnd::Name;`.
 // Geometry is in logical units. Keep a ZoWndPtr, never a plain pointer, to a window that you don't own.
 // An override repeats the default arguments given here.
 class ZoWnd : public ZoWndEvents
 {
 public:
     using NamedClass = ZoWnd;
-    static constexpr std::string_view kClassName = "ZoWnd";
+    static constexpr const char* kClassName = "ZoWnd";
 
-    virtual ~ZoWnd() = default;
+    // Owners that made the window in another module delete it through this slot; see ZoBoundaryDeleter.
+    virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     // Identity. Class names are case-sensitive; see ZO_WND_CLASS and ZoWndCast.
-    virtual const char* GetClassName() const { return kClassName.data(); }
-    virtual bool IsKindOf(std::string_view name) const { return name == kClassName; }
+    virtual const char* GetClassName() const { return kClassName; }
+    virtual bool IsKindOf(const char* name) const { return ZoIsClassName(name, kClassName); }
     virtual HWND GetHandle() const = 0;
     virtual bool IsWindow() const = 0;
     virtual bool IsNative() const = 0;
@@ -100,7 +135,11 @@ public:
     virtual bool IsCreated(bool includeParents = false) const = 0;
     virtual bool IsDestroyed(bool includeDestroying = false) const = 0;
     virtual bool IsSubclassed() const = 0;
-    virtual DWORD GetThreadId() const = 0;
+    virtual DWORD& GetThreadId(DWORD& threadId) const = 0;
+    DWORD GetThreadId() const
+    {
+        return ZoCallReturning<DWORD>([this](DWORD* result) { return &GetThreadId(*result); });
+    }
     virtual bool IsOwnThread() const = 0;
     virtual DWORD GetProcessId() const = 0;
     virtual bool IsOwnProcess() const = 0;
@@ -113,8 +152,12 @@ public:
     virtual bool Close() = 0;
     virtual bool Destroy() = 0;
 
-    virtual bool IsKindOfInChain(std::string_view name, bool includeParents) const = 0;
-    virtual ZoString GetWindowClassName() const = 0;
+    virtual bool IsKindOfInChain(const char* name, bool includeParents) const = 0;
+    virtual ZoString* GetWindowClassName(ZoString* result) const = 0;
+    ZoString GetWindowClassName() const
+    {
+        return ZoCallReturning<ZoString>([this](ZoString* result) { return GetWindowClassName(result); });
+    }
 
     // State. With requireArea, a window is visible only if it has a client area and is not minimised.
     virtual bool IsZoomed() const = 0;
@@ -129,7 +172,11 @@ public:
     virtual void Hide() = 0;
     virtual bool IsTopLevel() const = 0;
     virtual bool IsChild() const = 0;
-    virtual ZoString GetText() const = 0;
+    virtual ZoString* GetText(ZoString* result) const = 0;
+    ZoString GetText() const
+    {
+        return ZoCallReturning<ZoString>([this](ZoString* result) { return GetText(result); });
+    }
     virtual bool SetText(const ZoString& text) = 0;
     virtual bool HasVScrollbar() const = 0;
 
@@ -139,8 +186,16 @@ public:
     virtual int GetLayoutCount() const = 0;
     virtual bool NeedsLayout() const = 0;
     virtual void SetNeedsLayout() = 0;
-    virtual ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr) = 0;
-    virtual ZoSize GetMinTrackSize() = 0;
+    virtual SIZE& GetIdealSize(SIZE& size, const ZoIdealSizeRequest* request = nullptr) = 0;
+    ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr)
+    {
+        return ZoCallReturning<ZoSize>([&](ZoSize* result) { return &GetIdealSize(*result, request); });
+    }
+    virtual SIZE& GetMinTrackSize(SIZE& size) = 0;
+    ZoSize GetMinTrackSize()
+    {
+        return ZoCallReturning<ZoSize>([this](ZoSize* result) { return &GetMinTrackSize(*result); });
+    }
 
     // The rectangle is in the parent's client coordinates; the flags are SWP_ and ZoWndPos ones.
     virtual bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) = 0;
@@ -155,23 +210,48 @@ public:
 
     // Geometry. The window rectangle and the client origin are in screen coordinates. The host is the nearest native
     // window above this one, and the offset is that of the parent's client area inside it.
-    virtual ZoRect GetWindowRect() const = 0;
-    virtual ZoRect GetClientRect() const = 0;
-    virtual ZoRect GetRectInParent() const = 0;
-    virtual ZoRect GetRectInHost() const = 0;
-    virtual ZoPoint GetClientOrigin() const = 0;
-    virtual ZoPoint GetOffsetInHost() const = 0;
-    virtual ZoRect GetNonClientInsets() const = 0;
+    virtual void GetWindowRect(RECT& rect) const = 0;
+    ZoRect GetWindowRect() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetWindowRect)); }
+    virtual void GetClientRect(RECT& rect) const = 0;
+    ZoRect GetClientRect() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetClientRect)); }
+    virtual void GetRectInParent(RECT& rect) const = 0;
+    ZoRect GetRectInParent() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetRectInParent)); }
+    virtual void GetRectInHost(RECT& rect) const = 0;
+    ZoRect GetRectInHost() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetRectInHost)); }
+    virtual void GetClientOrigin(POINT& point) const = 0;
+    ZoPoint GetClientOrigin() const { return ZoCallReturning<ZoPoint>(ZoFilling(this, &ZoWnd::GetClientOrigin)); }
+    virtual void GetOffsetInHost(POINT& point) const = 0;
+    ZoPoint GetOffsetInHost() const { return ZoCallReturning<ZoPoint>(ZoFilling(this, &ZoWnd::GetOffsetInHost)); }
+    virtual void GetNonClientInsets(RECT& insets) const = 0;
+    ZoRect GetNonClientInsets() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetNonClientInsets)); }
 
-    // Conversions. Each returns the converted value.
-    [[nodiscard]] virtual ZoRect ClientToScreen(const ZoRect& rect) const = 0;
-    [[nodiscard]] virtual ZoPoint ClientToScreen(const ZoPoint& point) const = 0;
-    [[nodiscard]] virtual ZoRect ScreenToClient(const ZoRect& rect) const = 0;
-    [[nodiscard]] virtual ZoPoint ScreenToClient(const ZoPoint& point) const = 0;
-    [[nodiscard]] virtual ZoRect ClientToParent(const ZoRect& rect) const = 0;
-    [[nodiscard]] virtual ZoRect ParentToClient(const ZoRect& rect) const = 0;
-    [[nodiscard]] virtual ZoPoint ClientPointToParent(const ZoPoint& point) const = 0;
-    [[nodiscard]] virtual ZoPoint ParentPointToClient(const ZoPoint& point) const = 0;
+    // Conversions in place, each point form ahead of its rectangle form. The wrappers return the converted value.
+    virtual void ClientToScreenPoint(POINT& point) const = 0;
+    virtual void ClientToScreen(RECT& rect) const = 0;
+    [[nodiscard]] ZoRect ClientToScreen(ZoRect rect) const { return Converted(&ZoWnd::ClientToScreen, rect); }
+    [[nodiscard]] ZoPoint ClientToScreen(ZoPoint point) const { return Converted(&ZoWnd::ClientToScreenPoint, point); }
+    virtual void ScreenToClientPoint(POINT& point) const = 0;
+    virtual void ScreenToClient(RECT& rect) const = 0;
+    [[nodiscard]] ZoRect ScreenToClient(ZoRect rect) const { return Converted(&ZoWnd::ScreenToClient, rect); }
+    [[nodiscard]] ZoPoint ScreenToClient(ZoPoint point) const { return Converted(&ZoWnd::ScreenToClientPoint, point); }
+    virtual void ClientToParentPoint(POINT& point) const = 0;
+    virtual void ClientToParent(RECT& rect) const = 0;
+    [[nodiscard]] ZoRect ClientToParent(ZoRect rect) const { return Converted(&ZoWnd::ClientToParent, rect); }
+    [[nodiscard]] ZoPoint ClientToParent(ZoPoint point) const { return Converted(&ZoWnd::ClientToParentPoint, point); }
+    virtual void ParentToClientPoint(POINT& point) const = 0;
+    virtual void ParentToClient(RECT& rect) const = 0;
+    [[nodiscard]] ZoRect ParentToClient(ZoRect rect) const { return Converted(&ZoWnd::ParentToClient, rect); }
+    [[nodiscard]] ZoPoint ParentToClient(ZoPoint point) const { return Converted(&ZoWnd::ParentToClientPoint, point); }
+    virtual POINT* ClientPointToParent(POINT* result, POINT point) const = 0;
+    [[nodiscard]] ZoPoint ClientPointToParent(ZoPoint point) const
+    {
+        return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return ClientPointToParent(result, point); });
+    }
+    virtual POINT* ParentPointToClient(POINT* result, POINT point) const = 0;
+    [[nodiscard]] ZoPoint ParentPointToClient(ZoPoint point) const
+    {
+        return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return ParentPointToClient(result, point); });
+    }
 
     // Painting. Without a rectangle the whole window is marked; Update paints what is marked now.
     virtual void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) = 0;
@@ -179,14 +259,30 @@ public:
     virtual void Update() = 0;
 
     // The parent chain. A window counts as its own ancestor.
-    virtual ZoWndPtr GetParent() const = 0;
+    virtual ZoWndPtr* GetParent(ZoWndPtr* result) const = 0;
+    ZoWndPtr GetParent() const
+    {
+        return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetParent(result); });
+    }
     virtual void SetParent(const ZoWndPtr& parent) = 0;
     virtual void ReattachToParent() = 0;
     virtual bool IsAncestorOf(const ZoWndPtr& other) const = 0;
-    virtual ZoWndPtr GetNativeHost(bool includeSelf) const = 0;
+    virtual ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const = 0;
+    ZoWndPtr GetNativeHost(bool includeSelf) const
+    {
+        return ZoCallReturning<ZoWndPtr>([&](ZoWndPtr* result) { return GetNativeHost(result, includeSelf); });
+    }
     virtual bool IsParentNativeHost() const = 0;
-    virtual ZoWndPtr GetTopLevel() const = 0;
-    virtual ZoWndPtr GetLastActivePopup() const = 0;
+    virtual ZoWndPtr* GetTopLevel(ZoWndPtr* result) const = 0;
+    ZoWndPtr GetTopLevel() const
+    {
+        return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetTopLevel(result); });
+    }
+    virtual ZoWndPtr* GetLastActivePopup(ZoWndPtr* result) const = 0;
+    ZoWndPtr GetLastActivePopup() const
+    {
+        return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetLastActivePopup(result); });
+    }
 
     // Mouse capture and keyboard focus. The flags of HasFocus are those of IZoFocusTracker::HasFocus.
     virtual bool HasCapture() const = 0;
@@ -196,7 +292,8 @@ public:
     virtual bool HasFocus(bool includeDescendants, bool includeWindowless) const = 0;
     virtual bool IsForegroundProcess() const = 0;
     virtual bool IsMouseTarget() const = 0;
-    virtual void BringToForeground(bool force) = 0;
+    // The number is the host's; native windows take no notice of it.
+    virtual void BringToForeground(bool force, int hostHint = 0) = 0;
 
     // Timers; setting a running one restarts it. ZoTimerId lists the numbers that are taken.
     virtual void SetTimer(UINT_PTR id, UINT milliseconds) = 0;
@@ -225,20 +322,37 @@ public:
 
     virtual ZoWndEvents* GetWndEvents() = 0;
 
-    // Kept for the window's owner; the framework reads neither. The object is let go with the window, in the way its
-    // pointer says: a std::unique_ptr to one object or to an array converts to it.
-    virtual void SetOwnedObject(std::shared_ptr<void> object) = 0;
+    // Kept for the window's owner; the framework reads neither. The window lets the object go with `release`, when
+    // another object takes its place and when the window is deleted; without `release` it is only forgotten. The
+    // wrapper takes a std::unique_ptr to one object or to an array.
+    virtual void SetOwnedObject(void* object, ZoOwnedObjectRelease release) = 0;
+    template <class T>
+    void SetOwnedObject(std::unique_ptr<T> object)
+    {
+        SetOwnedObject(object.release(), &ZoReleaseOwnedObject<T>);
+    }
     virtual void* GetOwnedObject() const = 0;
     virtual void SetExtraFlag(bool flag) = 0;
     virtual bool GetExtraFlag() const = 0;
 
-    // For ZoWndPtr, which copies wrappers inside the host's libraries as well: the framework window that owns this
-    // window's handle (or null), and a new wrapper for the handle.
+    // For a host library's ZoWndPtr, which has no window framework to copy this library's wrappers with: the
+    // framework window that owns this window's handle (or null), and a new wrapper for the handle, which the caller
+    // deletes through its deleting destructor. They come after the host's slots, and the library never calls them.
     virtual ZoWnd* FindHandleOwner() const = 0;
-    virtual std::unique_ptr<ZoWnd> CreateWrapper() const = 0;
+    [[nodiscard]] virtual ZoWnd* CreateWrapper() const = 0;
 
 protected:
     ZoWnd() = default;
+    ~ZoWnd() = default;
+
+private:
+    // Runs a conversion in place on a copy.
+    template <class Value, class Zo>
+    Zo Converted(void (ZoWnd::*slot)(Value&) const, Zo value) const
+    {
+        (this->*slot)(value);
+        return value;
+    }
 };
 
 // The window as a T, or null when it is none. T must have a class name of its own.

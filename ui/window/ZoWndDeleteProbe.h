@@ -19,7 +19,7 @@ public:
             m_window->AddDeleteProbe(this);
     }
 
-    ~ZoWndDeleteProbe() override
+    ~ZoWndDeleteProbe()
     {
         if (m_window && !m_deleted)
             m_window->RemoveDeleteProbe(this);

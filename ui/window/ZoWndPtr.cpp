@@ -35,7 +35,7 @@ void ZoWndPtr::Assign(const ZoWndPtr& other)
         return;
     }
 
-    ZoWnd* const owner = other.m_kind == Kind::Owning ? window->FindHandleOwner() : nullptr;
+    ZoWnd* const owner = other.m_kind == Kind::Owning ? FindOwnerOf(*window) : nullptr;
     Set(owner ? owner : window);
 }
 
@@ -47,7 +47,7 @@ void ZoWndPtr::Set(ZoWnd* window)
     if (!window)
         Reset();
     else if (window->GetState() == ZoWndState::Wrapper)
-        Replace(window->CreateWrapper().release(), Kind::Owning);
+        Replace(NewWrapperLike(*window), Kind::Owning);
     else
         Replace(window, Kind::Registered);
 }
@@ -95,8 +95,10 @@ void ZoWndPtr::Replace(ZoWnd* target, Kind kind)
     if (kind == Kind::Registered)
         target->AddDeleteProbe(this);
 
+    if (!oldTarget)
+        return;
     if (oldKind == Kind::Owning)
-        delete oldTarget;
-    else if (oldTarget)
+        ZoBoundaryDeleter()(oldTarget); // the wrapper may come from the other module
+    else
         oldTarget->RemoveDeleteProbe(this);
 }

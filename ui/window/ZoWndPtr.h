@@ -7,7 +7,7 @@
 
 // A weak pointer to a window: it reads as null once the window object is deleted. Given a native handle that no
 // framework window owns, it makes a wrapper window for the handle and owns that.
-// The host's libraries hold these too, so all but the two handle operations work through virtual calls alone.
+// The host's libraries hold these too, so all but the handle operations work through virtual calls alone.
 class ZoWndPtr : private IZoWndDeleteProbe
 {
 public:
@@ -17,7 +17,7 @@ public:
     explicit ZoWndPtr(HWND handle) { SetHandle(handle); }
     ZoWndPtr(const ZoWndPtr& other);
     ZoWndPtr& operator=(const ZoWndPtr& other);
-    ~ZoWndPtr() override;
+    ~ZoWndPtr();
 
     // A wrapped handle is looked up again, since a framework window may have attached to it meanwhile.
     void Assign(const ZoWndPtr& other);
@@ -59,6 +59,12 @@ private:
 
     void OnWndDeleted(ZoWnd* window) override;
     void Replace(ZoWnd* target, Kind kind);
+
+    // How a module takes over another pointer's wrapper: the framework window that has since attached to its handle
+    // (or null), and a new wrapper for the handle. Each module that holds these pointers defines both. A wrapper that
+    // another module made may be laid out by another compiler, so the library asks it for nothing but its handle.
+    static ZoWnd* FindOwnerOf(const ZoWnd& wrapper);
+    static ZoWnd* NewWrapperLike(const ZoWnd& wrapper);
 
     ZoWnd* m_target = nullptr;
     Kind m_kind = Kind::Empty;

@@ -13,6 +13,11 @@ ZoWnd* FindFrameworkWindow(HWND handle)
     ZoWnd* const window = GetHostWindowMap().Lookup(handle);
     return window && window->GetState() != ZoWndState::Wrapper ? window : nullptr;
 }
+
+ZoWnd* NewWrapper(HWND handle)
+{
+    return std::make_unique<ZoBasicWnd>(handle).release();
+}
 } // namespace
 
 void ZoWndPtr::SetHandle(HWND handle)
@@ -28,7 +33,17 @@ void ZoWndPtr::SetHandle(HWND handle)
     if (ZoWnd* window = FindFrameworkWindow(handle))
         Set(window);
     else
-        Replace(std::make_unique<ZoBasicWnd>(handle).release(), Kind::Owning);
+        Replace(NewWrapper(handle), Kind::Owning);
+}
+
+ZoWnd* ZoWndPtr::FindOwnerOf(const ZoWnd& wrapper)
+{
+    return FindFrameworkWindow(wrapper.GetHandle());
+}
+
+ZoWnd* ZoWndPtr::NewWrapperLike(const ZoWnd& wrapper)
+{
+    return NewWrapper(wrapper.GetHandle());
 }
 
 ZoWnd* ZoCoreWnd::FindHandleOwner() const
@@ -36,7 +51,7 @@ ZoWnd* ZoCoreWnd::FindHandleOwner() const
     return FindFrameworkWindow(GetHandle());
 }
 
-std::unique_ptr<ZoWnd> ZoCoreWnd::CreateWrapper() const
+ZoWnd* ZoCoreWnd::CreateWrapper() const
 {
-    return std::make_unique<ZoBasicWnd>(GetHandle());
+    return NewWrapper(GetHandle());
 }

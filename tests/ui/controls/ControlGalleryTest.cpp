@@ -15,7 +15,10 @@ namespace
 class ScrolledArea : public ZoControlWnd
 {
 public:
-    ZoSize GetIdealSize(const ZoIdealSizeRequest* = nullptr) override { return {kNoIdealSize, ZoScale(90)}; }
+    SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* = nullptr) override
+    {
+        return ideal = {kNoIdealSize, ZoScale(90)};
+    }
 
     void OnLayout(CLayoutHelper& layout) override
     {

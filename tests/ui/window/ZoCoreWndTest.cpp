@@ -224,6 +224,19 @@ TEST_F(ZoCoreWndTest, WalksTheParentChain)
     EXPECT_FALSE(inner.IsAncestorOf(&outer));
     EXPECT_TRUE(inner.IsCreated(/*includeParents=*/true));
 
+    // Each conversion against its inverse, for a rectangle and for a point.
+    const ZoPoint screen = kHostRect.TopLeft() + ZoPoint(11, 22);
+    EXPECT_EQ(inner.ClientToScreen(ZoRect(0, 0, 5, 5)), ZoRect(screen, ZoSize(5, 5)));
+    EXPECT_EQ(inner.ScreenToClient(ZoRect(screen, ZoSize(5, 5))), ZoRect(0, 0, 5, 5));
+    EXPECT_EQ(inner.ClientToScreen(ZoPoint(3, 4)), screen + ZoPoint(3, 4));
+    EXPECT_EQ(inner.ScreenToClient(screen + ZoPoint(3, 4)), ZoPoint(3, 4));
+    EXPECT_EQ(inner.ClientToParent(ZoRect(0, 0, 5, 5)), ZoRect(1, 2, 6, 7));
+    EXPECT_EQ(inner.ParentToClient(ZoRect(1, 2, 6, 7)), ZoRect(0, 0, 5, 5));
+    EXPECT_EQ(inner.ClientToParent(ZoPoint(3, 4)), ZoPoint(4, 6));
+    EXPECT_EQ(inner.ParentToClient(ZoPoint(4, 6)), ZoPoint(3, 4));
+    EXPECT_EQ(inner.ClientPointToParent(ZoPoint(3, 4)), ZoPoint(4, 6));
+    EXPECT_EQ(inner.ParentPointToClient(ZoPoint(4, 6)), ZoPoint(3, 4));
+
     outer.Enable(false);
     EXPECT_TRUE(inner.IsEnabled());
     EXPECT_FALSE(inner.IsEnabled(/*includeParents=*/true));
@@ -245,23 +258,63 @@ TEST_F(ZoCoreWndTest, KnowsItsClassesByName)
         EXPECT_FALSE(control.IsKindOfInChain(name, /*includeParents=*/false)) << name;
 
     EXPECT_TRUE(control.IsKindOfInChain("ZoControlsWnd", /*includeParents=*/true));
+    EXPECT_FALSE(control.IsKindOf(nullptr));
+    EXPECT_FALSE(control.IsKindOfInChain(nullptr, /*includeParents=*/true));
     EXPECT_EQ(ZoWndCast<ZoControlWnd>(&control), &control);
     EXPECT_EQ(ZoWndCast<ZoControlWnd>(&Host()), nullptr);
 }
 
-TEST(ZoCoreWnd, LetsGoOfItsOwnedObject)
+namespace
 {
-    auto window = std::make_unique<RootControl>();
-    const auto first = std::make_shared<int>();
-    const auto second = std::make_shared<int>();
+// Counts its destruction, so that a release too many or too few shows.
+struct CountedObject
+{
+    int* destroyed = nullptr;
+    CountedObject() = default;
+    CountedObject(const CountedObject&) = delete;
+    CountedObject& operator=(const CountedObject&) = delete;
+    ~CountedObject()
+    {
+        if (destroyed)
+            ++*destroyed;
+    }
+};
+} // namespace
 
-    window->SetOwnedObject(first);
-    window->SetOwnedObject(second);
-    EXPECT_EQ(first.use_count(), 1);
-    EXPECT_EQ(window->GetOwnedObject(), second.get());
+TEST(ZoCoreWnd, LetsGoOfItsOwnedObjectTheWayItWasMade)
+{
+    int single = 0;
+    int array = 0;
+    int lent = 0;
+    int last = 0;
+    auto window = std::make_unique<RootControl>();
+
+    auto object = std::make_unique<CountedObject>();
+    object->destroyed = &single;
+    window->SetOwnedObject(std::move(object));
+
+    auto objects = std::make_unique<CountedObject[]>(3);
+    for (int i = 0; i < 3; ++i)
+        objects[i].destroyed = &array;
+    void* const arrayAddress = objects.get();
+    window->SetOwnedObject(std::move(objects));
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(window->GetOwnedObject(), arrayAddress);
+
+    CountedObject borrowed;
+    borrowed.destroyed = &lent;
+    window->SetOwnedObject(&borrowed, nullptr);
+    EXPECT_EQ(array, 3);
+
+    object = std::make_unique<CountedObject>();
+    object->destroyed = &last;
+    window->SetOwnedObject(std::move(object));
+    EXPECT_EQ(lent, 0);
 
     window.reset();
-    EXPECT_EQ(second.use_count(), 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(array, 3);
 }
 
 TEST_F(ZoCoreWndHover, StartsAfterADelayAndNotAgainWhileTheMouseStands)

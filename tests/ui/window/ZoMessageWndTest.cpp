@@ -91,7 +91,7 @@ private:
     void OnHScroll(UINT code, UINT at, const ZoWndPtr& bar) override { Note("HScroll", code, at, bar.Get() == this); }
     void OnGesture(GESTUREINFO*) override { Note("Gesture"); }
     void OnTouchScroll(int step) override { Note("Touch", step); }
-    ZoSize GetMinTrackSize() override { return {123, kNoIdealSize}; }
+    SIZE& GetMinTrackSize(SIZE& size) override { return size = {123, kNoIdealSize}; }
     // clang-format on
 };
 

@@ -1,6 +1,7 @@
 #include "ui/window/ZoWndPtr.h"
 
 #include "tests/ui/window/SpyWnd.h"
+#include "ui/window/ZoBasicWnd.h"
 #include "ui/window/ZoDeleteProbe.h"
 #include "ui/window/ZoSystemWnd.h"
 
@@ -18,6 +19,24 @@ protected:
 
     const HWND m_handle =
         ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+};
+
+// A wrapper that stands for one made in the host, whose table ends with the host's own slots.
+class HostWrapper final : public ZoBasicWnd
+{
+public:
+    using ZoBasicWnd::ZoBasicWnd;
+
+    ZoWnd* FindHandleOwner() const override
+    {
+        ADD_FAILURE() << "a wrapper from another module was asked for its handle's owner";
+        return nullptr;
+    }
+    ZoWnd* CreateWrapper() const override
+    {
+        ADD_FAILURE() << "a wrapper from another module was asked for a copy";
+        return nullptr;
+    }
 };
 } // namespace
 
@@ -102,6 +121,17 @@ TEST_F(ZoWndPtrToForeignWindow, EachPointerHasAWrapperOfItsOwn)
     original.reset();
     EXPECT_EQ(copy.GetHandle(), m_handle);
     EXPECT_EQ(fromWrapper.GetHandle(), m_handle);
+}
+
+TEST_F(ZoWndPtrToForeignWindow, TakesOverAnotherModulesWrapperByItsHandleAlone)
+{
+    HostWrapper theirs(m_handle);
+    const ZoWndPtr ours(&theirs);
+
+    ASSERT_TRUE(ours);
+    EXPECT_NE(ours.Get(), &theirs);
+    EXPECT_EQ(ours->GetState(), ZoWndState::Wrapper);
+    EXPECT_EQ(ours.GetHandle(), m_handle);
 }
 
 TEST_F(ZoWndPtrToForeignWindow, SettingWhatItAlreadyHoldsChangesNothing)
