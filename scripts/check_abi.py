@@ -133,13 +133,23 @@ def real_boundary():
     return boundary
 
 
+def is_final(name, headers):
+    """Whether one of the headers declares the class final."""
+    declaration = re.compile(rf"\b(?:class|struct)\s+{re.escape(name)}\s+final\b")
+    return any(declaration.search(open(os.path.join(ROOT, header)).read()) for header in headers)
+
+
 def probe_unit(boundary):
     """A unit that makes the compiler lay out every boundary type. A derived class with a constructor of its own makes
     both ABIs build the base's table; taking a record's size builds its layout."""
-    lines = [f'#include "{header}"' for header in boundary.headers]
+    lines = ["#include <new>"] + [f'#include "{header}"' for header in boundary.headers]
     for number, name in enumerate(sorted(boundary.classes.keys() | boundary.declared.keys())):
         probe = f"ZoAbiProbe{number}"
-        lines += [f"struct {probe} : {name}", "{", f"    {probe}();", "};", f"{probe}::{probe}() = default;"]
+        if is_final(name, boundary.headers):
+            # A final class cannot be derived from; making one in place builds its table just as well.
+            lines.append(f"void {probe}(void* place) {{ ::new (place) {name}(); }}")
+        else:
+            lines += [f"struct {probe} : {name}", "{", f"    {probe}();", "};", f"{probe}::{probe}() = default;"]
     for name in sorted(boundary.records.keys() | boundary.declared.keys()):
         lines.append(f"static_assert(sizeof({name}) > 0);")
     return "\n".join(lines) + "\n"
