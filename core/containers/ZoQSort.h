@@ -5,14 +5,17 @@
 #include "core/system/ZoScopeExit.h"
 #include "core/system/ZoThread.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <ratio>
 #include <span>
 #include <utility>
 
 // A quicksort that keeps its pending ranges on a stack, from which the object's own thread can take work while the
-// calling thread sorts. It is not stable, and owns neither the elements nor the comparer:
+// calling thread sorts. A range whose pivots keep failing is finished by a heap sort, so that no input costs more
+// than n log n comparisons. It is not stable, and owns neither the elements nor the comparer:
 //
 //     ZoQSort<Item*>(comparer).Sort(items);
 //
@@ -39,16 +42,33 @@ public:
 
         // However the sort ends, the worker must be off the elements before the caller has them back.
         const ZoScopeExit stopWorker([this] { Stop(); });
-        SortRange(elements);
+        SortRange({elements, GetDepthLimit(elements.size())});
     }
 
 private:
     using Range = std::span<T>;
 
+    // A range and the partitions that it may still go through before a heap sort finishes it.
+    struct Task
+    {
+        Range range;
+        int partitionsLeft = 0;
+    };
+
     static constexpr std::size_t kLongestInsertionSort = 16;
     static constexpr std::size_t kStackSize = 124;
     static constexpr std::size_t kSmallestSharedRange = 4096;
     static constexpr DWORD kIdlePollMs = 5;
+    // Partitions that halve their ranges sort any count in a chain of log2(count) of them. A chain twice as long
+    // means that the pivots are failing, as on an input made to defeat them, and quicksort is heading for a square
+    // count of comparisons; a heap sort then finishes the range in n log n whatever its order. Inputs whose chains stay
+    // within the bound are sorted by quicksort alone, with the same result as without one.
+    static constexpr int kPartitionsPerHalving = 2;
+
+    static int GetDepthLimit(std::size_t count)
+    {
+        return kPartitionsPerHalving * (static_cast<int>(std::bit_width(count)) - 1);
+    }
 
     bool Run() override
     {
@@ -57,35 +77,42 @@ private:
     }
 
     // Sorts a range, then pending ones until every worker is out of work.
-    void SortRange(Range first)
+    void SortRange(Task first)
     {
-        for (Range range = first;;)
+        for (Task task = first;;)
         {
-            SortOrDefer(range);
-            const std::optional<Range> next = WaitForRange();
+            SortOrDefer(task.range, task.partitionsLeft);
+            const std::optional<Task> next = WaitForRange();
             if (!next)
                 return;
-            range = *next;
+            task = *next;
         }
     }
 
     // Going on with the smaller part keeps the stack as shallow as the logarithm of the count. A part that is not
     // deferred is sorted at once, the smaller part first, so that the recursion stays as shallow.
-    void SortOrDefer(Range range)
+    void SortOrDefer(Range range, int partitionsLeft)
     {
         while (range.size() > kLongestInsertionSort)
         {
+            if (partitionsLeft == 0)
+            {
+                HeapSort(range);
+                return;
+            }
+            --partitionsLeft;
+
             const auto [lower, upper] = Partition(range);
             const bool lowerIsSmaller = lower.size() < upper.size();
             const Range smaller = lowerIsSmaller ? lower : upper;
             const Range larger = lowerIsSmaller ? upper : lower;
-            if (larger.size() < 2 || (IsWorthDeferring(larger) && Push(larger)))
+            if (larger.size() < 2 || (IsWorthDeferring(larger) && Push({larger, partitionsLeft})))
             {
                 range = smaller;
             }
             else
             {
-                SortOrDefer(smaller);
+                SortOrDefer(smaller, partitionsLeft);
                 range = larger;
             }
         }
@@ -150,6 +177,13 @@ private:
         return from;
     }
 
+    void HeapSort(Range range) const
+    {
+        const auto before = [this](const T& a, const T& b) { return Compare(&a, &b) < 0; };
+        std::ranges::make_heap(range, before);
+        std::ranges::sort_heap(range, before);
+    }
+
     // Each gap is 5/11 of the one before, but the last must be 1.
     static std::size_t GetNextGap(std::size_t gap)
     {
@@ -175,13 +209,13 @@ private:
     ZoCriticalSection* GetLock() { return m_multiThreaded ? &m_lock : nullptr; }
 
     // False if the stack is full. The first range that waits is what starts the second thread.
-    bool Push(Range range)
+    bool Push(Task task)
     {
         const ZoAutoLock lock(GetLock());
         if (m_pendingCount == kStackSize)
             return false;
 
-        m_pending[m_pendingCount++] = range;
+        m_pending[m_pendingCount++] = task;
         if (m_multiThreaded && m_workerCount == 1 && Start())
             ++m_workerCount;
         return true;
@@ -189,7 +223,7 @@ private:
 
     // None once all workers are idle: only one that is at work could push more. A caller that a throwing comparer
     // took out of the sort never becomes idle, so a stop request ends the wait too.
-    std::optional<Range> WaitForRange()
+    std::optional<Task> WaitForRange()
     {
         for (bool idle = false;; ::Sleep(kIdlePollMs))
         {
@@ -212,7 +246,7 @@ private:
     const bool m_multiThreaded;
 
     ZoCriticalSection m_lock; // Guards the members below.
-    std::array<Range, kStackSize> m_pending;
+    std::array<Task, kStackSize> m_pending;
     std::size_t m_pendingCount = 0;
     int m_idleCount = 0;
     int m_workerCount = 1;

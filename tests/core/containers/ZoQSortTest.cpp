@@ -1,11 +1,14 @@
 #include "core/containers/ZoQSort.h"
 
 #include "core/containers/ZoStringArraySort.h"
+#include "tests/support/SortAdversary.h"
 #include "tests/support/TestHost.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <random>
 
 using testing::ElementsAre;
@@ -57,6 +60,57 @@ std::vector<int> RandomNumbers(int count, unsigned distinct)
     std::vector<int> numbers(count);
     std::ranges::generate(numbers, [&] { return static_cast<int>(random() % distinct); });
     return numbers;
+}
+
+// A record that its key alone orders, so that the tags show where the sort put equal keys.
+struct Tagged
+{
+    int key;
+    int tag;
+};
+
+struct ByKey
+{
+    int Compare(const Tagged& a, const Tagged& b) const
+    {
+        ++calls;
+        return (a.key > b.key) - (a.key < b.key);
+    }
+
+    mutable int calls = 0;
+};
+
+std::vector<Tagged> Tag(const std::vector<int>& keys)
+{
+    std::vector<Tagged> records;
+    for (const int key : keys)
+        records.push_back({key, static_cast<int>(records.size())});
+    return records;
+}
+
+// The order of the tags, in a number.
+std::uint64_t HashTags(const std::vector<Tagged>& records)
+{
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const Tagged& record : records)
+        hash = (hash ^ static_cast<std::uint32_t>(record.tag)) * 0x100000001B3;
+    return hash;
+}
+
+std::vector<int> OrganPipe(int count)
+{
+    std::vector<int> keys(count);
+    for (int index = 0; index < count; ++index)
+        keys[index] = std::min(index, count - 1 - index);
+    return keys;
+}
+
+std::vector<int> Sawtooth(int count, int period)
+{
+    std::vector<int> keys(count);
+    for (int index = 0; index < count; ++index)
+        keys[index] = index % period;
+    return keys;
 }
 
 void ExpectSorts(ZoQSort<int>& sorter, std::vector<int> numbers)
@@ -153,6 +207,62 @@ TEST(ZoQSort, StaysInBoundsWithAComparerThatContradictsItself)
     std::vector<int> numbers = original;
     ZoQSort<int, Erratic>(erratic).Sort(numbers);
     EXPECT_TRUE(std::ranges::is_permutation(numbers, original));
+}
+
+TEST(ZoQSort, KeepsItsQuicksortWhereThePivotsHold)
+{
+    // The comparisons and the order of equal keys of the quicksort alone, which never needs its bound on these.
+    struct Case
+    {
+        const char* shape;
+        std::vector<int> keys;
+        int comparisons;
+        std::uint64_t tagOrder;
+    };
+    const std::vector<Case> cases = {
+        {"random, many equal", RandomNumbers(5000, 40), 42511, 0xDD36DAAAC0071F7F},
+        {"random", RandomNumbers(5001, 1u << 30), 67856, 0x6A51C1857332BF69},
+        {"three values", RandomNumbers(70'000, 3), 303364, 0xAB64F38A386A0659},
+        {"sawtooth", Sawtooth(6000, 97), 61513, 0x237F9001C0E7955F},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.shape);
+        std::vector<Tagged> records = Tag(test.keys);
+        const ByKey order;
+        ZoQSort<Tagged, ByKey>(order).Sort(records);
+        EXPECT_TRUE(std::ranges::is_sorted(records, {}, &Tagged::key));
+        EXPECT_EQ(order.calls, test.comparisons);
+        EXPECT_EQ(HashTags(records), test.tagOrder);
+    }
+}
+
+// A quicksort's partitions peel a couple of elements at a time off the input that this adversary makes; past the
+// depth bound the rest is heap sorted. Either takes at most about 2 n log2 n comparisons, where quicksort alone takes
+// n * n / 4.
+TEST(ZoQSort, StaysWithinNLogNAgainstAnAdversary)
+{
+    constexpr std::size_t kCount = 20'000;
+    const double bound = 4 * kCount * std::log2(kCount);
+
+    const SortAdversary adversary(kCount);
+    std::vector<unsigned> elements = SortAdversary::GetElements(kCount);
+    ZoQSort<unsigned>(adversary).Sort(elements);
+    EXPECT_TRUE(std::ranges::is_sorted(elements, {}, [&](unsigned element) { return adversary.GetInput()[element]; }));
+    EXPECT_LT(adversary.GetCount(), bound);
+
+    // On two threads the deferred parts keep the depth that they were made at.
+    std::vector<int> numbers(adversary.GetInput().begin(), adversary.GetInput().end());
+    const Ascending order;
+    ZoQSort<int> sorter(order, /*multiThreaded=*/true);
+    ExpectSorts(sorter, numbers);
+    EXPECT_LT(order.GetCallsByCaller() + order.GetCallsByWorker(), bound);
+
+    std::vector<int> pipe = OrganPipe(kCount);
+    const Ascending pipeOrder;
+    ZoQSort<int> pipeSorter(pipeOrder);
+    ExpectSorts(pipeSorter, pipe);
+    EXPECT_LT(pipeOrder.GetCallsByCaller(), bound);
 }
 
 TEST(ZoStringArraySort, UsesTheHostsNaturalOrderIfThereIsOne)
