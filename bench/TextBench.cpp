@@ -3,6 +3,8 @@
 #include "core/text/ZoString.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -10,17 +12,34 @@
 
 namespace
 {
-template <typename String>
-double TimeCopies()
+// A shared text is copied by counting a reference up, and the copy let go by counting it down: this is the cost of
+// passing texts around by value.
+template <typename Text>
+std::function<void()> MakeCopies(const Text& original)
 {
-    const String original(std::wstring(1000, L'x').c_str());
-    return Bench::Time([&] {
+    return [&original] {
         for (int round = 0; round < 1'000'000; ++round)
         {
-            const String copy = original;
+            const Text copy = original;
             Bench::Keep(copy);
         }
-    });
+    };
+}
+
+// The same through assignment, which lets go of the text that it replaces.
+template <typename Text>
+std::function<void()> MakeAssignments(const Text& original, const Text& other)
+{
+    return [&original, &other] {
+        Text target;
+        for (int round = 0; round < 500'000; ++round)
+        {
+            target = original;
+            Bench::Keep(target);
+            target = other;
+            Bench::Keep(target);
+        }
+    };
 }
 
 template <typename String>
@@ -64,7 +83,19 @@ std::vector<std::wstring> MakeKeys()
 }
 
 const Bench kStrings("string", [] {
-    Bench::Report("Copy 1,000 characters / std::wstring", TimeCopies<ZoString>() / TimeCopies<std::wstring>(), 0.5);
+    // The peer that shares a text between copies as this string does.
+    using SharedText = std::shared_ptr<const std::wstring>;
+    const std::wstring characters(1000, L'x');
+    const ZoString ours(characters);
+    const ZoString ourOther(L"Living room");
+    const SharedText peer = std::make_shared<const std::wstring>(characters);
+    const SharedText peerOther = std::make_shared<const std::wstring>(L"Living room");
+
+    const auto [copies, peerCopies] = Bench::TimeInTurns(MakeCopies(ours), MakeCopies(peer));
+    Bench::Report("Copy a string / a std::shared_ptr<const std::wstring>", copies / peerCopies, 1.0);
+    const auto [assignments, peerAssignments] =
+        Bench::TimeInTurns(MakeAssignments(ours, ourOther), MakeAssignments(peer, peerOther));
+    Bench::Inform("Assign a string / a std::shared_ptr<const std::wstring>", assignments / peerAssignments);
     Bench::Report("Build by small appends / std::wstring", TimeAppends<ZoString>() / TimeAppends<std::wstring>(), 1.5);
 });
 

@@ -26,18 +26,6 @@ int GetGrownLength(int length)
     return (length + kLargeGrowthStep - 1) / kLargeGrowthStep * kLargeGrowthStep;
 }
 
-// The characters that a copy of `source` holds. Another module's block is not shared: that module may be unloaded.
-wchar_t* ShareOrCopy(ZoStringBlock& source, IZoStringManager& manager)
-{
-    if (source.length == 0)
-        return manager.GetEmpty();
-    if (source.IsLocked() || source.manager != &manager)
-        return manager.Create(source.GetCharacters(), source.length, {});
-
-    source.references.fetch_add(1, std::memory_order_relaxed);
-    return source.GetCharacters();
-}
-
 wchar_t SwapBytes(wchar_t unit)
 {
     return static_cast<wchar_t>(std::rotl(static_cast<std::uint16_t>(unit), std::numeric_limits<std::uint8_t>::digits));
@@ -56,32 +44,24 @@ ZoString::ZoString(std::wstring_view text)
 {
 }
 
-ZoString::ZoString(const ZoString& other) : m_characters(ShareOrCopy(other.GetBlock(), ZoStringGlobals::GetInstance()))
+wchar_t* ZoString::CopyUnshareable(ZoStringBlock& source, IZoStringManager& manager)
 {
+    if (source.length == 0)
+        return manager.GetEmpty();
+    return manager.Create(source.GetCharacters(), source.length, {});
 }
 
-// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the shared-block test below catches assignment to itself too.
-ZoString& ZoString::operator=(const ZoString& other)
+void ZoString::AssignUnshareable(const ZoString& other)
 {
-    if (m_characters == other.m_characters)
-        return *this;
-
-    IZoStringManager& manager = *GetBlock().manager;
     if (other.IsEmpty())
     {
         Empty();
+        return;
     }
-    else if (GetBlock().IsLocked())
-    {
-        // The writer who locked this string will still call ReleaseBuffer, so it stays private and locked.
-        Adopt(manager.Create(other.m_characters, other.GetLength(), {.forceBlock = true}));
-        GetBlock().references.store(ZoStringBlock::kLocked, std::memory_order_relaxed);
-    }
-    else
-    {
-        Adopt(ShareOrCopy(other.GetBlock(), manager));
-    }
-    return *this;
+
+    // The writer who locked this string will still call ReleaseBuffer, so it stays private and locked.
+    Adopt(GetBlock().manager->Create(other.m_characters, other.GetLength(), {.forceBlock = true}));
+    GetBlock().references.store(ZoStringBlock::kLocked, std::memory_order_relaxed);
 }
 
 ZoString& ZoString::operator=(ZoString&& other) noexcept
@@ -215,19 +195,4 @@ int ZoString::CheckLength(std::size_t length)
     if (length > kMaxLength)
         throw std::bad_array_new_length();
     return static_cast<int>(length);
-}
-
-void ZoString::Release(ZoStringBlock& block)
-{
-    if (block.IsPermanent())
-        return;
-
-    // The only holder has nobody to race with, and spares itself the atomic write.
-    if (!block.IsShared() || block.references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        block.manager->Free(&block);
-}
-
-void ZoString::Adopt(wchar_t* characters)
-{
-    Release(ZoStringBlock::Of(std::exchange(m_characters, characters)));
 }

@@ -36,13 +36,9 @@ public:
     ZoString(const wchar_t* text, int length);
     // The whole view, NULs included.
     explicit ZoString(std::wstring_view text);
-    ZoString(const ZoString& other);
+    ZoString(const ZoString& other) : m_characters(ShareOrCopy(other.GetBlock(), ZoStringGlobals::GetInstance())) {}
     ZoString(ZoString&& other) noexcept : ZoString() { std::swap(m_characters, other.m_characters); }
-    ~ZoString()
-    {
-        if (!GetBlock().IsPermanent())
-            Release(GetBlock());
-    }
+    ~ZoString() { Release(GetBlock()); }
 
     ZoString& operator=(const ZoString& other);
     ZoString& operator=(ZoString&& other) noexcept;
@@ -241,8 +237,14 @@ private:
     [[nodiscard]] ZoStringBlock& GetBlock() const { return ZoStringBlock::Of(m_characters); }
     [[nodiscard]] bool Overlaps(std::wstring_view text) const;
     static int CheckLength(std::size_t length);
+    // Copies and releases are the commonest operations on strings, so their usual case is inline: a block of this
+    // module's that nobody is writing to is shared by counting it up, and let go of by counting it down.
+    static wchar_t* ShareOrCopy(ZoStringBlock& source, IZoStringManager& manager);
+    // The rest: an empty text, a locked block, another module's block.
+    static wchar_t* CopyUnshareable(ZoStringBlock& source, IZoStringManager& manager);
+    void AssignUnshareable(const ZoString& other);
     static void Release(ZoStringBlock& block);
-    void Adopt(wchar_t* characters);
+    void Adopt(wchar_t* characters) { Release(ZoStringBlock::Of(std::exchange(m_characters, characters))); }
     void AppendSlowly(std::wstring_view text);
     void MapCharacters(wchar_t (*map)(wchar_t));
 
@@ -263,6 +265,42 @@ struct ZoTextToken
 [[nodiscard]] ZoString operator+(const ZoString& a, const ZoString& b);
 [[nodiscard]] ZoString operator+(const ZoString& a, const wchar_t* b);
 [[nodiscard]] ZoString operator+(const ZoString& a, wchar_t b);
+
+inline wchar_t* ZoString::ShareOrCopy(ZoStringBlock& source, IZoStringManager& manager)
+{
+    // Another module's block is not shared: that module may be unloaded.
+    if (source.length == 0 || source.IsLocked() || source.manager != &manager) [[unlikely]]
+        return CopyUnshareable(source, manager);
+
+    source.references.fetch_add(1, std::memory_order_relaxed);
+    return source.GetCharacters();
+}
+
+inline void ZoString::Release(ZoStringBlock& block)
+{
+    const std::int32_t references = block.references.load(std::memory_order_acquire);
+    if (references == ZoStringBlock::kPermanent)
+        return;
+
+    // The only holder, or the writer of a locked block, has nobody to race with and spares itself the atomic write.
+    if (references > 1 && block.references.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    block.manager->Free(&block);
+}
+
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the shared-block test catches assignment to itself too.
+inline ZoString& ZoString::operator=(const ZoString& other)
+{
+    if (m_characters == other.m_characters)
+        return *this;
+
+    ZoStringBlock& block = GetBlock();
+    if (other.IsEmpty() || block.IsLocked()) [[unlikely]]
+        AssignUnshareable(other);
+    else
+        Adopt(ShareOrCopy(other.GetBlock(), *block.manager));
+    return *this;
+}
 
 // Building a string piece by piece is common enough for the case of a private block with room to be inline.
 inline void ZoString::Append(std::wstring_view text)
