@@ -38,8 +38,9 @@ install_packages() {
 }
 
 install_toolchain() {
+    # rapidjson-dev serves only the benchmarks, as a peer of the JSON reader.
     install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev nlohmann-json3-dev \
-        wine wine64 xvfb xauth fonts-dejavu-core
+        rapidjson-dev wine wine64 xvfb xauth fonts-dejavu-core
 }
 
 # build PRESET [TARGET...]

@@ -4,6 +4,9 @@
 #include "core/containers/ZoStringArray.h"
 #include "core/text/ZoString.h"
 
+class ZoStringArena;
+
+#include <cstddef>
 #include <memory>
 
 // A tolerant reader of JSON replies into a tree of named texts, which it owns. Objects and arrays both become child
@@ -20,6 +23,13 @@ public:
     public:
         CNode() = default;
         CNode(ZoString name, ZoString value) : m_name(std::move(name)), m_value(std::move(value)) {}
+
+        // A reader makes its nodes in the arena of their texts, and frees them all at once with them. Each node is
+        // preceded by the arena that it came from, or null for the heap, so that deleting it returns it there.
+        static void* operator new(std::size_t size);
+        static void* operator new(std::size_t size, ZoStringArena& arena);
+        static void operator delete(void* node);
+        static void operator delete(void* node, ZoStringArena& arena);
 
         [[nodiscard]] const ZoString& GetName() const { return m_name; }
         // Empty for an object, an array and null.

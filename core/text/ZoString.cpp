@@ -39,8 +39,10 @@ ZoString::ZoString(const wchar_t* text, int length)
 {
 }
 
-ZoString::ZoString(std::wstring_view text)
-    : m_characters(ZoStringGlobals::GetInstance().Create(text.data(), CheckLength(text.size()), {.exactLength = true}))
+ZoString::ZoString(std::wstring_view text) : ZoString(text, ZoStringGlobals::GetInstance()) {}
+
+ZoString::ZoString(std::wstring_view text, IZoStringManager& manager)
+    : m_characters(manager.Create(text.data(), CheckLength(text.size()), {.exactLength = true}))
 {
 }
 

@@ -36,6 +36,17 @@ public:
     ZoString(const wchar_t* text, int length);
     // The whole view, NULs included.
     explicit ZoString(std::wstring_view text);
+    // The same, in a block of another manager's, which frees it.
+    ZoString(std::wstring_view text, IZoStringManager& manager);
+    // A copy as that manager makes it: shared if the block is the manager's own, else a private copy in a new block.
+    ZoString(const ZoString& other, IZoStringManager& manager) : m_characters(ShareOrCopy(other.GetBlock(), manager)) {}
+    // Takes over the caller's reference to a block that a manager made, or one of a manager's permanent blocks.
+    [[nodiscard]] static ZoString TakeBlock(wchar_t* characters)
+    {
+        ZoString text;
+        text.m_characters = characters;
+        return text;
+    }
     ZoString(const ZoString& other) : m_characters(ShareOrCopy(other.GetBlock(), ZoStringGlobals::GetInstance())) {}
     ZoString(ZoString&& other) noexcept : ZoString() { std::swap(m_characters, other.m_characters); }
     ~ZoString() { Release(GetBlock()); }
@@ -268,8 +279,11 @@ struct ZoTextToken
 
 inline wchar_t* ZoString::ShareOrCopy(ZoStringBlock& source, IZoStringManager& manager)
 {
-    // Another module's block is not shared: that module may be unloaded.
-    if (source.length == 0 || source.IsLocked() || source.manager != &manager) [[unlikely]]
+    // Another module's block is not shared: that module may be unloaded. Nor is a permanent one, which is never
+    // counted: the only one that a copy may take is the empty string.
+    const std::int32_t references = source.references.load(std::memory_order_relaxed);
+    if (source.length == 0 || references == ZoStringBlock::kLocked || references == ZoStringBlock::kPermanent ||
+        source.manager != &manager) [[unlikely]]
         return CopyUnshareable(source, manager);
 
     source.references.fetch_add(1, std::memory_order_relaxed);

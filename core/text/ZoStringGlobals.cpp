@@ -31,17 +31,6 @@ ZoStringBlock* NewBlock(int capacity)
     return new (memory) ZoStringBlock{.manager = nullptr, .length = 0, .capacity = capacity, .references = 0};
 }
 
-int MeasureSource(const wchar_t* source, int sourceLength, bool exactLength)
-{
-    if (!source)
-        return 0;
-    if (sourceLength == -1)
-        return static_cast<int>(std::wcslen(source));
-
-    sourceLength = std::max(sourceLength, 0);
-    return exactLength ? sourceLength : static_cast<int>(::wcsnlen(source, static_cast<std::size_t>(sourceLength)));
-}
-
 // Whether the module is being unloaded from a process that goes on. A program's own static objects, and a library's
 // at process exit, go while other threads and modules may still hand back strings.
 bool IsUnloadedFromRunningProcess()
@@ -119,46 +108,6 @@ void ZoStringGlobals::Free(ZoStringBlock* block)
 {
     if (block && !PutIntoCache(*block))
         ::operator delete(block);
-}
-
-wchar_t* ZoStringGlobals::AllocateEmpty()
-{
-    return Create(nullptr, 0, {.forceBlock = true});
-}
-
-wchar_t* ZoStringGlobals::AllocateZeroed(int length)
-{
-    if (length == 0)
-        return m_empty;
-
-    wchar_t* characters = Allocate(length, /*useCache=*/true)->GetCharacters();
-    std::fill_n(characters, length + 1, L'\0');
-    return characters;
-}
-
-wchar_t* ZoStringGlobals::CreateFromLatin1(const char* text)
-{
-    const std::string_view bytes = text ? text : "";
-    wchar_t* characters = AllocateZeroed(static_cast<int>(bytes.size()));
-    std::ranges::transform(bytes, characters, [](char byte) { return static_cast<unsigned char>(byte); });
-    return characters;
-}
-
-wchar_t* ZoStringGlobals::Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock,
-                                 bool exactLength, bool useCache)
-{
-    const ZoStringCreateOptions options{capacity, forceBlock, exactLength, useCache};
-    const int available = MeasureSource(source, sourceLength, options.exactLength);
-    const int size = options.capacity == -1 ? available : options.capacity;
-    if (size == 0 && !options.forceBlock)
-        return m_empty;
-
-    ZoStringBlock* block = Allocate(size, options.useCache);
-    block->length = std::min(size, available);
-    if (source)
-        std::copy_n(source, block->length, block->GetCharacters());
-    block->GetCharacters()[block->length] = L'\0';
-    return block->GetCharacters();
 }
 
 void ZoStringGlobals::BuildCharacterTables(bool withLocale)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/system/ZoCriticalSection.h"
-#include "core/text/IZoStringManager.h"
+#include "core/text/ZoStringManagerBase.h"
 #include "core/text/ZoTextView.h"
 
 #include <array>
@@ -13,7 +13,7 @@
 // that spare the first 256 characters a run-time call in every case-insensitive comparison and character test.
 // It is made on first use and lives until the module's last static object is gone: at process exit it is never
 // destroyed, because other modules may still hand back its strings then.
-class ZoStringGlobals final : public IZoStringManager
+class ZoStringGlobals final : public ZoStringManagerBase
 {
 public:
     static constexpr int kCacheSlots = 16;
@@ -34,12 +34,6 @@ public:
 
     ZoStringBlock* Allocate(int length, bool useCache) override;
     void Free(ZoStringBlock* block) override;
-    wchar_t* AllocateEmpty() override;
-    wchar_t* AllocateZeroed(int length) override;
-    wchar_t* CreateFromLatin1(const char* text) override;
-    wchar_t* Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock, bool exactLength,
-                    bool useCache) override;
-    using IZoStringManager::Create;
     wchar_t* GetEmpty() override { return m_empty; }
 
     // Refills the tables, after switching the C run-time to the user's locale if `withLocale`. Readers take no lock,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <emmintrin.h>
 
 namespace
 {
@@ -56,19 +58,58 @@ wchar_t Decode(std::string_view sequence)
     return static_cast<wchar_t>(bits);
 }
 
-// Answers how many sequences there were before the end or a NUL.
-template <typename Visit>
-int ForEachSequence(std::string_view bytes, Visit visit)
+// The length of the run of ASCII bytes other than NUL that `bytes` starts with. Most text is such runs, so they are
+// found sixteen bytes at a time: a byte that is NUL or has its high bit set ends the run.
+std::size_t MeasureAsciiRun(std::string_view bytes)
 {
-    int count = 0;
-    for (; !bytes.empty() && bytes.front() != '\0'; ++count)
+    std::size_t length = 0;
+    for (; length + sizeof(__m128i) <= bytes.size(); length += sizeof(__m128i))
     {
-        const bool isAscii = static_cast<std::uint8_t>(bytes.front()) < kFirstTwoByteUnit;
-        const auto length = static_cast<std::size_t>(isAscii ? 1 : ZoUTF8SequenceLength(bytes));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + length));
+        const __m128i ends = _mm_or_si128(block, _mm_cmpeq_epi8(block, _mm_setzero_si128()));
+        if (const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends)); found != 0)
+            return length + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    while (length < bytes.size() && bytes[length] != '\0' &&
+           static_cast<std::uint8_t>(bytes[length]) < kFirstTwoByteUnit)
+        ++length;
+    return length;
+}
+
+// Widens a run of ASCII, sixteen bytes at a time. Answers the end of what it wrote.
+wchar_t* WidenAscii(std::string_view run, wchar_t* out)
+{
+    std::size_t done = 0;
+    for (; done + sizeof(__m128i) <= run.size(); done += sizeof(__m128i), out += sizeof(__m128i))
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.data() + done));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + 1, _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+    }
+    return std::ranges::transform(run.substr(done), out, [](char byte) { return static_cast<wchar_t>(byte); }).out;
+}
+
+// Visits each run of ASCII as a whole and each other sequence alone. Answers how many sequences there were before the
+// end or a NUL.
+template <typename VisitAscii, typename Visit>
+int ForEachSequence(std::string_view bytes, VisitAscii visitAscii, Visit visit)
+{
+    std::size_t count = 0;
+    while (!bytes.empty() && bytes.front() != '\0')
+    {
+        if (const std::size_t run = MeasureAsciiRun(bytes); run > 0)
+        {
+            visitAscii(bytes.substr(0, run));
+            bytes.remove_prefix(run);
+            count += run;
+            continue;
+        }
+        const auto length = static_cast<std::size_t>(ZoUTF8SequenceLength(bytes));
         visit(bytes.substr(0, length));
         bytes.remove_prefix(length);
+        ++count;
     }
-    return count;
+    return static_cast<int>(count);
 }
 } // namespace
 
@@ -108,12 +149,14 @@ int ZoWideToUTF8Buffer(ZoTextView text, char* out, bool addNul)
 
 int ZoUTF8ToWideLength(std::string_view bytes)
 {
-    return ForEachSequence(bytes, [](std::string_view) {});
+    return ForEachSequence(
+        bytes, [](std::string_view) {}, [](std::string_view) {});
 }
 
 int ZoUTF8ToWide(std::string_view bytes, wchar_t* out)
 {
-    const int length = ForEachSequence(bytes, [&out](std::string_view sequence) { *out++ = Decode(sequence); });
+    const auto widen = [&out](std::string_view run) { out = WidenAscii(run, out); };
+    const int length = ForEachSequence(bytes, widen, [&out](std::string_view sequence) { *out++ = Decode(sequence); });
     *out = L'\0';
     return length;
 }

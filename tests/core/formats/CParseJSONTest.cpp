@@ -134,3 +134,35 @@ TEST(CParseJSON, ReadsEveryTextOfALongReplyAsItStands)
         EXPECT_EQ(node->GetChildValue(L"e"), ZoString::Format(L"A%d", record)) << record;
     }
 }
+
+TEST(CParseJSON, CopiesOfItsTextsOutliveTheTree)
+{
+    ZoString name;
+    ZoStringArray values;
+    {
+        const ZoString big(std::wstring(3000, L'x'));
+        const CParseJSON json = Parse(ZoString::Format(LR"({"a":{"name":"Kitchen","list":[1,"x"],"big":"%s"}})", big));
+        name = json.FindNode(L"a")->GetChildValue(L"name");
+        values = json.GetRoot().GetValues(L"a\\list");
+        EXPECT_EQ(json.GetRoot().GetValue(L"a\\big"), big);
+    }
+    EXPECT_EQ(name, L"Kitchen");
+    EXPECT_THAT(values, testing::ElementsAre(L"1", L"x"));
+}
+
+TEST(CParseJSON, ATreeTakesMoreChildrenAfterAParse)
+{
+    CParseJSON json;
+    json.GetRoot().AddChild(std::make_unique<CParseJSON::CNode>(L"first", L"1"));
+    int position = 0;
+    CParseJSON::ParseObject(LR"({"list":[1,2],"n":{}})", position, json.GetRoot());
+
+    // Into a list that a reader made, and into one of its nodes as the parent of another reply.
+    CParseJSON::CNode& list = *json.GetRoot().GetChildren()[1];
+    for (int element = 2; element < 6; ++element)
+        list.AddChild(std::make_unique<CParseJSON::CNode>(ZoString::FromInt64(element), L"more"));
+    position = 0;
+    CParseJSON::ParseObject(LR"({"k":"v"})", position, *json.GetRoot().GetChildren()[2]);
+
+    EXPECT_EQ(Outline(json.GetRoot()), L"first=1;list(0=1;1=2;2=more;3=more;4=more;5=more;)n(k=v;)");
+}

@@ -62,6 +62,33 @@ TEST(ZoTextEncoding, DecodesDamagedUTF8)
     }
 }
 
+TEST(ZoTextEncoding, DecodesRunsOfASCIIThatEndAnywhere)
+{
+    // Runs of ASCII are read in blocks: whatever ends a run must be found at every place in a block and past it.
+    const std::pair<std::string_view, std::wstring_view> ends[] = {
+        {"\xC3\xA9z", L"\xE9z"}, {"\x80z", L"\x80z"}, {"\0z"sv, L""}, {"", L""}};
+    for (std::size_t runLength = 0; runLength <= 40; ++runLength)
+    {
+        for (const auto& [end, decodedEnd] : ends)
+        {
+            std::string bytes;
+            std::wstring expected;
+            for (std::size_t index = 0; index < runLength; ++index)
+            {
+                bytes += static_cast<char>('!' + index % 90);
+                expected += static_cast<wchar_t>(L'!' + index % 90);
+            }
+            bytes += end;
+            expected += decodedEnd;
+
+            ZoString text;
+            text.SetFromUTF8(bytes);
+            EXPECT_EQ(text.View(), expected) << bytes;
+            EXPECT_EQ(ZoUTF8ToWideLength(bytes), std::ssize(expected)) << bytes;
+        }
+    }
+}
+
 TEST(ZoTextEncoding, DetectsTheEncodingOfABuffer)
 {
     const std::pair<std::string_view, const wchar_t*> cases[] = {

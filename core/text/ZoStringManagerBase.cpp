@@ -1,0 +1,58 @@
+#include "core/text/ZoStringManagerBase.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string_view>
+
+namespace
+{
+int MeasureSource(const wchar_t* source, int sourceLength, bool exactLength)
+{
+    if (!source)
+        return 0;
+    if (sourceLength == -1)
+        return static_cast<int>(std::wcslen(source));
+
+    sourceLength = std::max(sourceLength, 0);
+    return exactLength ? sourceLength : static_cast<int>(::wcsnlen(source, static_cast<std::size_t>(sourceLength)));
+}
+} // namespace
+
+wchar_t* ZoStringManagerBase::AllocateEmpty()
+{
+    return Create(nullptr, 0, {.forceBlock = true});
+}
+
+wchar_t* ZoStringManagerBase::AllocateZeroed(int length)
+{
+    if (length == 0)
+        return GetEmpty();
+
+    wchar_t* characters = Allocate(length, /*useCache=*/true)->GetCharacters();
+    std::fill_n(characters, length + 1, L'\0');
+    return characters;
+}
+
+wchar_t* ZoStringManagerBase::CreateFromLatin1(const char* text)
+{
+    const std::string_view bytes = text ? text : "";
+    wchar_t* characters = AllocateZeroed(static_cast<int>(bytes.size()));
+    std::ranges::transform(bytes, characters, [](char byte) { return static_cast<unsigned char>(byte); });
+    return characters;
+}
+
+wchar_t* ZoStringManagerBase::Create(const wchar_t* source, int sourceLength, int capacity, bool forceBlock,
+                                     bool exactLength, bool useCache)
+{
+    const int available = MeasureSource(source, sourceLength, exactLength);
+    const int size = capacity == -1 ? available : capacity;
+    if (size == 0 && !forceBlock)
+        return GetEmpty();
+
+    ZoStringBlock* block = Allocate(size, useCache);
+    block->length = std::min(size, available);
+    if (source)
+        std::copy_n(source, block->length, block->GetCharacters());
+    block->GetCharacters()[block->length] = L'\0';
+    return block->GetCharacters();
+}
