@@ -5,8 +5,9 @@
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/window/ZoControlsWnd.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
+#include <richedit.h>
 #include <string>
 
 namespace
@@ -46,57 +47,134 @@ private:
 };
 
 constexpr std::wstring_view kTyped = L"a few more words ";
-constexpr int kTypingRuns = 5;
 
-// Each keystroke is painted before the next.
-double TimeKeystrokes(HWND window)
+// Types the keys where the caret is, each painted before the next, and answers whether every key reached the text.
+class Typist
 {
-    return Bench::Time(
-        [&] {
-            for (const wchar_t ch : kTyped)
-            {
-                ::SendMessageW(window, WM_CHAR, ch, 1);
-                ::SendMessageW(window, WM_KEYUP, 0, 1);
-                while (::GetUpdateRect(window, nullptr, FALSE))
-                    ::UpdateWindow(window);
-            }
-        },
-        kTypingRuns);
+public:
+    virtual ~Typist() = default;
+
+    // Off the clock: the controls take turns at the focus.
+    void Focus()
+    {
+        ::SetFocus(m_window);
+        TestPump::Drain();
+    }
+
+    void Type()
+    {
+        for (const wchar_t ch : kTyped)
+        {
+            ::SendMessageW(m_window, WM_CHAR, ch, 1);
+            ::SendMessageW(m_window, WM_KEYUP, 0, 1);
+            while (::GetUpdateRect(m_window, nullptr, FALSE))
+                ::UpdateWindow(m_window);
+        }
+        ++m_runs;
+    }
+
+    bool TypedAll() { return GetLength() == m_startLength + m_runs * static_cast<int>(kTyped.size()); }
+
+protected:
+    void Start(HWND window)
+    {
+        m_window = window;
+        m_startLength = GetLength();
+    }
+
+    virtual int GetLength() = 0;
+
+private:
+    HWND m_window = nullptr;
+    int m_startLength = 0;
+    int m_runs = 0;
+};
+
+class OurTypist : public Typist
+{
+public:
+    OurTypist(const ZoString& text, int caret)
+    {
+        // The focus goes back and forth, and each return would select all.
+        m_window.Edit().WindowOptions().keepEditingOnFocusLoss = true;
+        m_window.Edit().SetText(text);
+        m_window.Edit().ActivateEditing(ZoEditCtrlPosition(m_window.Edit(), 0, caret), ZoEditSelectMode::Keep);
+        TestPump::Drain();
+        Start(m_window.Host().GetHandle());
+    }
+
+private:
+    int GetLength() override { return m_window.Edit().GetText().GetLength(); }
+
+    EditWindow m_window;
+};
+
+// The system's rich edit control, which holds its text in a structure made for editing.
+class RichEditTypist : public Typist
+{
+public:
+    RichEditTypist(const ZoString& text, int caret)
+        : m_edit(::CreateWindowExW(0, RICHEDIT_CLASSW, L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE,
+                                   kWindowRect.left, kWindowRect.top, kWindowRect.Width(), kWindowRect.Height(),
+                                   nullptr, nullptr, nullptr, nullptr))
+    {
+        ::SendMessageW(m_edit, EM_EXLIMITTEXT, 0, std::numeric_limits<int>::max());
+        ::SendMessageW(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+        ::SetWindowTextW(m_edit, text.c_str());
+        ::SetFocus(m_edit);
+        ::SendMessageW(m_edit, EM_SETSEL, caret, caret);
+        ::SendMessageW(m_edit, EM_SCROLLCARET, 0, 0);
+        TestPump::Drain();
+        Start(m_edit);
+    }
+
+    ~RichEditTypist() override { ::DestroyWindow(m_edit); }
+    RichEditTypist(const RichEditTypist&) = delete;
+    RichEditTypist& operator=(const RichEditTypist&) = delete;
+
+    bool IsCreated() const { return m_edit != nullptr; }
+
+private:
+    int GetLength() override
+    {
+        // Counted as the other control counts, with CR LF for each line break.
+        const GETTEXTLENGTHEX query{.flags = GTL_USECRLF | GTL_PRECISE | GTL_NUMCHARS, .codepage = 1200};
+        return static_cast<int>(::SendMessageW(m_edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
+    }
+
+    HWND m_edit;
+};
+
+// Lines as a user writes them: short ones, a paragraph that wraps, and empty lines between paragraphs.
+ZoString MakeLines(int length)
+{
+    const ZoString paragraph =
+        ZoString(kProse) + L"\r\n" + RepeatedText(kProse, 4) + L"\r\n\r\n" + ZoString(kProse.substr(0, 30)) + L"\r\n";
+    return Repeat(paragraph, length).Left(length);
 }
 
-// A time is of no use unless every key reached the text.
-double CheckTyped(double milliseconds, int lengthBefore, int lengthAfter)
+// The milliseconds of one key with its repaint, ours and the rich edit control's, typed in turns in the middle of the
+// same text. Infinite for a control that lost a key.
+std::pair<double, double> TimeKeystrokes(int length)
 {
-    const int expected = lengthBefore + kTypingRuns * static_cast<int>(kTyped.size());
-    return lengthAfter == expected ? milliseconds : std::numeric_limits<double>::infinity();
-}
+    const ZoString text = MakeLines(length);
+    OurTypist ours(text, length / 2);
+    RichEditTypist peer(text, length / 2);
+    if (!peer.IsCreated())
+        return {0, std::numeric_limits<double>::infinity()};
 
-double TimeOurKeystrokes(const ZoString& text, int caret)
-{
-    EditWindow window;
-    window.Edit().SetText(text);
-    window.Edit().ActivateEditing(ZoEditCtrlPosition(window.Edit(), 0, caret), ZoEditSelectMode::Keep);
-    TestPump::Drain();
-    const double milliseconds = TimeKeystrokes(window.Host().GetHandle());
-    return CheckTyped(milliseconds, text.GetLength(), window.Edit().GetText().GetLength());
-}
-
-double TimeSystemKeystrokes(const ZoString& text, int caret)
-{
-    const HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE,
-                                        kWindowRect.left, kWindowRect.top, kWindowRect.Width(), kWindowRect.Height(),
-                                        nullptr, nullptr, nullptr, nullptr);
-    ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    ::SetWindowTextW(edit, text.c_str());
-    ::SetFocus(edit);
-    ::SendMessageW(edit, EM_SETSEL, caret, caret);
-    ::SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-    TestPump::Drain();
-
-    const double milliseconds = TimeKeystrokes(edit);
-    const int typedLength = ::GetWindowTextLengthW(edit);
-    ::DestroyWindow(edit);
-    return CheckTyped(milliseconds, text.GetLength(), typedLength);
+    constexpr int kTurns = 7;
+    double ourMs = std::numeric_limits<double>::infinity();
+    double peerMs = ourMs;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        ourMs = std::min(ourMs, Bench::Time([&] { ours.Type(); }, 1, [&] { ours.Focus(); }));
+        peerMs = std::min(peerMs, Bench::Time([&] { peer.Type(); }, 1, [&] { peer.Focus(); }));
+    }
+    const auto perKey = [](double ms, bool typedAll) {
+        return typedAll ? ms / static_cast<double>(kTyped.size()) : std::numeric_limits<double>::infinity();
+    };
+    return {perKey(ourMs, ours.TypedAll()), perKey(peerMs, peer.TypedAll())};
 }
 
 double TimePasteAndDelete(bool designView, int bytes)
@@ -122,12 +200,13 @@ double TimePasteAndDelete(bool designView, int bytes)
 }
 
 const Bench kKeystroke("edit keystroke", [] {
-    constexpr int kLength = 10000;
-    const ZoString text = Repeat(RepeatedText(kProse, 5) + L"\r\n", kLength).Left(kLength);
-    const double ours = TimeOurKeystrokes(text, kLength / 2);
-    const double system = TimeSystemKeystrokes(text, kLength / 2);
-    Bench::Report("Edit: a keystroke and its repaint in 10,000 characters / the system's EDIT control",
-                  std::isinf(system) ? system : ours / system, 2.0);
+    ::LoadLibraryW(L"riched20.dll");
+    for (const auto& [length, what] : {std::pair(10'000, "10,000"), {100'000, "100,000"}, {1'000'000, "1,000,000"}})
+    {
+        const auto [ours, peer] = TimeKeystrokes(length);
+        Bench::Report(std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0",
+                      ours / peer, 1.5);
+    }
 });
 
 const Bench kPaste("edit paste", [] {
