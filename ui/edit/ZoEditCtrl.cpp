@@ -104,7 +104,7 @@ ZoString ZoEditCtrl::GetTooltipText(const ZoPoint& point)
 {
     ZoString title;
     const ZoEditCtrlPosition position(*this, point, kHitExact);
-    if (const ZoEditCtrlTextDrawPiece* piece = GetLayout().GetPiece(position.GetPiece()))
+    if (const std::optional<ZoEditCtrlTextDrawPiece> piece = GetLayout().GetPiece(position.GetPiece()))
     {
         ZoEditCtrlMarkupReader reader;
         GetTagsAtPiece(*piece, reader);

@@ -163,7 +163,7 @@ private:
     void LayoutClearOrGoButton(CLayoutHelper& layout);
 
     // Input.
-    const ZoEditCtrlTextDrawPiece* GetLinkAt(const ZoEditCtrlPosition& position) const;
+    std::optional<ZoEditCtrlTextDrawPiece> GetLinkAt(const ZoEditCtrlPosition& position) const;
     void PickAccent(wchar_t letter);
     std::optional<wchar_t> ShowAccentMenu(wchar_t letter);
     void InsertSurrogate(wchar_t half);

@@ -118,7 +118,7 @@ SIZE& ZoEditCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 
 std::optional<ZoSize> ZoEditCtrl::GetTextExtent() const
 {
-    const std::span<const ZoEditCtrlTextDrawPiece> pieces = GetLayout().GetPieces();
+    const ZoEditCtrlLayout::PieceList pieces = GetLayout().GetPieces();
     if (pieces.empty())
         return std::nullopt;
 

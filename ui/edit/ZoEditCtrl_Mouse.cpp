@@ -15,7 +15,7 @@ void ZoEditCtrl::OnLButtonDown(const ZoPoint& point)
 
 bool ZoEditCtrl::OnLinkClick(const ZoPoint& point, const ZoEditCtrlPosition& position)
 {
-    if (const ZoEditCtrlTextDrawPiece* link = GetLinkAt(position))
+    if (const std::optional<ZoEditCtrlTextDrawPiece> link = GetLinkAt(position))
     {
         ZoEditCtrlMarkupReader openTags;
         GetTagsAtPiece(*link, openTags);
@@ -130,8 +130,8 @@ UINT ZoEditCtrl::GetCursorId(const ZoPoint& point)
     return takesCaret ? ZoCursorId::kIBeam : ZoCursorId::kArrow;
 }
 
-const ZoEditCtrlTextDrawPiece* ZoEditCtrl::GetLinkAt(const ZoEditCtrlPosition& position) const
+std::optional<ZoEditCtrlTextDrawPiece> ZoEditCtrl::GetLinkAt(const ZoEditCtrlPosition& position) const
 {
-    const ZoEditCtrlTextDrawPiece* piece = GetLayout().GetPiece(position.GetPiece());
-    return piece && piece->IsLink(ZoIsKeyDown(VK_CONTROL)) ? piece : nullptr;
+    const std::optional<ZoEditCtrlTextDrawPiece> piece = GetLayout().GetPiece(position.GetPiece());
+    return piece && piece->IsLink(ZoIsKeyDown(VK_CONTROL)) ? piece : std::nullopt;
 }

@@ -65,7 +65,7 @@ void ZoEditCtrlData::BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& p
 
 void ZoEditCtrlData::AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& position) const
 {
-    const ZoEditCtrlTextDrawPiece* piece = m_layout.GetPiece(position.GetPiece());
+    const std::optional<ZoEditCtrlTextDrawPiece> piece = m_layout.GetPiece(position.GetPiece());
     if (!m_spellChecker || !piece || !(piece->flags & ZO_PIECE_MISSPELLED))
         return;
     const std::optional<ZoTextToken> word = GetWordAt(*piece);

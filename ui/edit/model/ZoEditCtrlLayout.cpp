@@ -2,42 +2,240 @@
 
 #include "core/host/api/IZoFont.h"
 #include "ui/edit/model/ZoEditCtrlData.h"
+#include "ui/edit/model/ZoEditCtrlTextToken.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace
 {
 constexpr wchar_t kPasswordCharacter = L'\u25CF';
+
+// Flags of a stored piece that only the layout sees.
+constexpr std::uint32_t kCleanBreak = 0x40000000;  // a line feed after which no tag is open
+constexpr std::uint32_t kStoredLabel = 0x20000000; // its offset is no place in the text, and never moves
+constexpr std::uint32_t kStoredOnly = kCleanBreak | kStoredLabel;
+constexpr std::uint32_t kLinkFlags = ZO_PIECE_LINK | ZO_PIECE_CTRL_LINK;
+
+// Room made in the gap at once, so that a paragraph typed into does not move the pieces after it at every key.
+constexpr std::size_t kLeastGapGrowth = 1024;
+constexpr std::size_t kGapGrowthDivisor = 8;
 } // namespace
 
 void ZoEditCtrlLayout::LayoutText(const ZoRect& rect)
 {
-    const ZoEditCtrlTokenList& tokens = m_owner.GetTokens();
+    ZoEditCtrlTokenList& tokens = m_owner.GetTokens();
     ++m_layoutCount;
-    m_revision = tokens.GetRevision();
     m_controlFont = &m_owner.GetTextFont();
-    m_pieces.clear();
+
+    // The spell checker sees every word again after each layout.
+    const Setting setting = GetSetting(rect);
+    if (m_setting != setting || setting.spellChecked || !LayoutChange(rect))
+        LayoutAll(rect);
+    m_setting = setting;
+    m_revision = tokens.GetRevision();
+    tokens.ForgetChanges();
+}
+
+void ZoEditCtrlLayout::ClearSizeCache()
+{
+    m_baseFormat.ClearSizeCache();
+    m_setting.reset();
+}
+
+ZoEditCtrlLayout::Setting ZoEditCtrlLayout::GetSetting(const ZoRect& rect) const
+{
+    return {.rect = rect,
+            .font = m_controlFont,
+            .fontHeight = m_controlFont->GetHeight(),
+            .options = GetOptions().GetLayoutKey(),
+            .centred = m_owner.IsCentred(),
+            .spellChecked = m_owner.GetSpellChecker() != nullptr};
+}
+
+void ZoEditCtrlLayout::LayoutAll(const ZoRect& rect)
+{
+    m_store.clear();
+    m_gapStart = m_gapEnd = 0;
+    m_gapToken = -1;
+    m_gapTokenLength = 0;
     m_lines.clear();
     m_formats.clear();
+    m_damage = {};
 
-    const int fontHeight = m_controlFont->GetHeight();
-    Pen pen{.area = rect, .lineHeight = fontHeight >= 0 ? fontHeight : std::max(rect.Height(), 0)};
+    Pen pen = MakePen(rect);
     StartLine(pen);
-
-    for (int token = 0; token < tokens.GetCount(); ++token)
-    {
-        const int start = static_cast<int>(m_pieces.size());
-        tokens[token].Layout(*this);
-        if (m_pieces.empty())
-            AddPiece({});
-        WrapPieces(start, token, pen);
-    }
-
+    LayoutTokens(0, pen);
     if (GetOptions().multiLine)
         StartLine(pen);
     else
         CentreSingleLine(pen);
+}
+
+ZoEditCtrlLayout::Pen ZoEditCtrlLayout::MakePen(const ZoRect& rect) const
+{
+    const int fontHeight = m_controlFont->GetHeight();
+    return {.area = rect, .lineHeight = fontHeight >= 0 ? fontHeight : std::max(rect.Height(), 0)};
+}
+
+void ZoEditCtrlLayout::LayoutTokens(int first, Pen& pen)
+{
+    const ZoEditCtrlTokenList& tokens = m_owner.GetTokens();
+    for (int token = first; token < tokens.GetCount(); ++token)
+    {
+        const int start = m_gapStart;
+        tokens[token].Layout(*this);
+        if (GetPieceCount() == 0)
+            AddPiece({});
+        WrapPieces(start, token, pen, /*endsToken=*/true);
+    }
+}
+
+// Answers false, having changed nothing, where only a full layout will do.
+bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
+{
+    const ZoEditCtrlTokenList& tokens = m_owner.GetTokens();
+    if (tokens.GetChangeScope() == ZoEditCtrlTokenList::ChangeScope::None)
+    {
+        m_damage = {.all = false};
+        return true;
+    }
+
+    // A single line is centred as a whole.
+    const ZoEditCtrlTokenList::TextChange& change = tokens.GetTextChange();
+    if (tokens.GetChangeScope() != ZoEditCtrlTokenList::ChangeScope::OneToken || !GetOptions().multiLine ||
+        !tokens.IsValidIndex(change.token))
+        return false;
+
+    const auto* token = dynamic_cast<const ZoEditCtrlTextToken*>(&tokens[change.token]);
+    const ZoString text = tokens.GetText(change.token);
+    if (!token || change.lengthBefore == 0 || text.IsEmpty())
+        return false;
+
+    const std::optional<Restart> restart = FindRestart(change, m_owner.MakeLexer(text));
+    if (!restart)
+        return false;
+
+    // The gap serves one token at a time.
+    if (m_gapToken != change.token)
+    {
+        MoveGap(GetPieceCount());
+        m_gapToken = change.token;
+        m_gapTokenLength = change.lengthBefore;
+    }
+    const int oldLineCount = static_cast<int>(m_lines.size());
+    MoveGap(restart->piece);
+    // The line feed before the restart ends the token only if nothing follows it now.
+    if (m_gapStart > 0)
+        m_store[m_gapStart - 1].flags &= ~ZO_PIECE_TOKEN_END;
+    m_oldLines.assign(m_lines.begin() + restart->line, m_lines.end());
+    m_lines.resize(restart->line);
+
+    const int length = text.GetLength();
+    m_resync = Resync{
+        .token = change.token, .lengthDelta = length - change.lengthBefore, .changeEnd = length - change.keptEnd};
+    Pen pen = MakePen(rect);
+    StartLine(pen);
+    token->LayoutFrom(*this, restart->resume);
+    WrapPieces(restart->piece, change.token, pen, /*endsToken=*/!HasCaughtUp());
+
+    const int top = m_oldLines.front().top;
+    if (HasCaughtUp())
+    {
+        KeepTail(restart->line, oldLineCount);
+        m_gapTokenLength = length;
+    }
+    else
+    {
+        // The change reaches the end of its token, and the tokens after it may begin elsewhere now.
+        m_gapEnd = static_cast<int>(m_store.size());
+        m_gapToken = -1;
+        m_gapTokenLength = 0;
+        LayoutTokens(change.token + 1, pen);
+        StartLine(pen);
+        m_damage = {.all = false, .top = top, .bottom = std::numeric_limits<int>::max()};
+    }
+    m_resync.reset();
+    m_oldLines.clear();
+    return true;
+}
+
+// The first piece that the change can touch: the one after the last line feed whose step lies before the change, and
+// after which no tag was open; or the first piece of all.
+std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoEditCtrlTokenList::TextChange& change,
+                                                                       const ZoEditCtrlLexer& lexer) const
+{
+    for (int index = FindPiece(change.token, change.keptStart) - 1; index >= 0; --index)
+    {
+        const Piece& stored = m_store[GetStoreIndex(index)];
+        if (stored.token != change.token)
+            break;
+        if (!(stored.flags & kCleanBreak))
+            continue;
+
+        const Piece piece = GetStoredPiece(index);
+        if (const int end = lexer.StepAt(piece.offset).end; end <= change.keptStart)
+        {
+            return Restart{.piece = index + 1,
+                           .line = piece.line + 1,
+                           .resume = {.offset = end,
+                                      .format = piece.format == &m_baseFormat ? nullptr : piece.format,
+                                      .flags = piece.flags & kLinkFlags}};
+        }
+    }
+
+    // A token that begins in the middle of a line has no place to begin again but its start.
+    if (change.token == 0)
+        return Restart{};
+    return std::nullopt;
+}
+
+// The new pieces have caught up with a kept line feed: the pieces and lines after it stay, moved as the lines before
+// them grew or shrank.
+void ZoEditCtrlLayout::KeepTail(int restartLine, int oldLineCount)
+{
+    const int caughtUp = m_gapEnd + m_resync->cursorPastGap;
+    const int oldLine = m_store[caughtUp].line + oldLineCount;
+    m_store[m_gapStart - 1].flags |= m_store[caughtUp].flags & ZO_PIECE_TOKEN_END;
+    m_gapEnd = caughtUp + 1;
+
+    // The line started after the new line feed is the kept one.
+    m_lines.pop_back();
+    const ZoRect& newLine = m_lines.back();
+    const int shift = newLine.bottom - m_oldLines[oldLine - restartLine].bottom;
+    const int top = m_oldLines.front().top;
+    m_damage = {.all = false, .top = top, .bottom = shift == 0 ? newLine.bottom : std::numeric_limits<int>::max()};
+    for (auto line = m_oldLines.begin() + (oldLine + 1 - restartLine); line != m_oldLines.end(); ++line)
+        m_lines.push_back(line->Shifted(0, shift));
+}
+
+void ZoEditCtrlLayout::FindCaughtUpPiece(const Piece& piece)
+{
+    Resync& resync = *m_resync;
+    const int oldOffset = piece.offset - resync.lengthDelta;
+    for (;; ++resync.cursorPastGap)
+    {
+        const std::size_t storeIndex = static_cast<std::size_t>(m_gapEnd + resync.cursorPastGap);
+        if (storeIndex >= m_store.size() || m_store[storeIndex].token != resync.token)
+        {
+            resync.possible = false;
+            return;
+        }
+
+        const Piece& old = m_store[storeIndex];
+        if (old.flags & kStoredLabel)
+            continue;
+        const int offset = old.offset + m_gapTokenLength;
+        if (offset > oldOffset)
+            return;
+        if (offset == oldOffset && old.ch == L'\n' && (old.flags & kCleanBreak) && old.format == piece.format &&
+            (old.flags & kLinkFlags) == (piece.flags & kLinkFlags))
+        {
+            resync.caughtUp = true;
+            return;
+        }
+    }
 }
 
 bool ZoEditCtrlLayout::IsCurrent() const
@@ -45,14 +243,16 @@ bool ZoEditCtrlLayout::IsCurrent() const
     return m_revision == m_owner.GetTokens().GetRevision();
 }
 
-std::span<const ZoEditCtrlLayout::Piece> ZoEditCtrlLayout::GetPieces() const
+ZoEditCtrlLayout::PieceList ZoEditCtrlLayout::GetPieces() const
 {
-    return IsCurrent() ? m_pieces : std::span<const Piece>();
+    return {*this, IsCurrent() ? GetPieceCount() : 0};
 }
 
-const ZoEditCtrlLayout::Piece* ZoEditCtrlLayout::GetPiece(int index) const
+std::optional<ZoEditCtrlLayout::Piece> ZoEditCtrlLayout::GetPiece(int index) const
 {
-    return index >= 0 && index < std::ssize(GetPieces()) ? &m_pieces[index] : nullptr;
+    if (index >= 0 && index < std::ssize(GetPieces()))
+        return GetStoredPiece(index);
+    return std::nullopt;
 }
 
 std::span<const ZoRect> ZoEditCtrlLayout::GetLines() const
@@ -62,27 +262,102 @@ std::span<const ZoRect> ZoEditCtrlLayout::GetLines() const
 
 int ZoEditCtrlLayout::FindPiece(int token, int offset) const
 {
-    const auto indexes = std::views::iota(0, static_cast<int>(GetPieces().size()));
-    const auto placeOf = [this](int index) { return std::pair(m_pieces[index].token, GetTextOffset(index)); };
+    const auto indexes = std::views::iota(0, GetPieceCount());
+    const auto placeOf = [this](int index) { return std::pair(GetStoredPiece(index).token, GetTextOffset(index)); };
     return static_cast<int>(std::ranges::lower_bound(indexes, std::pair(token, offset), {}, placeOf) - indexes.begin());
 }
 
 int ZoEditCtrlLayout::GetTextOffset(int pieceIndex) const
 {
-    while (pieceIndex > 0 && m_pieces[pieceIndex].IsLabel())
+    while (pieceIndex > 0 && GetStoredPiece(pieceIndex).IsLabel())
         --pieceIndex;
-    return std::max(m_pieces[pieceIndex].offset, 0);
+    return std::max(GetStoredPiece(pieceIndex).offset, 0);
 }
 
 std::pair<int, int> ZoEditCtrlLayout::FindPiecesBetween(int top, int bottom) const
 {
-    const std::span<const Piece> pieces = GetPieces();
-    const auto endsAbove = [&](const Piece& piece) { return m_lines[piece.line].bottom <= top; };
-    const auto startsAboveBottom = [&](const Piece& piece) { return m_lines[piece.line].top < bottom; };
+    const auto indexes = std::views::iota(0, static_cast<int>(GetPieces().size()));
+    const auto lineOf = [this](int index) -> const ZoRect& { return m_lines[GetStoredPiece(index).line]; };
+    const auto endsAbove = [&](int index) { return lineOf(index).bottom <= top; };
+    const auto startsAboveBottom = [&](int index) { return lineOf(index).top < bottom; };
 
-    const auto first = std::partition_point(pieces.begin(), pieces.end(), endsAbove);
-    const auto last = std::partition_point(first, pieces.end(), startsAboveBottom);
-    return {static_cast<int>(first - pieces.begin()), static_cast<int>(last - pieces.begin())};
+    const auto first = std::ranges::partition_point(indexes, endsAbove);
+    const auto last = std::ranges::partition_point(std::ranges::subrange(first, indexes.end()), startsAboveBottom);
+    return {static_cast<int>(first - indexes.begin()), static_cast<int>(last - indexes.begin())};
+}
+
+ZoEditCtrlLayout::Piece ZoEditCtrlLayout::GetStoredPiece(int index) const
+{
+    Piece piece = m_store[GetStoreIndex(index)];
+    if (index >= m_gapStart)
+        MakeAbsolute(piece);
+    piece.flags &= ~kStoredOnly;
+    return piece;
+}
+
+ZoEditCtrlLayout::Piece& ZoEditCtrlLayout::NextSlot()
+{
+    if (m_gapStart == m_gapEnd)
+    {
+        if (m_gapEnd == std::ssize(m_store))
+        {
+            m_store.emplace_back();
+            ++m_gapEnd;
+        }
+        else
+        {
+            const std::size_t growth = std::max(kLeastGapGrowth, m_store.size() / kGapGrowthDivisor);
+            m_store.insert(m_store.begin() + m_gapEnd, growth, Piece{});
+            m_gapEnd += static_cast<int>(growth);
+        }
+    }
+    return m_store[m_gapStart++];
+}
+
+// Moves the gap to the place before the piece of that index.
+void ZoEditCtrlLayout::MoveGap(int index)
+{
+    const auto store = m_store.begin();
+    if (index < m_gapStart)
+    {
+        const int count = m_gapStart - index;
+        std::move_backward(store + index, store + m_gapStart, store + m_gapEnd);
+        m_gapStart = index;
+        m_gapEnd -= count;
+        for (Piece& piece : std::span(m_store).subspan(m_gapEnd, count))
+            MakeRelative(piece);
+    }
+    else if (index > m_gapStart)
+    {
+        const int count = index - m_gapStart;
+        std::move(store + m_gapEnd, store + m_gapEnd + count, store + m_gapStart);
+        for (Piece& piece : std::span(m_store).subspan(m_gapStart, count))
+            MakeAbsolute(piece);
+        m_gapStart = index;
+        m_gapEnd += count;
+    }
+}
+
+void ZoEditCtrlLayout::MakeRelative(Piece& piece) const
+{
+    piece.line -= static_cast<int>(m_lines.size());
+    if (piece.token != m_gapToken)
+        return;
+    if (piece.flags & kStoredLabel)
+        piece.tagPosition -= m_gapTokenLength;
+    else
+        piece.offset -= m_gapTokenLength;
+}
+
+void ZoEditCtrlLayout::MakeAbsolute(Piece& piece) const
+{
+    piece.line += static_cast<int>(m_lines.size());
+    if (piece.token != m_gapToken)
+        return;
+    if (piece.flags & kStoredLabel)
+        piece.tagPosition += m_gapTokenLength;
+    else
+        piece.offset += m_gapTokenLength;
 }
 
 const ZoEditCtrlOptions& ZoEditCtrlLayout::GetOptions() const
@@ -97,17 +372,29 @@ ZoEditCtrlTextDrawFormat& ZoEditCtrlLayout::GetFormat(const ZoEditCtrlTextStyle&
 
 void ZoEditCtrlLayout::ReservePieces(int count)
 {
-    // With room to spare, or each typed character would move all pieces.
-    if (const std::size_t needed = m_pieces.size() + count; needed > m_pieces.capacity())
-        m_pieces.reserve(needed + needed / 4);
+    // With room to spare, or each typed character would move all pieces. A partial layout makes room in its gap.
+    if (const std::size_t needed = m_store.size() + count; !m_resync && needed > m_store.capacity())
+        m_store.reserve(needed + needed / 4);
 }
 
 void ZoEditCtrlLayout::AddPiece(const Piece& piece)
 {
-    Piece& added = m_pieces.emplace_back(piece);
+    Piece& added = NextSlot();
+    added = piece;
     if (!added.format)
         added.format = &m_baseFormat;
+    if (added.IsLabel())
+        added.flags |= kStoredLabel;
     MeasurePiece(added);
+}
+
+void ZoEditCtrlLayout::AddLineBreak(const Piece& piece)
+{
+    AddPiece(piece);
+    Piece& added = m_store[m_gapStart - 1];
+    added.flags |= kCleanBreak;
+    if (m_resync && m_resync->possible && !m_resync->caughtUp && added.offset >= m_resync->changeEnd)
+        FindCaughtUpPiece(added);
 }
 
 void ZoEditCtrlLayout::MeasurePiece(Piece& piece)
@@ -125,10 +412,11 @@ std::pair<wchar_t, wchar_t> ZoEditCtrlLayout::GetShownCharacter(const Piece& pie
     return {piece.ch, piece.ch2};
 }
 
-// A word is held back until its end shows which line it goes on.
-void ZoEditCtrlLayout::WrapPieces(int start, int token, Pen& pen)
+// A word is held back until its end shows which line it goes on. The pieces from `start` are the last ones before the
+// gap.
+void ZoEditCtrlLayout::WrapPieces(int start, int token, Pen& pen, bool endsToken)
 {
-    const int count = static_cast<int>(m_pieces.size());
+    const int count = m_gapStart;
     const bool wraps = GetOptions().multiLine;
     int wordStart = start;
     int wordWidth = 0;
@@ -140,7 +428,7 @@ void ZoEditCtrlLayout::WrapPieces(int start, int token, Pen& pen)
 
     for (int index = start; index < count; ++index)
     {
-        const Piece& piece = m_pieces[index];
+        const Piece& piece = m_store[index];
         if (wraps && wordWidth + piece.width > pen.right - pen.left)
         {
             // A word that does not fit even an empty line is broken here.
@@ -156,7 +444,8 @@ void ZoEditCtrlLayout::WrapPieces(int start, int token, Pen& pen)
             StartLine(pen);
     }
     placeWord(count);
-    m_pieces.back().flags |= ZO_PIECE_TOKEN_END;
+    if (endsToken && count > 0)
+        m_store[count - 1].flags |= ZO_PIECE_TOKEN_END;
 }
 
 void ZoEditCtrlLayout::PlacePieces(int start, int end, int token, Pen& pen)
@@ -165,7 +454,7 @@ void ZoEditCtrlLayout::PlacePieces(int start, int end, int token, Pen& pen)
     const int line = static_cast<int>(m_lines.size()) - 1;
     ZoRect& lineRect = m_lines.back();
 
-    for (Piece& piece : std::span(m_pieces).subspan(start, end - start))
+    for (Piece& piece : std::span(m_store).subspan(start, end - start))
     {
         piece.token = token;
         piece.line = line;
@@ -189,7 +478,7 @@ void ZoEditCtrlLayout::CentreSingleLine(const Pen& pen)
 {
     if (const int shift = (pen.right - pen.left) / 2; shift > 0 && m_owner.IsCentred())
     {
-        for (Piece& piece : m_pieces)
+        for (Piece& piece : std::span(m_store).first(m_gapStart))
             piece.x += GetOptions().rightToLeft ? -shift : shift;
     }
 

@@ -2,10 +2,14 @@
 
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
+#include "ui/edit/model/ZoEditCtrlLexer.h"
 #include "ui/edit/model/ZoEditCtrlTextDrawFormat.h"
 #include "ui/edit/model/ZoEditCtrlTextDrawPiece.h"
 #include "ui/edit/model/ZoEditCtrlTokenList.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -15,12 +19,83 @@
 class IZoImage;
 class ZoEditCtrlData;
 
+// Where a layout goes on in the middle of a token: after a line feed at which no tag was open, so that nothing before
+// it bears on what follows but the format and the flags of the pieces.
+struct ZoEditCtrlLayoutResume
+{
+    int offset = 0;
+    ZoEditCtrlTextDrawFormat* format = nullptr; // null for the base format
+    std::uint32_t flags = 0;
+};
+
 // Turns the tokens of an edit control into draw pieces on lines, and paints them. It is a member of the model, and
 // owns the pieces and their formats. Its coordinates are the control's client coordinates before scrolling.
+//
+// A change to one token's text is laid out again from the paragraph that it touches up to the first line feed after
+// it where the text and the state of the markup are as they were; the pieces and lines beyond are kept. To keep them
+// without moving them, the pieces lie in a buffer with a gap at the last change, and those after the gap hold their
+// line and, in the changed token, their offset counted from the end. Anything else, and a spell checker, which must see
+// every word again after each layout, makes a full layout, by which the kept layout can be checked.
 class ZoEditCtrlLayout
 {
 public:
     using Piece = ZoEditCtrlTextDrawPiece;
+
+    // The pieces in text order, as values: they are made up on the way out.
+    class PieceList
+    {
+    public:
+        class Iterator
+        {
+        public:
+            using value_type = Piece;
+            using difference_type = std::ptrdiff_t;
+            using iterator_concept = std::forward_iterator_tag;
+
+            Iterator() = default;
+            Iterator(const ZoEditCtrlLayout* layout, int index) : m_layout(layout), m_index(index) {}
+
+            Piece operator*() const { return m_layout->GetStoredPiece(m_index); }
+            Iterator& operator++()
+            {
+                ++m_index;
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                const Iterator before = *this;
+                ++m_index;
+                return before;
+            }
+            bool operator==(const Iterator& other) const { return m_index == other.m_index; }
+
+        private:
+            const ZoEditCtrlLayout* m_layout = nullptr;
+            int m_index = 0;
+        };
+
+        PieceList(const ZoEditCtrlLayout& layout, int count) : m_layout(&layout), m_count(count) {}
+
+        std::size_t size() const { return static_cast<std::size_t>(m_count); }
+        bool empty() const { return m_count == 0; }
+        Piece operator[](int index) const { return m_layout->GetStoredPiece(index); }
+        Piece front() const { return (*this)[0]; }
+        Piece back() const { return (*this)[m_count - 1]; }
+        Iterator begin() const { return {m_layout, 0}; }
+        Iterator end() const { return {m_layout, m_count}; }
+
+    private:
+        const ZoEditCtrlLayout* m_layout;
+        int m_count;
+    };
+
+    // What a layout did to the lines that were there, for the window to paint again no more than that.
+    struct Damage
+    {
+        bool all = true;
+        int top = 0;    // in layout coordinates
+        int bottom = 0; // INT_MAX when the lines below moved
+    };
 
     explicit ZoEditCtrlLayout(ZoEditCtrlData& owner) : m_owner(owner) {}
     ZoEditCtrlLayout(const ZoEditCtrlLayout&) = delete;
@@ -28,18 +103,19 @@ public:
 
     void LayoutText(const ZoRect& rect);
     int GetLayoutCount() const { return m_layoutCount; }
+    const Damage& GetDamage() const { return m_damage; }
 
     // Forgets the sizes measured in the control's font.
-    void ClearSizeCache() { m_baseFormat.ClearSizeCache(); }
+    void ClearSizeCache();
 
     // False before the first layout, and from a change of the text until the next. There are no pieces or lines then.
     bool IsCurrent() const;
 
     // In text order.
-    std::span<const Piece> GetPieces() const;
+    PieceList GetPieces() const;
 
-    // Null for an index that names no piece.
-    const Piece* GetPiece(int index) const;
+    // Nothing for an index that names no piece.
+    std::optional<Piece> GetPiece(int index) const;
 
     // From the top. A multi-line control has one more line below its text.
     std::span<const ZoRect> GetLines() const;
@@ -64,6 +140,10 @@ public:
 
     // Measures the piece and appends it. Without a format it takes the base format.
     void AddPiece(const Piece& piece);
+    // A line feed after which no tag is open. The layout may find there that it has caught up with the kept pieces.
+    void AddLineBreak(const Piece& piece);
+    // Then the token adds no more pieces.
+    bool HasCaughtUp() const { return m_resync && m_resync->caughtUp; }
 
 private:
     // The free part of the line being filled.
@@ -81,8 +161,59 @@ private:
         bool highlighted = false;
     };
 
+    // Whatever, beyond the text, the pieces and lines depend on.
+    struct Setting
+    {
+        ZoRect rect;
+        const IZoFont* font = nullptr;
+        int fontHeight = 0;
+        ZoEditCtrlOptions::LayoutKey options;
+        bool centred = false;
+        bool spellChecked = false;
+
+        bool operator==(const Setting&) const = default;
+    };
+
+    // The search, during a partial layout, for the kept piece at which the new ones have caught up.
+    struct Resync
+    {
+        int token = 0;
+        int lengthDelta = 0;
+        int changeEnd = 0;     // in the new text
+        int cursorPastGap = 0; // the next kept piece to compare, counted from the end of the gap
+        bool possible = true;
+        bool caughtUp = false;
+    };
+
+    // Where a partial layout begins.
+    struct Restart
+    {
+        int piece = 0;
+        int line = 0;
+        ZoEditCtrlLayoutResume resume;
+    };
+
+    Setting GetSetting(const ZoRect& rect) const;
+    Pen MakePen(const ZoRect& rect) const;
+    void LayoutAll(const ZoRect& rect);
+    bool LayoutChange(const ZoRect& rect);
+    void LayoutTokens(int first, Pen& pen);
+    std::optional<Restart> FindRestart(const ZoEditCtrlTokenList::TextChange& change,
+                                       const ZoEditCtrlLexer& lexer) const;
+    void FindCaughtUpPiece(const Piece& piece);
+    void KeepTail(int restartLine, int oldLineCount);
+
+    // The gap in the pieces' buffer.
+    Piece GetStoredPiece(int index) const;
+    int GetPieceCount() const { return static_cast<int>(m_store.size()) - (m_gapEnd - m_gapStart); }
+    int GetStoreIndex(int index) const { return index < m_gapStart ? index : index + (m_gapEnd - m_gapStart); }
+    Piece& NextSlot();
+    void MoveGap(int index);
+    void MakeRelative(Piece& piece) const;
+    void MakeAbsolute(Piece& piece) const;
+
     void MeasurePiece(Piece& piece);
-    void WrapPieces(int start, int token, Pen& pen);
+    void WrapPieces(int start, int token, Pen& pen, bool endsToken);
     void PlacePieces(int start, int end, int token, Pen& pen);
     void StartLine(Pen& pen);
     void CentreSingleLine(const Pen& pen);
@@ -94,10 +225,21 @@ private:
     ZoEditCtrlData& m_owner;
     int m_layoutCount = 0;
     std::optional<ZoEditCtrlTokenList::Revision> m_revision;
+    std::optional<Setting> m_setting;
     const IZoFont* m_controlFont = nullptr; // only for the length of a layout or a paint
+    Damage m_damage;
+    std::optional<Resync> m_resync; // only for the length of a partial layout
 
-    std::vector<Piece> m_pieces; // keeps its memory from one layout to the next
+    // Pieces before the gap are as GetPieces gives them. After it, their line counts from the number of lines, and in
+    // the gap's token their offset, or a label's tag position, from the token's length.
+    std::vector<Piece> m_store; // keeps its memory from one layout to the next
+    int m_gapStart = 0;
+    int m_gapEnd = 0;
+    int m_gapToken = -1;
+    int m_gapTokenLength = 0;
+
     std::vector<ZoRect> m_lines;
+    std::vector<ZoRect> m_oldLines; // only for the length of a partial layout
     ZoEditCtrlTextDrawFormat m_baseFormat;
     std::map<ZoEditCtrlTextStyle, ZoEditCtrlTextDrawFormat> m_formats;
 };

@@ -65,7 +65,7 @@ void ZoEditCtrlLayout::PaintText(IZoImage& canvas, ZoPoint mouse)
     ZoTextRange selected;
     for (int index = first; index < last; ++index)
     {
-        Piece& piece = m_pieces[index];
+        Piece piece = GetStoredPiece(index);
         if (piece.x > clip.right || piece.x + piece.width < clip.left)
             continue;
 
@@ -74,6 +74,7 @@ void ZoEditCtrlLayout::PaintText(IZoImage& canvas, ZoPoint mouse)
             selected = m_owner.GetTokenSelectionRange(token);
 
         spellMarker.Check(piece);
+        m_store[GetStoreIndex(index)].flags |= piece.flags & (ZO_PIECE_SPELL_CHECKED | ZO_PIECE_MISSPELLED);
         PaintPiece(
             piece, canvas, piece.GetRect(m_lines[piece.line]).Shifted(toCanvas),
             {.selected = selected.Contains(piece.offset), .highlighted = index >= linkFirst && index < linkLast});
@@ -83,7 +84,7 @@ void ZoEditCtrlLayout::PaintText(IZoImage& canvas, ZoPoint mouse)
 // The indexes of the run of link pieces under the mouse.
 std::pair<int, int> ZoEditCtrlLayout::FindHoveredLink(ZoPoint mouse) const
 {
-    const std::span<const Piece> pieces = GetPieces();
+    const PieceList pieces = GetPieces();
     const int hit = ZoEditCtrlPosition(m_owner, mouse, kHitExact).GetPiece();
     if (hit < 0)
         return {};

@@ -51,6 +51,19 @@ struct ZoEditCtrlOptions
     bool customColors = false; // the owner sets the colours instead of the host's palette
     bool searchMenuButton = false;
     bool clearButton = false;
+
+    // The options that the layout depends on.
+    struct LayoutKey
+    {
+        bool multiLine = false;
+        bool password = false;
+        bool designView = false;
+        bool fieldLabels = false;
+        bool rightToLeft = false;
+
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey GetLayoutKey() const { return {multiLine, password, designView, fieldLabels, rightToLeft}; }
 };
 
 inline constexpr COLORREF kEditColorUnset = 0xFFFFFFFF;

@@ -12,7 +12,7 @@ using Piece = ZoEditCtrlTextDrawPiece;
 // The piece whose centre is nearest, among those on the point's line or else among all; -1 if there is none.
 int FindNearestPiece(const ZoEditCtrlLayout& layout, ZoPoint point, ZoEditHitOptions options)
 {
-    const std::span<const Piece> pieces = layout.GetPieces();
+    const ZoEditCtrlLayout::PieceList pieces = layout.GetPieces();
     const std::span<const ZoRect> lines = layout.GetLines();
     auto [first, last] = layout.FindPiecesBetween(point.y, point.y + 1);
     if (first == last && options.snap)
@@ -25,7 +25,7 @@ int FindNearestPiece(const ZoEditCtrlLayout& layout, ZoPoint point, ZoEditHitOpt
     float nearestDistance = 0;
     for (int index = first; index < last; ++index)
     {
-        const Piece& piece = pieces[index];
+        const Piece piece = pieces[index];
         if (piece.IsLabel() && !options.anyPiece)
             continue;
 
@@ -43,11 +43,15 @@ int FindNearestPiece(const ZoEditCtrlLayout& layout, ZoPoint point, ZoEditHitOpt
     return nearest;
 }
 
-bool IsLastOnItsLine(std::span<const Piece> pieces, int index)
+bool IsLastOnItsLine(const ZoEditCtrlLayout::PieceList& pieces, int index)
 {
-    const std::span<const Piece> rest = pieces.subspan(index + 1);
-    const auto next = std::ranges::find_if(rest, [](const Piece& piece) { return piece.width > 0; });
-    return next == rest.end() || next->line != pieces[index].line;
+    const int line = pieces[index].line;
+    for (int next = index + 1; next < std::ssize(pieces); ++next)
+    {
+        if (const Piece piece = pieces[next]; piece.width > 0)
+            return piece.line != line;
+    }
+    return true;
 }
 } // namespace
 
@@ -66,7 +70,7 @@ bool ZoEditCtrlPosition::FromPoint(ZoPoint point, ZoEditHitOptions options)
 
     if (const int index = FindNearestPiece(layout, point, options); index >= 0)
     {
-        const Piece& piece = layout.GetPieces()[index];
+        const Piece piece = layout.GetPieces()[index];
         if (options.snap || piece.GetRect(layout.GetLines()[piece.line]).Contains(point))
             HitPiece(index, point);
     }
@@ -80,7 +84,7 @@ bool ZoEditCtrlPosition::FromPoint(ZoPoint point, ZoEditHitOptions options)
 // Answers whether the point lies before or after all text. With `snap` the position then goes to that end.
 bool ZoEditCtrlPosition::HitOutsideText(ZoPoint point, bool snap)
 {
-    const std::span<const Piece> pieces = m_owner->GetLayout().GetPieces();
+    const ZoEditCtrlLayout::PieceList pieces = m_owner->GetLayout().GetPieces();
     const std::span<const ZoRect> lines = m_owner->GetLayout().GetLines();
     const ZoRect lastBox = pieces.back().GetRect(lines[pieces.back().line]);
 
@@ -105,7 +109,7 @@ bool ZoEditCtrlPosition::HitOutsideText(ZoPoint point, bool snap)
 void ZoEditCtrlPosition::HitPiece(int index, ZoPoint point)
 {
     const ZoEditCtrlLayout& layout = m_owner->GetLayout();
-    const Piece& piece = layout.GetPieces()[index];
+    const Piece piece = layout.GetPieces()[index];
     m_piece = index;
     m_token = piece.token;
     m_offset = layout.GetTextOffset(index);
@@ -124,7 +128,7 @@ void ZoEditCtrlPosition::HitPiece(int index, ZoPoint point)
 ZoEditCaretPlace ZoEditCtrlPosition::GetCaretX() const
 {
     const ZoEditCtrlLayout& layout = m_owner->GetLayout();
-    const std::span<const Piece> pieces = layout.GetPieces();
+    const ZoEditCtrlLayout::PieceList pieces = layout.GetPieces();
     const int lineStart = layout.GetLines().empty() ? 0 : layout.GetLines().front().left;
     if (!IsValid() || pieces.empty())
         return {.x = lineStart};
@@ -137,7 +141,7 @@ ZoEditCaretPlace ZoEditCtrlPosition::GetCaretX() const
     if (after)
         --index;
 
-    const Piece& piece = pieces[index];
+    const Piece piece = pieces[index];
     if (after && piece.ch == L'\n')
         return {lineStart, piece.line + 1};
     return {after != m_owner->Options().rightToLeft ? piece.x + piece.width : piece.x, piece.line};

@@ -26,14 +26,15 @@ COLORREF ParseColor(const ZoString& text)
 class MarkupRenderer
 {
 public:
-    MarkupRenderer(ZoEditCtrlLayout& layout, std::wstring_view markup)
-        : m_layout(layout), m_markup(markup), m_labelFormat(layout.GetFormat(kLabelStyle))
+    MarkupRenderer(ZoEditCtrlLayout& layout, std::wstring_view markup, const ZoEditCtrlLayoutResume& resume)
+        : m_layout(layout), m_markup(markup), m_labelFormat(layout.GetFormat(kLabelStyle)), m_position(resume.offset),
+          m_format(resume.format), m_flags(resume.flags)
     {
     }
 
     void Render()
     {
-        while (m_position < std::ssize(m_markup))
+        while (m_position < std::ssize(m_markup) && !m_layout.HasCaughtUp())
         {
             const ZoEditCtrlMarkupEvent event = m_reader.ReadChar(m_markup, m_position);
             if (event.kind != ZO_MARKUP_NONE)
@@ -41,7 +42,8 @@ public:
             else if (event.step.IsVisible())
                 AddCharacter(event.step.ch, event.step.ch2, event.step.begin);
         }
-        AddMarker(m_position);
+        if (!m_layout.HasCaughtUp())
+            AddMarker(m_position);
     }
 
 private:
@@ -114,7 +116,12 @@ private:
 
     void AddCharacter(wchar_t ch, wchar_t ch2, int offset)
     {
-        m_layout.AddPiece({.ch = ch, .ch2 = ch2, .offset = offset, .flags = m_flags, .format = m_format});
+        const ZoEditCtrlTextDrawPiece piece{
+            .ch = ch, .ch2 = ch2, .offset = offset, .flags = m_flags, .format = m_format};
+        if (ch == L'\n' && m_reader.GetOpenTags().empty())
+            m_layout.AddLineBreak(piece);
+        else
+            m_layout.AddPiece(piece);
     }
 
     void AddText(std::wstring_view text, int offset)
@@ -161,12 +168,24 @@ bool ZoEditCtrlTextToken::SetText(const ZoString& text)
 void ZoEditCtrlTextToken::Layout(ZoEditCtrlLayout& layout) const
 {
     layout.ReservePieces(m_text.GetLength() + 1);
+    LayoutFrom(layout, {});
+}
+
+void ZoEditCtrlTextToken::LayoutFrom(ZoEditCtrlLayout& layout, const ZoEditCtrlLayoutResume& resume) const
+{
     if (layout.GetOptions().designView)
-        return MarkupRenderer(layout, m_text.View()).Render();
+        return MarkupRenderer(layout, m_text.View(), resume).Render();
 
     const ZoEditCtrlLexer lexer(m_text.View(), ZoEditCtrlLexer::Syntax::Literal);
-    for (ZoEditCtrlStep step = lexer.StepAt(0); step.begin < lexer.GetLength(); step = lexer.StepAt(step.end))
-        layout.AddPiece({.ch = step.ch, .ch2 = step.ch2, .offset = step.begin});
+    for (ZoEditCtrlStep step = lexer.StepAt(resume.offset); step.begin < lexer.GetLength() && !layout.HasCaughtUp();
+         step = lexer.StepAt(step.end))
+    {
+        const ZoEditCtrlTextDrawPiece piece{.ch = step.ch, .ch2 = step.ch2, .offset = step.begin};
+        if (step.ch == L'\n')
+            layout.AddLineBreak(piece);
+        else
+            layout.AddPiece(piece);
+    }
 }
 
 std::unique_ptr<ZoEditCtrlToken> ZoEditCtrlTextToken::Clone() const

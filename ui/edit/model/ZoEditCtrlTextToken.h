@@ -2,6 +2,8 @@
 
 #include "ui/edit/model/ZoEditCtrlToken.h"
 
+struct ZoEditCtrlLayoutResume;
+
 // A token of marked-up text. In design view its tags become formats, links, bullets and field labels; in HTML view
 // every character of the markup is shown as it is.
 class ZoEditCtrlTextToken : public ZoEditCtrlToken
@@ -17,6 +19,8 @@ public:
     bool IsEmpty() const override { return m_text.IsEmpty(); }
 
     void Layout(ZoEditCtrlLayout& layout) const override;
+    // From a place where a layout resumes, up to the end or until the layout has caught up with the pieces it kept.
+    void LayoutFrom(ZoEditCtrlLayout& layout, const ZoEditCtrlLayoutResume& resume) const;
     std::unique_ptr<ZoEditCtrlToken> Clone() const override;
 
 private:

@@ -1,6 +1,45 @@
 #include "ui/edit/model/ZoEditCtrlTokenList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+constexpr std::size_t kStride = sizeof(std::uint64_t) / sizeof(wchar_t);
+
+bool AreAlike(const wchar_t* a, const wchar_t* b)
+{
+    std::uint64_t left = 0;
+    std::uint64_t right = 0;
+    std::memcpy(&left, a, sizeof(left));
+    std::memcpy(&right, b, sizeof(right));
+    return left == right;
+}
+
+// These compare eight bytes at a time: what an edit leaves alike at either end of a text may be long.
+int CountAlikeAtStart(std::wstring_view a, std::wstring_view b)
+{
+    const std::size_t limit = std::min(a.size(), b.size());
+    std::size_t count = 0;
+    while (count + kStride <= limit && AreAlike(a.data() + count, b.data() + count))
+        count += kStride;
+    while (count < limit && a[count] == b[count])
+        ++count;
+    return static_cast<int>(count);
+}
+
+int CountAlikeAtEnd(std::wstring_view a, std::wstring_view b, std::size_t limit)
+{
+    std::size_t count = 0;
+    const auto endOf = [&](std::wstring_view text) { return text.data() + text.size() - count; };
+    while (count + kStride <= limit && AreAlike(endOf(a) - kStride, endOf(b) - kStride))
+        count += kStride;
+    while (count < limit && endOf(a)[-1] == endOf(b)[-1])
+        ++count;
+    return static_cast<int>(count);
+}
+} // namespace
 
 ZoString ZoEditCtrlTokenList::GetText(int index) const
 {
@@ -14,26 +53,55 @@ int ZoEditCtrlTokenList::GetLength(int index) const
 
 void ZoEditCtrlTokenList::SetText(int index, const ZoString& text)
 {
+    const ZoString before = m_tokens[index]->GetText();
     m_tokens[index]->SetText(text);
     ++m_revision;
+    NoteTextChange(index, before, m_tokens[index]->GetText());
+}
+
+void ZoEditCtrlTokenList::NoteTextChange(int index, const ZoString& before, const ZoString& after)
+{
+    const int keptStart = CountAlikeAtStart(before.View(), after.View());
+    const int keptEnd =
+        CountAlikeAtEnd(before.View(), after.View(),
+                        static_cast<std::size_t>(std::min(before.GetLength(), after.GetLength()) - keptStart));
+    switch (m_changeScope)
+    {
+    case ChangeScope::None:
+        m_changeScope = ChangeScope::OneToken;
+        m_textChange = {.token = index, .lengthBefore = before.GetLength(), .keptStart = keptStart, .keptEnd = keptEnd};
+        break;
+    case ChangeScope::OneToken:
+        // What is alike now and was alike after the earlier changes is still what the text had at first.
+        if (m_textChange.token != index)
+            m_changeScope = ChangeScope::Any;
+        m_textChange.keptStart = std::min(m_textChange.keptStart, keptStart);
+        m_textChange.keptEnd = std::min(m_textChange.keptEnd, keptEnd);
+        break;
+    case ChangeScope::Any:
+        break;
+    }
 }
 
 void ZoEditCtrlTokenList::InsertAt(int index, std::unique_ptr<ZoEditCtrlToken> token)
 {
     m_tokens.insert(m_tokens.begin() + std::clamp(index, 0, GetCount()), std::move(token));
     ++m_revision;
+    m_changeScope = ChangeScope::Any;
 }
 
 void ZoEditCtrlTokenList::RemoveAt(int index)
 {
     m_tokens.erase(m_tokens.begin() + index);
     ++m_revision;
+    m_changeScope = ChangeScope::Any;
 }
 
 void ZoEditCtrlTokenList::RemoveAll()
 {
     m_tokens.clear();
     ++m_revision;
+    m_changeScope = ChangeScope::Any;
 }
 
 void ZoEditCtrlTokenList::CloneFrom(const ZoEditCtrlTokenList& other)

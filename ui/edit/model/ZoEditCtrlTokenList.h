@@ -9,10 +9,29 @@
 
 // The content of an edit control: its tokens in order, which it owns. Every change goes through the list and raises
 // its revision, by which whatever was derived from the text (draw pieces, a type-ahead offer) knows that it is stale.
+// The list also notes how far the text changed since the last call to ForgetChanges, so that the layout can lay out
+// again only what a change can touch.
 class ZoEditCtrlTokenList
 {
 public:
     using Revision = std::uint64_t;
+
+    // The changes to one token's text, which still begins with `keptStart` and ends with `keptEnd` characters of the
+    // text that it had when the notes began.
+    struct TextChange
+    {
+        int token = 0;
+        int lengthBefore = 0;
+        int keptStart = 0;
+        int keptEnd = 0;
+    };
+
+    enum class ChangeScope
+    {
+        None,
+        OneToken, // see GetTextChange
+        Any       // tokens came or went, or more than one changed
+    };
 
     int GetCount() const { return static_cast<int>(m_tokens.size()); }
     bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
@@ -33,7 +52,16 @@ public:
     // Replaces the tokens by clones of the other list's.
     void CloneFrom(const ZoEditCtrlTokenList& other);
 
+    ChangeScope GetChangeScope() const { return m_changeScope; }
+    // Only for the scope OneToken.
+    const TextChange& GetTextChange() const { return m_textChange; }
+    void ForgetChanges() { m_changeScope = ChangeScope::None; }
+
 private:
+    void NoteTextChange(int index, const ZoString& before, const ZoString& after);
+
     std::vector<std::unique_ptr<ZoEditCtrlToken>> m_tokens;
     Revision m_revision = 0;
+    ChangeScope m_changeScope = ChangeScope::Any;
+    TextChange m_textChange;
 };

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -126,7 +128,197 @@ private:
 class ZoEditCtrlDataRandomTest : public testing::TestWithParam<unsigned>
 {
 };
+
+constexpr std::wstring_view kWords[] = {L"a", L"an", L"lamp", L"dimmer", L"kitchen", L"switched", L"on", L"12"};
+constexpr std::wstring_view kMarkup[] = {L"<b>",
+                                         L"</b>",
+                                         L"<i>x</i>",
+                                         L"<br />",
+                                         L"<li>item</li>",
+                                         L"&amp;",
+                                         L"<font size=150>big</font>",
+                                         L"<f name=t>v</f>",
+                                         L"<a href=\"h\">k</a>"};
+
+// Writes and rewrites text of several paragraphs, as a user does: in the middle, at line ends, and by pasting lines.
+class Writer
+{
+public:
+    Writer(TestEditModel& model, unsigned seed) : m_model(model), m_monkey(model, seed), m_random(seed) {}
+
+    void Act()
+    {
+        if (m_model.GetMarkup().size() > 1500)
+            m_model.SetText(ZoString(MakeParagraphs()), ZoEditNotify::IfChanged, /*raw=*/false);
+
+        const int roll = Pick(100);
+        if (roll < 30)
+            TypeAt(PickPlace(), MakeWords());
+        else if (roll < 45)
+            TypeAtLineEnd();
+        else if (roll < 55)
+            m_model.Press(Pick(2) ? VK_BACK : VK_DELETE);
+        else if (roll < 63)
+            TypeAt(PickPlace(), L"\r\n");
+        else if (roll < 71)
+            PasteLines();
+        else if (roll < 79)
+            ReplaceRange();
+        else if (roll < 85 && m_model.Options().designView)
+            InsertMarkup();
+        else if (roll < 95)
+            PlaceCaret(PickPlace());
+        else
+            m_monkey.Act();
+    }
+
+    std::wstring MakeParagraphs()
+    {
+        std::wstring text;
+        for (int count = Pick(6) + 2; count > 0; --count)
+            text += MakeWords() + (Pick(3) ? L"\r\n" : L"\r\n\r\n");
+        return text;
+    }
+
+private:
+    int Pick(std::size_t count) { return static_cast<int>(m_random() % count); }
+
+    std::wstring MakeWords()
+    {
+        std::wstring words;
+        for (int count = Pick(12) + 1; count > 0; --count)
+            words += std::wstring(kWords[Pick(std::size(kWords))]) + L" ";
+        return Pick(4) ? words : words.substr(0, words.size() - 1);
+    }
+
+    int PickPlace()
+    {
+        const ZoString text = m_model.GetTokens().GetText(m_model.GetSelection().GetCaret().GetToken());
+        return m_model.MakeLexer(text).SnapToStep(Pick(text.GetLength() + 1));
+    }
+
+    void PlaceCaret(int offset)
+    {
+        const int token = std::max(m_model.GetSelection().GetCaret().GetToken(), 0);
+        m_model.GetSelection().Set(m_model.At(offset, token), m_model.At(offset, token));
+    }
+
+    void TypeAt(int offset, std::wstring_view text)
+    {
+        PlaceCaret(offset);
+        if (Pick(2))
+            m_model.InsertText(ZoString(text));
+        else
+            m_model.Type(text);
+    }
+
+    // A click right of a line's end puts the caret there.
+    void TypeAtLineEnd()
+    {
+        const std::span<const ZoRect> lines = m_model.GetLayout().GetLines();
+        if (lines.empty())
+            return;
+        const ZoRect& line = lines[Pick(lines.size())];
+        m_model.GetSelection().SetFromPoint(ZoPoint(line.right - 1, line.Center().y) - m_model.GetScrollOffset(),
+                                            ZoSelectionEnds::Both);
+        m_model.Type(Pick(3) ? MakeWords() : L"x");
+    }
+
+    void PasteLines()
+    {
+        PlaceCaret(PickPlace());
+        ZoSetClipboardText(ZoString(MakeParagraphs()));
+        ZoSetClipboardHTML(ZoString(L"one<br />two<br />"));
+        m_model.Paste();
+    }
+
+    void ReplaceRange()
+    {
+        const int token = std::max(m_model.GetSelection().GetCaret().GetToken(), 0);
+        m_model.GetSelection().Set(m_model.At(PickPlace(), token), m_model.At(PickPlace(), token));
+        if (Pick(2))
+            m_model.Press(VK_DELETE);
+        else
+            m_model.Type(MakeWords());
+    }
+
+    void InsertMarkup()
+    {
+        PlaceCaret(PickPlace());
+        m_model.InsertText(ZoString(kMarkup[Pick(std::size(kMarkup))]), {.isHtml = true});
+    }
+
+    TestEditModel& m_model;
+    Monkey m_monkey;
+    std::mt19937 m_random;
+};
+
+// Whatever differs between the layout that a model kept and one made afresh for the same tokens, one per line.
+std::string CompareWithFullLayout(TestEditModel& model, TestEditModel& reference)
+{
+    reference.Options() = model.Options();
+    reference.GetTokens().CloneFrom(model.GetTokens());
+    reference.SetTextRect(model.GetTextRect());
+
+    std::ostringstream differences;
+    const ZoEditCtrlLayout& kept = model.GetLayout();
+    const ZoEditCtrlLayout& fresh = reference.GetLayout();
+    if (kept.GetPieces().size() != fresh.GetPieces().size())
+        differences << "pieces: " << kept.GetPieces().size() << " instead of " << fresh.GetPieces().size() << "\n";
+    for (int index = 0; index < std::ssize(kept.GetPieces()) && index < std::ssize(fresh.GetPieces()); ++index)
+    {
+        const ZoEditCtrlTextDrawPiece a = kept.GetPieces()[index];
+        const ZoEditCtrlTextDrawPiece b = fresh.GetPieces()[index];
+        const auto describe = [](const ZoEditCtrlTextDrawPiece& piece) {
+            std::ostringstream text;
+            text << int(piece.ch) << "/" << int(piece.ch2) << " token " << piece.token << " offset " << piece.offset
+                 << " tag " << piece.tagPosition << " line " << piece.line << " x " << piece.x << " size "
+                 << piece.width << "x" << piece.height << " flags " << piece.flags << " colour "
+                 << piece.format->GetColor() << (piece.format->IsUnderlined() ? " underlined" : "")
+                 << (piece.format->GetFont() ? " own font" : "");
+            return text.str();
+        };
+        if (describe(a) != describe(b))
+            differences << "piece " << index << ": " << describe(a) << " instead of " << describe(b) << "\n";
+    }
+
+    const std::vector<ZoRect> keptLines(kept.GetLines().begin(), kept.GetLines().end());
+    const std::vector<ZoRect> freshLines(fresh.GetLines().begin(), fresh.GetLines().end());
+    if (keptLines != freshLines)
+        differences << "lines: " << keptLines.size() << " instead of " << freshLines.size() << " or moved\n";
+
+    for (const ZoEditCtrlPosition& end : {model.GetSelection().GetCaret(), model.GetSelection().GetAnchor()})
+    {
+        const ZoEditCaretPlace a = end.GetCaretX();
+        const ZoEditCaretPlace b = ZoEditCtrlPosition(reference, end.GetToken(), end.GetOffset()).GetCaretX();
+        if (a.x != b.x || a.line != b.line)
+            differences << "caret at " << end.GetOffset() << ": " << a.x << "," << a.line << " instead of " << b.x
+                        << "," << b.line << "\n";
+    }
+    return differences.str();
+}
 } // namespace
+
+TEST_P(ZoEditCtrlDataRandomTest, KeepsTheLayoutThatAFullLayoutWouldMake)
+{
+    const unsigned seed = GetParam();
+    const ZoEditCtrlOptions options{
+        .multiLine = true, .designView = (seed & 1) != 0, .fieldLabels = (seed & 2) != 0, .rightToLeft = seed == 6};
+    TestEditModel model(options, {16, 6});
+    TestEditModel reference(options, {16, 6});
+    Writer writer(model, seed);
+    model.SetText(ZoString(writer.MakeParagraphs()), ZoEditNotify::Never, /*raw=*/false);
+    model.ActivateEditing();
+
+    for (int step = 0; step < 2000; ++step)
+    {
+        writer.Act();
+        if (!model.GetLayout().IsCurrent())
+            model.SetTextRect(model.GetTextRect());
+        const std::string differences = CompareWithFullLayout(model, reference);
+        ASSERT_EQ(differences, "") << "step " << step << " in " << testing::PrintToString(model.GetState());
+    }
+}
 
 TEST_P(ZoEditCtrlDataRandomTest, CaretAndAnchorStayBetweenTheStepsOfTheText)
 {
