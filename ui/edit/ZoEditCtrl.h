@@ -60,6 +60,7 @@ public:
     void OnTimer(UINT_PTR id) override;
     bool OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor) override;
     void OnLayout(CLayoutHelper& layout) override;
+    void OnEndLayout() override;
     void OnMouseMove(const ZoPoint& point) override;
     void OnMouseEnter(const ZoPoint& point) override;
     void OnMouseLeave() override;
@@ -76,6 +77,7 @@ public:
     void OnKillFocus(const ZoWndPtr& next) override;
     UINT GetCursorId(const ZoPoint& point) override;
     void OnSysColorChange() override;
+    void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
     void OnTouchScroll(int deltaY) override;
     bool OnIMERequest(WPARAM request, LPARAM data) override;
     bool OnIMEComposition(WPARAM character, LPARAM flags) override;
@@ -152,6 +154,8 @@ private:
     void RefreshColors();
     int GetFrameState(bool hot);
     void InvalidateLineAt(const ZoPoint& point);
+    // True when it asked to repaint no more than the lines that a change of the text touched.
+    bool InvalidateLaidOutText();
 
     // Search-box buttons.
     void CreateButtons();
@@ -178,7 +182,9 @@ private:
 
     ZoEditCtrlWindowOptions m_windowOptions;
     CScrollbarHelper m_scrollbars;
-    ZoRect m_layoutRect; // what the last layout had for the frame and all inside it
+    ZoRect m_layoutRect;               // what the last layout had for the frame and all inside it
+    bool m_repaintsTextOnly = false;   // from a layout pass until its end
+    bool m_skipsLayoutRepaint = false; // from the end of a layout pass until its repaint
     ZoFontHolder m_boldFont;
     int m_spaceWidth = 0;
     ZoString m_tooltipText;

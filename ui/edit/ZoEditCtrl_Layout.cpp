@@ -6,6 +6,7 @@
 #include "ui/window/ZoControlFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -41,11 +42,28 @@ void ZoEditCtrl::OnLayout(CLayoutHelper& layout)
         PlaceSearchMenuButton(*menuStrip);
 
     EnsureVisible(GetSelection().GetCaret());
-    Invalidate();
+    m_repaintsTextOnly = InvalidateLaidOutText();
+    // The caret that the change moved is repainted with the text, not in a paint of its own after it.
+    UpdateCaret();
 
     // Without its bar, the text could not be scrolled back to the top.
     if (hadScrollbar && !m_scrollbars.IsVerticalShown())
         MoveCaretToStart();
+}
+
+// A layout pass ends by repainting the whole control and its children. After a change of the text, the lines that it
+// touched have asked for their repaint already, and the scroll bar repaints itself when its values change.
+void ZoEditCtrl::OnEndLayout()
+{
+    ZoControlWnd::OnEndLayout();
+    m_skipsLayoutRepaint = std::exchange(m_repaintsTextOnly, false);
+}
+
+void ZoEditCtrl::Invalidate(bool updateNow, const ZoRect* rect, bool allChildren)
+{
+    if (std::exchange(m_skipsLayoutRepaint, false) && !rect && allChildren)
+        return;
+    ZoControlWnd::Invalidate(updateNow, rect, allChildren);
 }
 
 void ZoEditCtrl::LayoutScrollbars(CLayoutHelper& layout)

@@ -9,6 +9,7 @@
 #include "ui/window/ZoScopedClip.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -105,6 +106,27 @@ void ZoEditCtrl::DrawCueText(CGDIBuffer& buffer)
         const IZoFont* font = IsCueTextBold(cue) ? m_boldFont.Get() : GetFont();
         buffer.GetCanvas().DrawText(cue.c_str(), GetTextRect(), Colors().cueText, font, options.cueTextFlags);
     }
+}
+
+// A change of the text repaints the lines that were laid out anew, and those below them only if they moved. Whatever
+// else a layout changes, it repaints the whole control.
+bool ZoEditCtrl::InvalidateLaidOutText()
+{
+    const ZoEditCtrlLayout::Damage& damage = GetLayout().GetDamage();
+    if (damage.all)
+    {
+        Invalidate();
+        return false;
+    }
+
+    const int scrollY = GetScrollOffset().y;
+    ZoRect rect = GetClientRect();
+    rect.top = std::max(rect.Top(), damage.top - scrollY);
+    if (damage.bottom != std::numeric_limits<int>::max())
+        rect.bottom = std::min(rect.Bottom(), damage.bottom - scrollY);
+    if (!rect.IsEmpty())
+        InvalidateRect(rect);
+    return true;
 }
 
 void ZoEditCtrl::InvalidateLineAt(const ZoPoint& point)

@@ -4,11 +4,14 @@
 #include "tests/ui/edit/EditFixture.h"
 #include "tests/ui/edit/TestSpellChecker.h"
 #include "ui/controls/ZoButton.h"
+#include "ui/controls/ZoClipboard.h"
 #include "ui/edit/ZoComboBox.h"
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -205,6 +208,41 @@ TEST_F(ZoEditCtrlTest, TheCaretBlinksAndTheCueGivesWayToIt)
     const TestPicture focused = TestPicture::Of(edit);
     EXPECT_EQ(focused.Count(focused.At(cueRect.TopLeft()), cueRect), cueRect.Width() * cueRect.Height());
     EXPECT_TRUE(TestPump::Until([&] { return !isCaretDrawn(); }));
+}
+
+// A change repaints the lines that it touched, and those below only when they move; the control shows what a repaint
+// of all of it would. Only the caret may have blinked in between.
+TEST_F(ZoEditCtrlTest, EditsRepaintWhatTheyChange)
+{
+    ZoEditCtrl& edit = AddEdit(L"first line\nthe second line is long enough to wrap in the note\n\nlast line\nend",
+                               {.multiLine = true}, kNoteRect);
+    edit.SetFocus();
+    edit.ActivateEditing(ZoEditCtrlPosition(edit, 0, 16), ZoEditSelectMode::Keep);
+    const std::function<void()> edits[] = {
+        [] { TestKeyboard::Type(L"more words "); },
+        [] { TestKeyboard::Press(VK_RETURN); },
+        [] { TestKeyboard::Press(VK_BACK); },
+        [] {
+            TestKeyboard::Press(VK_END);
+            TestKeyboard::Type(L" x");
+        },
+        [] {
+            ZoSetClipboardText(L"pasted\nlines\n");
+            TestKeyboard::Press('V', Modifiers::Ctrl);
+        },
+        [] { TestKeyboard::Press(VK_DELETE); },
+    };
+    for (int step = 0; step < std::ssize(edits); ++step)
+    {
+        edits[step]();
+        const TestPicture edited = TestPicture::Of(edit);
+        edit.Invalidate();
+        const ZoRect stale = TestPicture::Of(edit).GetDifference(edited);
+        EXPECT_TRUE(stale.IsEmpty() || edit.GetCaretRect().Intersection(stale) == stale) << "edit " << step;
+    }
+    EXPECT_EQ(
+        TextOf(edit),
+        L"first line\nthe smore words econd line is long enough xpasted\nlines\nto wrap in the note\n\nlast line\nend");
 }
 
 TEST_F(ZoEditCtrlTest, AMultiLineControlScrollsWhileItsTextIsTooLong)

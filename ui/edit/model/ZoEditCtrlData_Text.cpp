@@ -98,16 +98,21 @@ void ZoEditCtrlData::InsertAtCaret(const ZoString& text, int caretMove, ZoSelect
     const int token = m_selection.GetCaret().GetToken();
     const int offset = m_selection.GetCaret().GetOffset();
 
-    ZoString typed = m_tokens.GetText(token);
-    const bool atEnd = offset == typed.GetLength();
-    typed.Insert(offset, text);
+    const ZoString before = m_tokens.GetText(token);
+    const bool atEnd = offset == before.GetLength();
+    const ZoString typed = ZoEditCtrlTokenList::Splice(before, {offset, offset}, text.View());
 
+    // Without a completion the typed text is shown as it is, not copied once more.
     const ZoString completed = atEnd && !m_options.suggestions ? CompleteEntry(typed) : ZoString();
-    const ZoString shown = typed + completed.Mid(typed.GetLength());
+    const bool completes = completed.GetLength() > typed.GetLength();
+    const ZoString shown = completes ? typed + completed.Mid(typed.GetLength()) : typed;
 
     // The host judges the entry as a whole, and one that it rejects is emptied.
     const bool accepted = ZoIsAcceptedEditInput(shown, m_options);
-    m_tokens.SetText(token, accepted ? shown : ZoString());
+    if (accepted && !completes)
+        m_tokens.SetText(token, shown, offset, before.GetLength() - offset);
+    else
+        m_tokens.SetText(token, accepted ? shown : ZoString());
     m_selection.MoveBy(caretMove, ends, ZO_MOVECHAR_RAW);
 
     if (accepted && shown.GetLength() > typed.GetLength())

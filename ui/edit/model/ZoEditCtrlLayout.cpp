@@ -96,9 +96,10 @@ void ZoEditCtrlLayout::LayoutTokens(int first, Pen& pen)
 bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
 {
     const ZoEditCtrlTokenList& tokens = m_owner.GetTokens();
+    // The pieces are as they were, but whatever led to a layout may show.
     if (tokens.GetChangeScope() == ZoEditCtrlTokenList::ChangeScope::None)
     {
-        m_damage = {.all = false};
+        m_damage = {};
         return true;
     }
 

@@ -197,14 +197,15 @@ bool ZoEditCtrlPosition::DeleteChar(int direction)
     if (m_offset == 0)
         return m_token > 0 && tokens[m_token].IsEmpty() && RemoveToken(direction);
 
-    ZoString text = tokens.GetText(m_token);
+    const ZoString text = tokens.GetText(m_token);
     const ZoEditCtrlLexer lexer = m_owner->MakeLexer(text);
     m_offset = lexer.PreviousStop(m_offset, FieldEnd::Pass);
-    text.Delete(m_offset, lexer.StepAt(m_offset).end - m_offset);
-    if (text.IsEmpty())
+    const int end = lexer.StepAt(m_offset).end;
+    const ZoString rest = ZoEditCtrlTokenList::Splice(text, {m_offset, end}, {});
+    if (rest.IsEmpty())
         return RemoveToken(direction);
 
-    tokens.SetText(m_token, text);
+    tokens.SetText(m_token, rest, m_offset, text.GetLength() - end);
     return true;
 }
 

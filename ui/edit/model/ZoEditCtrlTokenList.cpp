@@ -56,20 +56,39 @@ void ZoEditCtrlTokenList::SetText(int index, const ZoString& text)
     const ZoString before = m_tokens[index]->GetText();
     m_tokens[index]->SetText(text);
     ++m_revision;
-    NoteTextChange(index, before, m_tokens[index]->GetText());
+
+    const ZoString after = m_tokens[index]->GetText();
+    const int keptStart = CountAlikeAtStart(before.View(), after.View());
+    const auto rest = static_cast<std::size_t>(std::min(before.GetLength(), after.GetLength()) - keptStart);
+    NoteTextChange(index, before.GetLength(), keptStart, CountAlikeAtEnd(before.View(), after.View(), rest));
 }
 
-void ZoEditCtrlTokenList::NoteTextChange(int index, const ZoString& before, const ZoString& after)
+void ZoEditCtrlTokenList::SetText(int index, const ZoString& text, int keptStart, int keptEnd)
 {
-    const int keptStart = CountAlikeAtStart(before.View(), after.View());
-    const int keptEnd =
-        CountAlikeAtEnd(before.View(), after.View(),
-                        static_cast<std::size_t>(std::min(before.GetLength(), after.GetLength()) - keptStart));
+    const int lengthBefore = m_tokens[index]->GetLength();
+    m_tokens[index]->SetText(text);
+    ++m_revision;
+    NoteTextChange(index, lengthBefore, keptStart, keptEnd);
+}
+
+ZoString ZoEditCtrlTokenList::Splice(const ZoString& text, ZoTextRange replaced, std::wstring_view inserted)
+{
+    const std::wstring_view source = text.View();
+    ZoString spliced;
+    spliced.Reserve(source.size() - (replaced.end - replaced.start) + inserted.size());
+    spliced.Append(source.substr(0, replaced.start));
+    spliced.Append(inserted);
+    spliced.Append(source.substr(replaced.end));
+    return spliced;
+}
+
+void ZoEditCtrlTokenList::NoteTextChange(int index, int lengthBefore, int keptStart, int keptEnd)
+{
     switch (m_changeScope)
     {
     case ChangeScope::None:
         m_changeScope = ChangeScope::OneToken;
-        m_textChange = {.token = index, .lengthBefore = before.GetLength(), .keptStart = keptStart, .keptEnd = keptEnd};
+        m_textChange = {.token = index, .lengthBefore = lengthBefore, .keptStart = keptStart, .keptEnd = keptEnd};
         break;
     case ChangeScope::OneToken:
         // What is alike now and was alike after the earlier changes is still what the text had at first.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The content of an edit control: its tokens in order, which it owns. Every change goes through the list and raises
@@ -43,11 +44,18 @@ public:
     int GetLength(int index) const;
 
     void SetText(int index, const ZoString& text);
+    // For a caller that knows how many characters of the old text the new one keeps at its start and at its end; it
+    // spares comparing them.
+    void SetText(int index, const ZoString& text, int keptStart, int keptEnd);
 
     // The index is clamped to the list.
     void InsertAt(int index, std::unique_ptr<ZoEditCtrlToken> token);
     void RemoveAt(int index);
     void RemoveAll();
+
+    // The text with the range replaced, made in one copy: a token's text may be long, and is shared with the undo
+    // history, so that any change copies it.
+    static ZoString Splice(const ZoString& text, ZoTextRange replaced, std::wstring_view inserted);
 
     // Replaces the tokens by clones of the other list's.
     void CloneFrom(const ZoEditCtrlTokenList& other);
@@ -58,7 +66,7 @@ public:
     void ForgetChanges() { m_changeScope = ChangeScope::None; }
 
 private:
-    void NoteTextChange(int index, const ZoString& before, const ZoString& after);
+    void NoteTextChange(int index, int lengthBefore, int keptStart, int keptEnd);
 
     std::vector<std::unique_ptr<ZoEditCtrlToken>> m_tokens;
     Revision m_revision = 0;
