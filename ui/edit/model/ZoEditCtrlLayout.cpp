@@ -130,21 +130,22 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
     // The line feed before the restart ends the token only if nothing follows it now.
     if (m_gapStart > 0)
         m_store[m_gapStart - 1].flags &= ~ZO_PIECE_TOKEN_END;
-    m_oldLines.assign(m_lines.begin() + restart->line, m_lines.end());
-    m_lines.resize(restart->line);
 
     const int length = text.GetLength();
-    m_resync = Resync{
-        .token = change.token, .lengthDelta = length - change.lengthBefore, .changeEnd = length - change.keptEnd};
+    m_resync = Resync{.token = change.token,
+                      .lengthDelta = length - change.lengthBefore,
+                      .changeEnd = length - change.keptEnd,
+                      .lineBase = restart->line};
+    m_newLines.clear();
     Pen pen = MakePen(rect);
     StartLine(pen);
     token->LayoutFrom(*this, restart->resume);
     WrapPieces(restart->piece, change.token, pen, /*endsToken=*/!HasCaughtUp());
 
-    const int top = m_oldLines.front().top;
+    const int top = m_newLines.front().top;
     if (HasCaughtUp())
     {
-        KeepTail(restart->line, oldLineCount);
+        KeepTail(oldLineCount);
         m_gapTokenLength = length;
     }
     else
@@ -155,10 +156,11 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
         m_gapTokenLength = 0;
         LayoutTokens(change.token + 1, pen);
         StartLine(pen);
+        m_lines.resize(restart->line);
+        m_lines.insert(m_lines.end(), m_newLines.begin(), m_newLines.end());
         m_damage = {.all = false, .top = top, .bottom = std::numeric_limits<int>::max()};
     }
     m_resync.reset();
-    m_oldLines.clear();
     return true;
 }
 
@@ -194,7 +196,7 @@ std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoE
 
 // The new pieces have caught up with a kept line feed: the pieces and lines after it stay, moved as the lines before
 // them grew or shrank.
-void ZoEditCtrlLayout::KeepTail(int restartLine, int oldLineCount)
+void ZoEditCtrlLayout::KeepTail(int oldLineCount)
 {
     const int caughtUp = m_gapEnd + m_resync->cursorPastGap;
     const int oldLine = m_store[caughtUp].line + oldLineCount;
@@ -202,13 +204,24 @@ void ZoEditCtrlLayout::KeepTail(int restartLine, int oldLineCount)
     m_gapEnd = caughtUp + 1;
 
     // The line started after the new line feed is the kept one.
-    m_lines.pop_back();
-    const ZoRect& newLine = m_lines.back();
-    const int shift = newLine.bottom - m_oldLines[oldLine - restartLine].bottom;
-    const int top = m_oldLines.front().top;
-    m_damage = {.all = false, .top = top, .bottom = shift == 0 ? newLine.bottom : std::numeric_limits<int>::max()};
-    for (auto line = m_oldLines.begin() + (oldLine + 1 - restartLine); line != m_oldLines.end(); ++line)
-        m_lines.push_back(line->Shifted(0, shift));
+    m_newLines.pop_back();
+    const ZoRect& newLine = m_newLines.back();
+    const int shift = newLine.bottom - m_lines[oldLine].bottom;
+    m_damage = {.all = false,
+                .top = m_newLines.front().top,
+                .bottom = shift == 0 ? newLine.bottom : std::numeric_limits<int>::max()};
+
+    // The new lines take the place of those from the restart through the kept line feed's.
+    const auto base = m_lines.begin() + m_resync->lineBase;
+    const std::ptrdiff_t oldCount = oldLine + 1 - m_resync->lineBase;
+    const std::ptrdiff_t newCount = std::ssize(m_newLines);
+    if (newCount > oldCount)
+        m_lines.insert(base + oldCount, newCount - oldCount, ZoRect());
+    else
+        m_lines.erase(base + newCount, base + oldCount);
+    const auto tail = std::copy(m_newLines.begin(), m_newLines.end(), m_lines.begin() + m_resync->lineBase);
+    if (shift != 0)
+        std::for_each(tail, m_lines.end(), [shift](ZoRect& line) { line = line.Shifted(0, shift); });
 }
 
 void ZoEditCtrlLayout::FindCaughtUpPiece(const Piece& piece)
@@ -452,8 +465,9 @@ void ZoEditCtrlLayout::WrapPieces(int start, int token, Pen& pen, bool endsToken
 void ZoEditCtrlLayout::PlacePieces(int start, int end, int token, Pen& pen)
 {
     const bool rightToLeft = GetOptions().rightToLeft;
-    const int line = static_cast<int>(m_lines.size()) - 1;
-    ZoRect& lineRect = m_lines.back();
+    std::vector<ZoRect>& lines = GetLinesBeingMade();
+    const int line = (m_resync ? m_resync->lineBase : 0) + static_cast<int>(lines.size()) - 1;
+    ZoRect& lineRect = lines.back();
 
     for (Piece& piece : std::span(m_store).subspan(start, end - start))
     {
@@ -469,8 +483,13 @@ void ZoEditCtrlLayout::PlacePieces(int start, int end, int token, Pen& pen)
 
 void ZoEditCtrlLayout::StartLine(Pen& pen)
 {
-    const int top = m_lines.empty() ? pen.area.top : m_lines.back().bottom;
-    m_lines.emplace_back(pen.area.left, top, pen.area.right, top + pen.lineHeight);
+    std::vector<ZoRect>& lines = GetLinesBeingMade();
+    int top = pen.area.top;
+    if (!lines.empty())
+        top = lines.back().bottom;
+    else if (m_resync && m_resync->lineBase > 0)
+        top = m_lines[m_resync->lineBase - 1].bottom;
+    lines.emplace_back(pen.area.left, top, pen.area.right, top + pen.lineHeight);
     pen.left = pen.area.left;
     pen.right = pen.area.right;
 }

@@ -180,6 +180,7 @@ private:
         int token = 0;
         int lengthDelta = 0;
         int changeEnd = 0;     // in the new text
+        int lineBase = 0;      // the index of the first new line
         int cursorPastGap = 0; // the next kept piece to compare, counted from the end of the gap
         bool possible = true;
         bool caughtUp = false;
@@ -201,7 +202,9 @@ private:
     std::optional<Restart> FindRestart(const ZoEditCtrlTokenList::TextChange& change,
                                        const ZoEditCtrlLexer& lexer) const;
     void FindCaughtUpPiece(const Piece& piece);
-    void KeepTail(int restartLine, int oldLineCount);
+    void KeepTail(int oldLineCount);
+    // A partial layout makes its lines apart, to put them in the place of the old ones at its end.
+    std::vector<ZoRect>& GetLinesBeingMade() { return m_resync ? m_newLines : m_lines; }
 
     // The gap in the pieces' buffer.
     Piece GetStoredPiece(int index) const;
@@ -239,7 +242,7 @@ private:
     int m_gapTokenLength = 0;
 
     std::vector<ZoRect> m_lines;
-    std::vector<ZoRect> m_oldLines; // only for the length of a partial layout
+    std::vector<ZoRect> m_newLines; // only for the length of a partial layout
     ZoEditCtrlTextDrawFormat m_baseFormat;
     std::map<ZoEditCtrlTextStyle, ZoEditCtrlTextDrawFormat> m_formats;
 };

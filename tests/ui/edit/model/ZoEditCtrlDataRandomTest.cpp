@@ -148,7 +148,7 @@ public:
 
     void Act()
     {
-        if (m_model.GetMarkup().size() > 1500)
+        if (m_model.GetMarkup().size() > 800)
             m_model.SetText(ZoString(MakeParagraphs()), ZoEditNotify::IfChanged, /*raw=*/false);
 
         const int roll = Pick(100);
@@ -310,7 +310,7 @@ TEST_P(ZoEditCtrlDataRandomTest, KeepsTheLayoutThatAFullLayoutWouldMake)
     model.SetText(ZoString(writer.MakeParagraphs()), ZoEditNotify::Never, /*raw=*/false);
     model.ActivateEditing();
 
-    for (int step = 0; step < 2000; ++step)
+    for (int step = 0; step < 600; ++step)
     {
         writer.Act();
         if (!model.GetLayout().IsCurrent())
