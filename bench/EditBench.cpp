@@ -6,6 +6,7 @@
 #include "ui/window/ZoControlsWnd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <richedit.h>
 #include <string>
@@ -154,14 +155,14 @@ ZoString MakeLines(int length)
 }
 
 // The milliseconds of one key with its repaint, ours and the rich edit control's, typed in turns in the middle of the
-// same text. Infinite for a control that lost a key.
+// same text. Infinite for a control that lost a key, or could not be made.
 std::pair<double, double> TimeKeystrokes(int length)
 {
     const ZoString text = MakeLines(length);
     OurTypist ours(text, length / 2);
     RichEditTypist peer(text, length / 2);
     if (!peer.IsCreated())
-        return {0, std::numeric_limits<double>::infinity()};
+        return {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
 
     constexpr int kTurns = 7;
     double ourMs = std::numeric_limits<double>::infinity();
@@ -203,9 +204,12 @@ const Bench kKeystroke("edit keystroke", [] {
     ::LoadLibraryW(L"riched20.dll");
     for (const auto& [length, what] : {std::pair(10'000, "10,000"), {100'000, "100,000"}, {1'000'000, "1,000,000"}})
     {
+        // Either control losing a key voids the row.
         const auto [ours, peer] = TimeKeystrokes(length);
+        const double figure =
+            std::isfinite(ours) && std::isfinite(peer) ? ours / peer : std::numeric_limits<double>::infinity();
         Bench::Report(std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0",
-                      ours / peer, 1.5);
+                      figure, 1.5);
     }
 });
 
