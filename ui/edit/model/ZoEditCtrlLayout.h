@@ -35,7 +35,7 @@ struct ZoEditCtrlLayoutResume
 // it where the text and the state of the markup are as they were; the pieces and lines beyond are kept. To keep them
 // without moving them, the pieces lie in a buffer with a gap at the last change, and those after the gap hold their
 // line and, in the changed token, their offset counted from the end. Anything else, and a spell checker, which must see
-// every word again after each layout, makes a full layout, by which the kept layout can be checked.
+// every word again after each layout, makes a full layout, whose result a partial one always equals.
 class ZoEditCtrlLayout
 {
 public:
