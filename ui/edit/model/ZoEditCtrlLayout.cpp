@@ -132,10 +132,10 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
         m_store[m_gapStart - 1].flags &= ~ZO_PIECE_TOKEN_END;
 
     const int length = text.GetLength();
-    m_resync = Resync{.token = change.token,
-                      .lengthDelta = length - change.lengthBefore,
-                      .changeEnd = length - change.keptEnd,
-                      .lineBase = restart->line};
+    Resync& resync = m_resync.emplace(Resync{.token = change.token,
+                                             .lengthDelta = length - change.lengthBefore,
+                                             .changeEnd = length - change.keptEnd,
+                                             .lineBase = restart->line});
     m_newLines.clear();
     Pen pen = MakePen(rect);
     StartLine(pen);
@@ -145,7 +145,7 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
     const int top = m_newLines.front().top;
     if (HasCaughtUp())
     {
-        KeepTail(oldLineCount);
+        KeepTail(resync, oldLineCount);
         m_gapTokenLength = length;
     }
     else
@@ -196,9 +196,9 @@ std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoE
 
 // The new pieces have caught up with a kept line feed: the pieces and lines after it stay, moved as the lines before
 // them grew or shrank.
-void ZoEditCtrlLayout::KeepTail(int oldLineCount)
+void ZoEditCtrlLayout::KeepTail(const Resync& resync, int oldLineCount)
 {
-    const int caughtUp = m_gapEnd + m_resync->cursorPastGap;
+    const int caughtUp = m_gapEnd + resync.cursorPastGap;
     const int oldLine = m_store[caughtUp].line + oldLineCount;
     m_store[m_gapStart - 1].flags |= m_store[caughtUp].flags & ZO_PIECE_TOKEN_END;
     m_gapEnd = caughtUp + 1;
@@ -212,26 +212,25 @@ void ZoEditCtrlLayout::KeepTail(int oldLineCount)
                 .bottom = shift == 0 ? newLine.bottom : std::numeric_limits<int>::max()};
 
     // The new lines take the place of those from the restart through the kept line feed's.
-    const auto base = m_lines.begin() + m_resync->lineBase;
-    const std::ptrdiff_t oldCount = oldLine + 1 - m_resync->lineBase;
+    const auto base = m_lines.begin() + resync.lineBase;
+    const std::ptrdiff_t oldCount = oldLine + 1 - resync.lineBase;
     const std::ptrdiff_t newCount = std::ssize(m_newLines);
     if (newCount > oldCount)
         m_lines.insert(base + oldCount, newCount - oldCount, ZoRect());
     else
         m_lines.erase(base + newCount, base + oldCount);
-    const auto tail = std::copy(m_newLines.begin(), m_newLines.end(), m_lines.begin() + m_resync->lineBase);
+    const auto tail = std::copy(m_newLines.begin(), m_newLines.end(), m_lines.begin() + resync.lineBase);
     if (shift != 0)
         std::for_each(tail, m_lines.end(), [shift](ZoRect& line) { line = line.Shifted(0, shift); });
 }
 
-void ZoEditCtrlLayout::FindCaughtUpPiece(const Piece& piece)
+void ZoEditCtrlLayout::FindCaughtUpPiece(Resync& resync, const Piece& piece)
 {
-    Resync& resync = *m_resync;
     const int oldOffset = piece.offset - resync.lengthDelta;
     for (;; ++resync.cursorPastGap)
     {
-        const std::size_t storeIndex = static_cast<std::size_t>(m_gapEnd + resync.cursorPastGap);
-        if (storeIndex >= m_store.size() || m_store[storeIndex].token != resync.token)
+        const int storeIndex = m_gapEnd + resync.cursorPastGap;
+        if (storeIndex >= std::ssize(m_store) || m_store[storeIndex].token != resync.token)
         {
             resync.possible = false;
             return;
@@ -408,7 +407,7 @@ void ZoEditCtrlLayout::AddLineBreak(const Piece& piece)
     Piece& added = m_store[m_gapStart - 1];
     added.flags |= kCleanBreak;
     if (m_resync && m_resync->possible && !m_resync->caughtUp && added.offset >= m_resync->changeEnd)
-        FindCaughtUpPiece(added);
+        FindCaughtUpPiece(*m_resync, added);
 }
 
 void ZoEditCtrlLayout::MeasurePiece(Piece& piece)

@@ -201,8 +201,8 @@ private:
     void LayoutTokens(int first, Pen& pen);
     std::optional<Restart> FindRestart(const ZoEditCtrlTokenList::TextChange& change,
                                        const ZoEditCtrlLexer& lexer) const;
-    void FindCaughtUpPiece(const Piece& piece);
-    void KeepTail(int oldLineCount);
+    void FindCaughtUpPiece(Resync& resync, const Piece& piece);
+    void KeepTail(const Resync& resync, int oldLineCount);
     // A partial layout makes its lines apart, to put them in the place of the old ones at its end.
     std::vector<ZoRect>& GetLinesBeingMade() { return m_resync ? m_newLines : m_lines; }
 

@@ -287,6 +287,18 @@ std::string CompareWithFullLayout(TestEditModel& model, TestEditModel& reference
     if (keptLines != freshLines)
         differences << "lines: " << keptLines.size() << " instead of " << freshLines.size() << " or moved\n";
 
+    // A click anywhere lands where it would on the fresh layout.
+    for (const ZoPoint point : {ZoPoint(3, 2), ZoPoint(5 * TestEditModel::kCell, 3 * TestEditModel::kLine + 4),
+                                ZoPoint(15 * TestEditModel::kCell, 5 * TestEditModel::kLine + 9)})
+    {
+        constexpr ZoEditHitOptions kInLayout{.addScroll = false, .snap = true};
+        const ZoEditCtrlPosition a(model, point, kInLayout);
+        const ZoEditCtrlPosition b(reference, point, kInLayout);
+        if (a.GetToken() != b.GetToken() || a.GetOffset() != b.GetOffset())
+            differences << "click at " << point.x << "," << point.y << ": " << a.GetOffset() << " instead of "
+                        << b.GetOffset() << "\n";
+    }
+
     for (const ZoEditCtrlPosition& end : {model.GetSelection().GetCaret(), model.GetSelection().GetAnchor()})
     {
         const ZoEditCaretPlace a = end.GetCaretX();
