@@ -10,6 +10,7 @@
 
 namespace
 {
+// The colour submenu's choices. Each item carries its COLORREF as its data, so the choice needs no second table.
 constexpr std::pair<const wchar_t*, COLORREF> kTextColors[] = {
     {L"Black", RGB(0, 0, 0)}, {L"Red", RGB(255, 0, 0)}, {L"Green", RGB(0, 255, 0)}, {L"Blue", RGB(0, 0, 255)}};
 
@@ -23,17 +24,23 @@ std::uint32_t CheckedIf(bool checked)
     return checked ? ZO_MENU_CHECKED : 0;
 }
 
+// The data of the chosen item itself: the result lists the data of every level on the way to it, top level first, and
+// for a colour only the last entry, the one of the submenu, says which colour.
 std::int64_t GetItemData(const ZoMenuInfoEx& result)
 {
     return result.levelData.IsEmpty() ? 0 : result.levelData[result.levelData.GetCount() - 1];
 }
 
+// Markup writes a colour as RRGGBB, a COLORREF holds 0x00BBGGRR: red, RGB(255, 0, 0), is 0x0000FF, and swapped it
+// becomes 0xFF0000, written "FF0000". Six digits at least, so that blue (0x0000FF once swapped) keeps its zeros.
 ZoString ToMarkupColor(COLORREF color)
 {
     return ZoString::FromInt64(ZoSwapRedAndBlue(color), /*minDigits=*/6, /*base=*/16);
 }
 } // namespace
 
+// The model builds and runs its own menu, since every choice is a model command; it borrows the window only as the
+// menu's owner and to turn the screen point into a position. A bare model has no menu.
 void ZoEditCtrlData::ShowContextMenu(ZoPoint screenPoint)
 {
     ZoWnd* window = GetWindow();
@@ -51,6 +58,8 @@ void ZoEditCtrlData::BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& p
 {
     AddSpellingItems(menu, position);
 
+    // The format items act on tags, which only design view shows as formats; in HTML view the user edits the tags as
+    // text.
     if (m_options.richFormatting)
     {
         if (m_options.designView && !IsReadOnly())
@@ -63,6 +72,7 @@ void ZoEditCtrlData::BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& p
     AddEditItems(menu);
 }
 
+// Offered only when the click lies on a piece that the checker marked, and only for that word.
 void ZoEditCtrlData::AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& position) const
 {
     const std::optional<ZoEditCtrlTextDrawPiece> piece = m_layout.GetPiece(position.GetPiece());
@@ -77,9 +87,14 @@ void ZoEditCtrlData::AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& p
     ZoStringArray suggestions;
     suggestions.LoadItems(items);
 
+    // The items stay visible but disabled where the text may not change, and in a password field, whose word must not
+    // be put into the dictionary.
     const std::uint32_t flags = EnabledIf(!IsReadOnly() && !m_options.password);
     for (const ZoString& suggestion : suggestions)
     {
+        // The menu carries texts, not positions, and the caret may move before a choice is made, so each replacement
+        // records where the word was when the menu opened: "recieve" at characters 10 to 17 of token 3, replaced by
+        // "receive", is "(1:3)(2:10)(2:17)(7:receive)". ReplaceMisspelledWord pops the four items in the same order.
         ZoString description;
         description.AppendItemInt(position.GetToken());
         description.AppendItemInt(word->start);
@@ -115,6 +130,8 @@ void ZoEditCtrlData::AddFormatItems(IZoMenu& menu) const
 
 void ZoEditCtrlData::AddEditItems(IZoMenu& menu) const
 {
+    // The translated label keeps a %s for the modifier's name, so translators see one text per command and the key
+    // column after the tab reads "Ctrl+X" in every language.
     const auto add = [&](int id, const wchar_t* label, bool enabled) {
         menu.AddItem(id, ZoString::Format(ZoTranslate(label).c_str(), L"Ctrl"), EnabledIf(enabled));
     };
@@ -123,6 +140,7 @@ void ZoEditCtrlData::AddEditItems(IZoMenu& menu) const
 
     add(ZO_EDIT_ID_CUT, L"Cut\t%s+X", canCopy && editable);
     add(ZO_EDIT_ID_COPY, L"Copy\t%s+C", canCopy);
+    // Read when the menu opens: the clipboard may have changed since the last one.
     add(ZO_EDIT_ID_PASTE, L"Paste\t%s+V", editable && !ZoGetClipboardText().value_or(ZoString()).IsEmpty());
     menu.AddItem(ZO_EDIT_ID_DELETE, ZoTranslate(L"Delete\tDel"), EnabledIf(m_selection.HasSelection() && editable));
     menu.AddSeparator();
@@ -137,6 +155,7 @@ std::optional<ZoMenuInfoEx> ZoEditCtrlData::TrackContextMenu(ZoMenuManager& mana
     const Probe probe(*this);
     m_contextMenuOpen = true;
     ZoMenuInfoEx result = manager.Track(screenPoint);
+    // The flag is the model's own, so it is cleared even when the window is going; only a deleted model is left alone.
     if (!probe.IsDeleted())
         m_contextMenuOpen = false;
 
@@ -156,6 +175,9 @@ bool ZoEditCtrlData::ExecuteMenuCommand(const ZoMenuInfoEx& result)
         return false;
 
     if (probe.IsAlive())
+        // The menu took the focus, and a command may have ended editing. Editing comes back with the selection as the
+        // command left it: the select-all that the options may ask for on activation would swallow what Paste has just
+        // inserted.
         ResumeEditing(ZoEditSelectMode::Keep);
     return true;
 }
@@ -173,6 +195,7 @@ bool ZoEditCtrlData::RunEditCommand(const ZoMenuInfoEx& result)
     case ZO_EDIT_ID_PASTE:
         Paste();
         return true;
+    // Forward, as the Del key that the item names.
     case ZO_EDIT_ID_DELETE:
         Delete(1);
         return true;
@@ -221,6 +244,8 @@ bool ZoEditCtrlData::RunFormatCommand(const ZoMenuInfoEx& result)
     case ZO_EDIT_ID_COLOR:
         ApplyFontAttribute(L"color", ToMarkupColor(static_cast<COLORREF>(GetItemData(result))));
         return true;
+    // The markup stays as it is and only its layout changes, so the commit records no undo state and tells the owner
+    // nothing.
     case ZO_EDIT_ID_VIEW_MODE:
         m_options.designView = GetItemData(result) != 0;
         CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
@@ -236,7 +261,9 @@ void ZoEditCtrlData::ReplaceMisspelledWord(ZoString description)
     const int start = ZoTextToInt(description.PopItem());
     const int end = ZoTextToInt(description.PopItem());
     m_selection.Set(ZoEditCtrlPosition(*this, token, start), ZoEditCtrlPosition(*this, token, end));
+    // The text may have changed while the menu was open; the clamp keeps the recorded offsets inside the token.
     m_selection.Clamp();
+    // The replacement stays selected, so that the user sees what changed.
     InsertText(description.PopItem(), {.keepSelected = true});
 }
 
@@ -246,6 +273,7 @@ void ZoEditCtrlData::AddToDictionary(const ZoString& word)
         return;
 
     m_spellChecker->Check(word, /*suggestions=*/nullptr, /*addWord=*/true, /*interactive=*/true);
+    // The word is marked wherever it occurs, and every mark goes at once.
     OnSpellCheckerUpdate();
 }
 
