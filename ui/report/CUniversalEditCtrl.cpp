@@ -14,9 +14,12 @@
 
 namespace
 {
+// The editor is a native window of its own, so that it lies above the cells that the report control draws and gets the
+// keys before the dialog around it does (PreTranslateMessage). It never activates its top-level window.
 constexpr wchar_t kWindowClass[] = L"Quorvane Universal Edit Class";
 constexpr wchar_t kSeparator[] = L";";
 constexpr int kIdealWidthInCharacters = 12;
+// A note edited over a single row still gets room for a few lines; the owner's edit rectangle is only the least.
 constexpr int kMinMultiLineCount = 6;
 } // namespace
 
@@ -31,6 +34,7 @@ bool CUniversalEditCtrl::CreateWindowFor(Kind kind, const ZoWndPtr& parent)
         return false;
 
     m_kind = kind;
+    // The first layout of the new window must place its child, whatever rectangle an earlier window had.
     m_lastLayoutRect = {};
     return true;
 }
@@ -51,6 +55,7 @@ bool CUniversalEditCtrl::CreateTextBox(Kind kind, const ZoWndPtr& parent)
     ZoEditCtrlOptions& options = m_textBox->Options();
     options.multiLine = kind == Kind::MultiLineText;
     options.readOnly = m_readOnly ? ZoEditReadOnly::DisplayOnly : ZoEditReadOnly::Editable;
+    // Without it, Enter would also reach the dialog that holds the report control, and end it.
     options.consumeEnter = m_handlesEnter;
 
     BindEndKeys(*m_textBox);
@@ -124,6 +129,8 @@ bool CUniversalEditCtrl::CreateCheck(const ZoWndPtr& parent, const ZoString& cap
 
 void CUniversalEditCtrl::OnUninitialize()
 {
+    // The focus is handed back to the parent before the focused child goes; otherwise it would fall to no window at
+    // all, and the keyboard would be dead until the user clicked. Taking the focus may reach the owner.
     const ZoWndDeleteProbe probe(this);
     if (const ZoWndPtr parent = GetParent();
         parent && HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true))
@@ -134,6 +141,7 @@ void CUniversalEditCtrl::OnUninitialize()
 
 ZoWndPtr CUniversalEditCtrl::GetChild() const
 {
+    // Each kind has exactly one child, and it is the first.
     return GetControlAt(0);
 }
 
@@ -150,6 +158,7 @@ void CUniversalEditCtrl::SetValue(const ZoString& text, const ZoStringArray* cho
 void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringArray* choices)
 {
     const ZoString text = values.Join(kSeparator);
+    // Remembered once, however often the owner sets the value again while the editor runs.
     if (!m_firstValue)
         m_firstValue = text;
 
@@ -157,6 +166,8 @@ void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringAr
     {
         const ZoWndDeleteProbe probe(this);
         m_textBox->SetText(text);
+        // A single-line value stands selected, so that typing replaces it as in any cell editor; a note keeps its text
+        // as it is. SetText has notified the owner, hence the probe.
         if (probe.IsAlive() && m_kind == Kind::Text)
             m_textBox->SelectAll();
     }
@@ -170,6 +181,7 @@ void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringAr
     }
     else if (m_checkbox)
     {
+        // Any number but 0 counts as checked; GetValues writes back "1" or "0".
         m_checkbox->SetCheck(ZoTextToInt(text) != 0 ? ZoCheckState::Checked : ZoCheckState::Unchecked);
     }
 }
@@ -178,6 +190,7 @@ void CUniversalEditCtrl::SetChoices(const ZoStringArray& values, const ZoStringA
 {
     const ZoWndDeleteProbe probe(this);
     m_choiceEditor->SetValues(values, choices);
+    // The provider holds the values; the combo box shows them joined, and its text change notifies the owner.
     m_comboBox->UpdateText();
     if (probe.IsAlive())
         m_comboBox->SelectAll();
@@ -217,6 +230,8 @@ SIZE& CUniversalEditCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* re
 void CUniversalEditCtrl::OnLayout(CLayoutHelper& layout)
 {
     const ZoWndPtr child = GetChild();
+    // Every layout of the parent reaches here, but only a new rectangle places the child again: the step below takes
+    // the focus, and would pull it back from the combo box's open list at each repaint.
     if (!child || layout.remaining.IsEmpty() || layout.remaining == m_lastLayoutRect)
         return;
 
@@ -224,12 +239,16 @@ void CUniversalEditCtrl::OnLayout(CLayoutHelper& layout)
     m_lastLayoutRect = layout.remaining;
     LayoutFill(child, layout);
     if (probe.IsAlive())
+        // A new or moved editor brings its top-level window forward and takes the focus, so that the user can type at
+        // once.
         BringToForeground(/*force=*/false);
 }
 
 void CUniversalEditCtrl::SetFocus()
 {
     const ZoWndDeleteProbe probe(this);
+    // On its way in, the focus passes through this window before the child takes it; the kill-focus handlers ignore
+    // that moment.
     m_inSetFocus = true;
     ZoControlsWnd::SetFocus();
     if (!probe.IsDeleted())
@@ -238,6 +257,8 @@ void CUniversalEditCtrl::SetFocus()
 
 void CUniversalEditCtrl::OnSetFocus(const ZoWndPtr&)
 {
+    // The check box never holds the focus (it cannot tell when it loses it), so this window keeps it and stands in for
+    // it.
     if (const ZoWndPtr child = GetChild(); child && m_kind != Kind::Check)
         child->SetFocus();
 }
@@ -254,6 +275,8 @@ bool CUniversalEditCtrl::PreTranslateMessage(MSG* message)
         return false;
 
     const auto key = static_cast<UINT>(message->wParam);
+    // Tab moves to the next cell unless the focused control uses it itself; when the owner does not move, Tab goes on
+    // to the dialog as usual.
     if (key == VK_TAB)
     {
         const ZoWndPtr focused = ZoGetFocusWnd(/*includeWindowless=*/true);
@@ -262,6 +285,7 @@ bool CUniversalEditCtrl::PreTranslateMessage(MSG* message)
     if (!IsMoveKey(key))
         return false;
 
+    // The other move keys are taken even when the owner has nowhere to go, so that they never reach the dialog.
     Notify(UNIVERSAL_EDIT_MOVE, key);
     return true;
 }
@@ -270,12 +294,15 @@ bool CUniversalEditCtrl::IsMoveKey(UINT key) const
 {
     switch (key)
     {
+    // In a note these keys move inside the text. In a single line Page Up and Down mean nothing, and Home and End
+    // keep their use unless Ctrl is held; those move the editor to another cell.
     case VK_PRIOR:
     case VK_NEXT:
         return m_kind != Kind::MultiLineText;
     case VK_HOME:
     case VK_END:
         return m_kind != Kind::MultiLineText && ZoIsKeyDown(VK_CONTROL);
+    // Up and Down step through the choices of a combo box while they are its own (see below).
     case VK_UP:
     case VK_DOWN:
         return LeavesArrowKeysToOwner();
@@ -286,6 +313,8 @@ bool CUniversalEditCtrl::IsMoveKey(UINT key) const
 
 bool CUniversalEditCtrl::LeavesArrowKeysToOwner() const
 {
+    // A single-line text box has no use for Up and Down. A combo box keeps them while its list or its suggestions are
+    // open, with Shift, and for good in Kind::ChoiceWithArrowKeys.
     if (!m_comboBox)
         return m_kind == Kind::Text;
     return m_kind != Kind::ChoiceWithArrowKeys && !m_comboBox->IsDropDownOpen() &&
@@ -305,12 +334,16 @@ void CUniversalEditCtrl::OnEditChanged()
 
 void CUniversalEditCtrl::OnEditKillFocus()
 {
+    // Only a focus that has left this window and the native windows inside it counts; a move between the list editor's
+    // own children is no loss.
     if (IsTextOrList() && !m_inSetFocus && !HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false))
         Notify(UNIVERSAL_EDIT_FOCUS_LOST);
 }
 
 void CUniversalEditCtrl::OnChildFocusLost()
 {
+    // The combo box reports a loss when its list takes the focus; the focus is lost only when it went outside the
+    // editor.
     if (!m_inSetFocus && !ZoIsDescendantWnd(ZoGetFocusWnd(/*includeWindowless=*/true), this, /*stopAtTopLevel=*/false))
         Notify(UNIVERSAL_EDIT_FOCUS_LOST);
 }
@@ -318,6 +351,7 @@ void CUniversalEditCtrl::OnChildFocusLost()
 void CUniversalEditCtrl::OnEditExecute()
 {
     m_endReason = UNIVERSAL_EDIT_END_ACCEPT;
+    // Ctrl+Enter accepts and goes on to the next cell in one step; the owner treats it as a move with the Enter key.
     if (ZoIsKeyDown(VK_CONTROL))
         Notify(UNIVERSAL_EDIT_MOVE, VK_RETURN);
     else
@@ -332,5 +366,6 @@ void CUniversalEditCtrl::OnEditCancel()
 
 bool CUniversalEditCtrl::Notify(UniversalEditCode code, UINT key)
 {
+    // An editor that is being created or destroyed tells nothing: the owner would act on a window that is not there.
     return m_target && IsCreated(/*includeParents=*/true) && m_target->OnUniversalEditNotify(*this, code, key);
 }
