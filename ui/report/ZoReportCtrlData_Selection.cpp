@@ -18,6 +18,10 @@ std::vector<ZoReportCtrlItem*> GetLineage(ZoReportCtrlItem& item)
 }
 
 // Positions cannot tell this, since an item that is not selectable has none.
+// Compares the two lineages from the top down. Where they part, the two siblings decide; where one ends first, it is
+// the other's ancestor and comes first. For Music\Jazz\Take Five against Music\Rock the lineages part below Music, at
+// Jazz and Rock, and Take Five comes first when Rock follows Jazz among Music's children. The cost is the depth plus
+// the siblings between the two branches.
 bool PrecedesInTree(ZoReportCtrlItem& a, ZoReportCtrlItem& b)
 {
     const std::vector lineageA = GetLineage(a);
@@ -34,6 +38,8 @@ bool PrecedesInTree(ZoReportCtrlItem& a, ZoReportCtrlItem& b)
 }
 
 // The row that stands for the item: its outermost collapsed ancestor, or else its own.
+// An item inside a collapsed branch has no row of its own; the range walks rows, so it starts and stops at the row that
+// shows it.
 ZoReportCtrlItem* GetDisplayedRow(ZoReportCtrlItem& item)
 {
     ZoReportCtrlItem* row = &item;
@@ -46,6 +52,9 @@ ZoReportCtrlItem* GetDisplayedRow(ZoReportCtrlItem& item)
 }
 
 // Both ends, wherever they are, and the displayed items between them, in tree order.
+// Hidden items between the ends stay as they are, since the user could not see them; the ends are taken even when
+// hidden, because the user chose them. The collapsed row that holds a hidden first end is not taken: the walk begins
+// after it.
 std::vector<ZoReportCtrlItem*> GetRange(ZoReportCtrlItem* first, ZoReportCtrlItem* last)
 {
     if (PrecedesInTree(*last, *first))
@@ -72,6 +81,8 @@ struct ZoReportCtrlData::SelectionRun
 
 bool ZoReportCtrlData::SelectItems(ZoReportItemSpan items, const ZoReportSelectOptions& options)
 {
+    // A hook that selects in the middle of a run would interleave with it, and the one notification at the end would
+    // describe neither request.
     if (m_selecting)
         return false;
 
@@ -83,11 +94,15 @@ bool ZoReportCtrlData::SelectItems(ZoReportItemSpan items, const ZoReportSelectO
     SelectionRun run{options};
     m_selecting = true;
     OnChange(REPORT_CHANGE_BEGIN);
+    // Deselecting can never leave two items selected, so only a request that selects is checked.
     if (options.state == ReportSelect::Deselect || AllowsSelection(request, options.add))
         RunSelection(run, request);
     if (probe.IsControlGone())
         return run.changed;
 
+    // The index lives only for this run: the auto-expansion follows stored paths by text for every item, and with many
+    // items it turns each lookup among the children into one step, so that selecting n items costs n steps, not n times
+    // the width of the tree.
     m_textIndex.reset();
     m_selecting = false;
     if (run.changed)
@@ -102,6 +117,8 @@ void ZoReportCtrlData::RunSelection(SelectionRun& run, const std::vector<ZoRepor
 
     if (!run.options.add && run.options.state != ReportSelect::Toggle)
     {
+        // What the request does not name is deselected first, so that a single-selection control never holds two items,
+        // not even while the hooks of the new one run.
         const ZoReportItemArray selected = GetSelectedItems();
         const auto kept = selected.IsEmpty() ? std::unordered_set<ZoReportCtrlItem*>()
                                              : std::unordered_set(request.begin(), request.end());
@@ -116,6 +133,8 @@ void ZoReportCtrlData::RunSelection(SelectionRun& run, const std::vector<ZoRepor
 
     for (ZoReportCtrlItem* item : request)
     {
+        // Only a request for exactly one item moves the anchor and the caret: a range must keep its anchor for the next
+        // Shift-click.
         if (!SelectInRun(run, item, run.options.state, /*setAnchor=*/request.size() == 1))
             return;
     }
@@ -128,8 +147,12 @@ bool ZoReportCtrlData::SelectInRun(SelectionRun& run, ZoReportCtrlItem* item, Re
         return true;
 
     const bool wanted = state == ReportSelect::Toggle ? !item->IsSelected() : state == ReportSelect::Select;
+    // An item that may not be selected is deselected instead, so that a selection set behind the control's back is
+    // cleared.
     const bool select = wanted && !item->HasFlag(REPORT_ITEM_NOT_SELECTABLE);
     const bool unchanged = select == item->IsSelected();
+    // An item already in the wanted state is passed over, unless it counts a repeated selection as a change: it then
+    // goes through CanSelect once more, marked kReportSelectAgain, and the owner hears of the selection again.
     if (unchanged && !(select && item->HasFlag(REPORT_ITEM_RESELECTABLE)))
     {
         if (select && setAnchor)
@@ -145,6 +168,7 @@ bool ZoReportCtrlData::SelectInRun(SelectionRun& run, ZoReportCtrlItem* item, Re
     item->SetFlag(REPORT_ITEM_SELECTED, select);
     run.changed = true;
     OnChange(REPORT_CHANGE_SELECTION);
+    // Expanding may fill children on demand and so reach the owner; the item may be gone after it.
     FollowSelection(*item, probe);
 
     if (select && setAnchor && run.options.ensureVisible && !probe.IsItemGone())
@@ -168,6 +192,9 @@ void ZoReportCtrlData::FollowSelection(ZoReportCtrlItem& item, const ZoReportIte
 
 void ZoReportCtrlData::LeaveAutoExpandedPaths(const ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
 {
+    // Branches that the selection opened close again once it has moved out of them; those that still hold the item
+    // stay. The paths are texts, so a refill does not lose them, and the walk goes backwards because it removes as it
+    // goes.
     for (int index = m_autoExpandedPaths.GetCount() - 1; index >= 0 && !probe.IsItemGone(); --index)
     {
         ZoReportCtrlItem* expanded = FollowPath(*m_autoExpandedPaths[index]);
@@ -185,6 +212,8 @@ void ZoReportCtrlData::AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProb
     // While the item is in the tree, so are its ancestors.
     for (ZoReportCtrlItem* step = &item; !step->IsRoot(); step = step->GetParent())
     {
+        // Only a branch that this expansion opened is recorded: one that the user had opened must not close behind them
+        // when the selection leaves it.
         const bool expanded = CanAutoExpand(*step) && !probe.IsItemGone() && ExpandItem(step, ReportExpand::Expand);
         if (probe.IsItemGone())
             return;
@@ -195,6 +224,7 @@ void ZoReportCtrlData::AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProb
 
 bool ZoReportCtrlData::AllowsSelection(ZoReportItemSpan items, bool add) const
 {
+    // With single selection, the request together with what an added request keeps may name one item at most.
     if (!m_singleSelection)
         return true;
 
@@ -218,6 +248,7 @@ bool ZoReportCtrlData::SelectAll(ReportSelect state, bool add)
         return SelectNone();
 
     std::vector<ZoReportCtrlItem*> items;
+    // Collapsed branches included, as Ctrl+A selects what the control holds, not what it shows.
     for (ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
         items.push_back(&item);
     return SelectItems(items, {.add = add, .state = state});
@@ -238,6 +269,8 @@ void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, bool add)
 
     const ZoReportItemProbe probe(*this);
     OnChange(REPORT_CHANGE_BEGIN);
+    // The caret moves to the clicked end before the request: a request for several items leaves the anchor and the
+    // caret alone, so the anchor stays where the range began.
     m_caret = item;
     SelectItems(GetRange(m_anchor, item), {.add = add});
     if (!probe.IsControlGone())
@@ -277,6 +310,9 @@ void ZoReportCtrlData::SetAnchorAndCaret(ZoReportCtrlItem* item)
 
 bool ZoReportCtrlData::LooksSelected(const ZoReportCtrlItem& item) const
 {
+    // While the mouse holds an item that is not selected, that item alone looks selected, and the selection is shown
+    // again if the press is cancelled. A press on a selected item keeps the whole selection's look, since it may start
+    // a drag of all of them.
     if (!m_highlightedItem)
         return item.IsSelected();
     return &item == m_highlightedItem || (m_highlightedItem->IsSelected() && item.IsSelected());
@@ -284,6 +320,8 @@ bool ZoReportCtrlData::LooksSelected(const ZoReportCtrlItem& item) const
 
 void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, bool add, bool reveal)
 {
+    // Without press highlighting the press selects at once, but never a selected item: a press on the selection must
+    // leave it whole for a drag.
     if (!m_pressHighlight)
     {
         m_highlightedItem = nullptr;
