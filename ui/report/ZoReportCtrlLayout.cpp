@@ -9,6 +9,8 @@
 
 namespace
 {
+// Selection, checks and scrolling are missing on purpose: they move no item and change no size, so a click or a scroll
+// never pays for a pass.
 constexpr std::uint32_t kChangesNeedingLayout = REPORT_CHANGE_INSERTED | REPORT_CHANGE_REMOVED | REPORT_CHANGE_LAYOUT |
                                                 REPORT_CHANGE_EXPANDED | REPORT_CHANGE_COLUMNS | REPORT_CHANGE_SIZE;
 constexpr int kBorderWidth = 1;
@@ -20,6 +22,7 @@ void ZoReportCtrlLayout::OnChange(std::uint32_t flags)
 {
     if (flags & kChangesNeedingLayout)
         m_needsLayout = true;
+    // What sits above the items (the header of the column level) scrolls sideways with them.
     if (flags & REPORT_CHANGE_SCROLL_X)
         m_needsToolbarPlacement = true;
     if (flags & REPORT_CHANGE_SCROLL)
@@ -52,6 +55,7 @@ bool ZoReportCtrlLayout::EnsureLayout(bool force)
 bool ZoReportCtrlLayout::RunLayoutPass()
 {
     const ZoReportItemProbe probe(*this);
+    // The markers are cleared first, so that a change made by a hook during the pass is kept for the next one.
     m_needsLayout = false;
     m_needsScrollbarUpdate = false;
     m_needsToolbarPlacement = false;
@@ -63,11 +67,17 @@ bool ZoReportCtrlLayout::RunLayoutPass()
 
     // Both bars are assumed at first, and dropped as the content turns out to fit.
     ZoReportScrollbarThickness bars = GetUsableScrollbarThickness();
+    // Dropping one bar gives room to the other direction, which may make the other bar needless as well, and the items
+    // are walked again after each drop, so a pass walks them three times at most. With a client of 300 x 200, bars 16
+    // pixels thick and content of 250 x 190: the first walk sees 284 x 184, the content is narrow enough and the
+    // horizontal bar goes; the second sees 284 x 200, the content is low enough and the vertical bar goes; the third
+    // sees 300 x 200 and drops nothing.
     ZoReportScrollbarRects barRects;
     do
     {
         barRects = DivideClientRect(bars);
         LayoutItems();
+        // The new content may be shorter than the old, so the target is clamped to the new ranges.
         ScrollTo(m_scrollTarget.x, m_scrollTarget.y, /*animate=*/true);
         if (probe.IsControlGone())
             return false;
@@ -124,12 +134,14 @@ ZoReportScrollbarRects ZoReportCtrlLayout::DivideClientRect(ZoReportScrollbarThi
     const ZoRect content = layout.remaining;
 
     m_itemArea = content;
+    // A bar never takes more than there is, so a tiny control keeps an item area of zero width, not a negative one.
     m_itemArea.right -= std::min(bars.verticalWidth, std::max(content.Width(), 0));
     m_itemArea.bottom -= std::min(bars.horizontalHeight, std::max(content.Height(), 0));
 
     const auto orNone = [](const ZoRect& rect) { return rect.IsEmpty() ? ZoRect() : rect; };
     return {.vertical = orNone({m_itemArea.right, content.top, content.right, m_itemArea.bottom}),
             .horizontal = orNone({content.left, m_itemArea.bottom, m_itemArea.right, content.bottom}),
+            // The square between the two bars, which the scroll bars of the window level cover with a corner piece.
             .corner = orNone({m_itemArea.right, m_itemArea.bottom, content.right, content.bottom})};
 }
 
@@ -137,6 +149,8 @@ bool ZoReportCtrlLayout::DropNeedlessScrollbar(ZoReportScrollbarThickness& bars,
 {
     if (bars.horizontalHeight > 0 && !NeedsHScrollbar(m_itemArea))
     {
+        // The horizontal bar goes first: the vertical question below is then asked of the taller area in the next
+        // round.
         m_itemArea.bottom += rects.horizontal.Height();
         UpdateScrollbars();
         bars.horizontalHeight = 0;
@@ -156,6 +170,9 @@ void ZoReportCtrlLayout::LayoutItems()
     m_largestColumn = 0;
     OnLayoutItems();
 
+    // Positions count the selectable items in tree order, collapsed branches included, so that a position names the
+    // same item whether or not its branch is open. Resetting also takes the row from every item; those left without one
+    // are in collapsed branches.
     int nextPosition = 0;
     for (ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
         item.ResetPlacement(item.HasFlag(REPORT_ITEM_NOT_SELECTABLE) ? ZoReportCtrlItem::kNone : nextPosition++);
@@ -185,6 +202,7 @@ void ZoReportCtrlLayout::LayoutItem(ZoReportCtrlItem& item, Pen& pen)
         pen.x -= indent;
     }
 
+    // Such an item frames its children: its rectangle is stretched down to where they end.
     if (item.CoversChildren())
     {
         ZoRect rect = item.GetRect();
@@ -199,6 +217,9 @@ void ZoReportCtrlLayout::PlaceRow(ZoReportCtrlItem& first, Pen& pen)
 {
     int itemCount = 1;
     int columnCount = 1;
+    // Siblings share a row up to the number per row, and tiles without limit. The columns stay as many as the number
+    // per row even in a shorter last row, so that its items line up with those above: with three per row, five siblings
+    // make a row of three and a row of two thirds. Five tiles make one row of five.
     if (!first.IsFullRow() && (m_itemsPerRow > 1 || first.IsTile()))
     {
         for (const ZoReportCtrlItem* next = first.GetNextSibling();
@@ -213,6 +234,7 @@ void ZoReportCtrlLayout::PlaceRow(ZoReportCtrlItem& first, Pen& pen)
     for (int column = 0; column < itemCount; ++column, item = item->GetNextSibling())
         PlaceItem(*item, pen, column, columnCount);
 
+    // The row is as high as its first item; the others were placed at the same height.
     pen.y += first.GetRect().Height();
     ++pen.row;
 }
@@ -224,11 +246,16 @@ void ZoReportCtrlLayout::PlaceItem(ZoReportCtrlItem& item, const Pen& pen, int c
     if (columnCount > 1)
     {
         const int gap = item.GetColumnGap();
+        // The gaps come out first, then the rest is divided. With 386 pixels from an indent of 14 to the right edge at
+        // 400, three columns and gaps of 8: each column is (386 - 16) / 3 = 123 wide, at 14, 145 and 276, and the last
+        // one takes what the division left over and ends at 400 exactly.
         const int columnWidth = (width - (columnCount - 1) * gap) / columnCount;
         left += (columnWidth + gap) * column;
         width = column == columnCount - 1 ? m_itemArea.Width() - left : columnWidth;
     }
 
+    // The column level asks for the width of all its columns, which may exceed the item area; the content then widens
+    // with it so that a horizontal scroll reaches the last column.
     const int minWidth = GetMinItemWidth().value_or(0);
     if (minWidth > 0)
     {
@@ -236,6 +263,7 @@ void ZoReportCtrlLayout::PlaceItem(ZoReportCtrlItem& item, const Pen& pen, int c
         RaiseContentWidth(minWidth);
     }
 
+    // In fill mode each selectable item is a page as large as the item area; headers and hidden items keep their rows.
     const bool fillsArea = m_fillMode && !item.HasFlag(REPORT_ITEM_NOT_SELECTABLE | REPORT_ITEM_HIDDEN);
     const ZoSize size = fillsArea ? m_itemArea.Size() : ZoSize(width, item.GetRowHeight());
     item.SetPlacement(pen.row, column, ZoRect({left, pen.y}, size));
@@ -246,6 +274,8 @@ void ZoReportCtrlLayout::PlaceItem(ZoReportCtrlItem& item, const Pen& pen, int c
 
 int ZoReportCtrlLayout::GetContentRight(const ZoReportCtrlItem& item) const
 {
+    // Without measuring, since a pass asks it of every item: an item answers what it knows, and a negative answer,
+    // none, counts as nothing.
     return item.GetRect().left + std::max(item.GetIdealWidth(/*measure=*/false), 0);
 }
 
@@ -271,6 +301,9 @@ int ZoReportCtrlLayout::GetWidthPercentile(int samples, double fraction)
 {
     EnsureLayout();
 
+    // Every stride-th item is measured, never more than `samples` of them: of 1000 items with 100 samples asked, every
+    // 11th, 91 in all. For a fraction of 0.9 the answer is then the 82nd smallest width (index 81), so that the widest
+    // tenth may be cut off rather than widen the column. nth_element finds it without sorting all of them.
     const int stride = GetItemCount() / std::max(samples, 1) + 1;
     std::vector<int> widths;
     int index = 0;
