@@ -12,6 +12,7 @@ namespace
 // Room after the last row, so that it is plain that the list ends there.
 constexpr int kOverscroll = 20;
 constexpr int kRevealMargin = 12;
+// The glide is a rubber band towards the target; within the snap distance, a tenth of a pixel, it lands.
 constexpr float kScrollSpeed = 12.0f;
 constexpr float kScrollSnapDistance = 0.1f;
 
@@ -21,6 +22,11 @@ constexpr int kStateScrollY = 1;
 constexpr int kStateFirstPath = 2;
 
 // The scroll positions along one axis that show a span, with its margin, at the view's start and at its end.
+// The two positions bound every scroll position that shows the whole span with its margins. With a view 200 high, a
+// margin of 12 and a row from 500 to 520: at 488 the row lies 12 below the top, at 332 it ends 12 above the bottom.
+// From 0, the nearest position is 332; from 600 it is 488; at 400 the row is in view and nothing moves. The centre,
+// 410, puts the row's middle (510) in the middle of the view. A span that is larger than the view has its end position
+// beyond its start one, and does not fit.
 class RevealSpan
 {
 public:
@@ -39,6 +45,8 @@ private:
     int m_atEnd;
 };
 
+// Sideways, a span that does not fit is not centred as it is downwards: that would show the middle of a wide item and
+// neither of its ends. It stays, or with NearestOrStart goes back to its start.
 int GetRevealingX(const ZoRect& rect, const RevealSpan& span, ReportReveal mode, int current)
 {
     switch (mode)
@@ -64,6 +72,8 @@ int GetRevealingY(const ZoRect& rect, const RevealSpan& span, ReportReveal mode,
     case ReportReveal::Nearest:
         if (span.Fits())
             return span.GetNearest(current);
+        // A tall item of which anything is in view stays put: moving it would only hide the part the user is looking
+        // at.
         return visible ? current : span.GetCenter();
     case ReportReveal::TopLeft:
         return rect.top;
@@ -96,6 +106,7 @@ ZoPoint ZoReportCtrlLayout::GetDisplayedScroll() const
         return m_scrollTarget;
 
     const ZoVector3 position = m_displayedScroll.GetPosition();
+    // The glide moves by fractions of a pixel; items are drawn at whole ones.
     return {std::lround(position.x), std::lround(position.y)};
 }
 
@@ -109,6 +120,7 @@ int ZoReportCtrlLayout::GetVertScrollRange()
 {
     EnsureLayout();
     const int excess = m_contentSize.Height() - m_itemArea.Height();
+    // Only content that does not fit gets the overscroll; a list that fits does not scroll at all.
     return excess > 0 ? excess + kOverscroll : 0;
 }
 
@@ -129,6 +141,8 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, bool animate)
         // A scroll that snaps back still counts, so that the scroll bar returns too.
         changes = GetScrollChanges(before, m_scrollTarget);
         if (m_fillMode)
+            // In fill mode a scroll always ends on one whole page: the one under the middle of the view, which is
+            // selected too.
             SnapToMiddleItem();
         if (probe.IsControlGone())
             return true;
@@ -147,6 +161,8 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, bool animate)
 
 void ZoReportCtrlLayout::SnapToMiddleItem()
 {
+    // While the target moves to the page's top, hit tests must see the pages where the target puts them, not where the
+    // glide happens to show them.
     m_snapping = true;
     if (ZoReportCtrlItem* item = HitTest(m_itemArea.Center()).item)
     {
@@ -174,6 +190,7 @@ void ZoReportCtrlLayout::FollowScrollTarget(bool animate)
         return;
     }
 
+    // A running glide is turned towards the new target rather than restarted, so its speed carries on.
     m_displayedScroll.MoveTo(target, kScrollSpeed, kScrollSnapDistance);
     if (!m_animating)
     {
@@ -186,6 +203,8 @@ void ZoReportCtrlLayout::FollowScrollTarget(bool animate)
 bool ZoReportCtrlLayout::StepScrollAnimation()
 {
     const ZoPoint before = GetDisplayedScroll();
+    // By the time since the last frame, so that a glide covers the same distance per second whether frames come at 60 a
+    // second or at 20.
     m_displayedScroll.Advance(static_cast<float>(m_frameClock.GetElapsedMs(/*reset=*/true)));
 
     const std::uint32_t changes = GetScrollChanges(before, GetDisplayedScroll());
@@ -221,6 +240,8 @@ bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReve
 
     const int x = GetRevealingX(contentRect, across, mode, m_scrollTarget.x);
     const int y = GetRevealingY(contentRect, down, mode, m_scrollTarget.y, visible);
+    // The margin may ask for a position before the content's start: the first row, at 0 with a margin of 12, asks for
+    // -12.
     return ScrollTo(std::max(x, 0), std::max(y, 0), animate);
 }
 
@@ -232,6 +253,8 @@ bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportReveal
         return false;
 
     OnChange(REPORT_CHANGE_BEGIN);
+    // An item inside a collapsed branch has no rectangle until the branch opens; opening may fill children on demand
+    // and so reach the owner.
     for (ZoReportCtrlItem* ancestor = item->GetParent(); ancestor; ancestor = ancestor->GetParent())
     {
         ExpandItem(ancestor, ReportExpand::Expand);
@@ -243,7 +266,11 @@ bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportReveal
     if (probe.IsItemGone() || item->GetRect().IsEmpty())
         return false;
 
+    // With full-width rows, the row counts as wide as the content, so that a reveal never scrolls sideways to a narrow
+    // item's right edge.
     const ZoRect rect = WidenToContent(item->GetRect());
+    // First the end of the subtree is brought in, then the item itself by the shortest way. The second step moves only
+    // as far back as the item needs, so the item is always shown, and as much of its subtree below it as fits.
     if (options.withChildren && item->HasChildren())
         RevealItem(GetSubtreeEnd(*item));
     return !probe.IsItemGone() && EnsureRectVisible(rect, options.mode, kRevealMargin, options.animate);
@@ -251,6 +278,7 @@ bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportReveal
 
 ZoStringArray ZoReportCtrlLayout::SaveViewState(bool expanded)
 {
+    // What the user sees now, not where a running glide is going.
     const ZoPoint scroll = GetDisplayedScroll();
     ZoStringArray state;
     state.Add(ZoString::FromInt64(scroll.x));
@@ -264,9 +292,13 @@ void ZoReportCtrlLayout::RestoreViewState(const ZoStringArray& state, const ZoRe
     const ZoReportItemProbe probe(*this);
     OnChange(REPORT_CHANGE_BEGIN);
     if (options.applyPaths)
+        // The state lists only the branches in one state, so every branch is first put in the other one. Paths of items
+        // that are gone are passed over.
         ExpandAll(!options.expanded);
     if (options.applyPaths && !probe.IsControlGone())
         ExpandPaths(state, kStateFirstPath, options.expanded);
+    // The scroll comes last, since its range depends on what is open. A refill restores in two calls, paths first, so
+    // that the owner can adjust between them.
     if (options.applyScroll && !probe.IsControlGone())
     {
         const int x = ZoTextToInt(state.GetAt(kStateScrollX));
