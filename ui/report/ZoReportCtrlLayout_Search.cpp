@@ -16,6 +16,11 @@ enum class Probe
 
 // The position search: finds the last child that is reached, or else the first child, by probing in ever finer steps.
 // `probe` is given a child and the last one reached so far.
+// Not a binary search, because some children tell nothing (a hidden one has no place, a number of them may share one
+// row) and a midpoint may land on one of those. Each round probes forward from the last child reached, a quarter of
+// the previous step at a time, until it overshoots. Among 1000 children with the sought one at 600, the first round
+// probes 250 and 500 (reached) and 750 (overshot); the next, in steps of 62, probes 562 (reached) and 624 (overshot);
+// then steps of 15, 3 and 1 end at 600 after fourteen probes in all, and a few more for each child that passes over.
 template <typename ProbeFunction>
 ZoReportCtrlItem* SearchChildren(ZoReportCtrlItem& parent, ProbeFunction probe)
 {
@@ -50,6 +55,7 @@ ZoReportCtrlItem* FindChildAtTop(ZoReportCtrlItem& parent, int top)
         });
 
     // A coarse step may have landed in the middle of a row.
+    // The row starts at its column 0.
     while (child->GetPrevSibling() && child->GetColumn() > 0)
         child = child->GetPrevSibling();
     return child;
@@ -60,6 +66,8 @@ ZoReportCtrlItem* FindChildAtPosition(ZoReportCtrlItem& parent, int position)
 {
     return SearchChildren(parent, [position](const ZoReportCtrlItem& at, const ZoReportCtrlItem&) {
         const ZoReportCtrlItem* numbered = &at;
+        // An item that may not be selected has no position; the next numbered item in tree order, perhaps one of its
+        // own children, stands in for it.
         while (numbered && numbered->HasFlag(REPORT_ITEM_NOT_SELECTABLE))
             numbered = numbered->GetNextInWalk(ReportWalk::WholeTree);
         return numbered && numbered->GetPosition() <= position ? Probe::Reached : Probe::Overshot;
@@ -125,6 +133,8 @@ ReportRectPlace ZoReportCtrlLayout::ClassifyRect(const ZoRect& contentRect)
 ZoReportCtrlItem* ZoReportCtrlLayout::NextVisibleItem(const ZoReportCtrlItem* item)
 {
     EnsureLayout();
+    // The walk leaps over what lies above the view and stops at the first item below it, so it costs what is in view
+    // and the depth, not the whole list, and a paint of a long list stays cheap.
     ZoReportCtrlItem* next = StepTowardsView(item ? *item : GetRoot());
     while (next)
     {
@@ -192,6 +202,7 @@ std::optional<ZoReportVisibleRange> ZoReportCtrlLayout::GetVisibleRange()
     }
 
     const ZoReportVisibleRows rows = GetVisibleRows();
+    // At least 1, since the draw item cache sizes itself by the spans and must never come out empty.
     range.columnSpan = std::max(lastColumn - firstColumn, 1);
     range.rowSpan = std::max(rows.lastRow - rows.firstRow, 1);
     return range;
@@ -210,6 +221,8 @@ ZoReportHit ZoReportCtrlLayout::HitTest(ZoPoint point, bool searchAll)
     };
 
     ZoReportCtrlItem* hit = nullptr;
+    // The first hit ends the search, except on an item that covers its children: those lie inside it and win, the
+    // deepest one first.
     for (ZoReportCtrlItem* item = step(nullptr); item && (!hit || hit->CoversChildren()); item = step(item))
     {
         if (item->HitTest(*this, point) && (!hit || item->GetDepth() > hit->GetDepth()))
@@ -232,6 +245,7 @@ ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
 
     for (ZoReportCtrlItem* item = &GetRoot(); item->HasChildren();)
     {
+        // One search per level: the child whose subtree holds the position, until it is the item itself.
         item = FindChildAtPosition(*item, position);
         if (item->GetPosition() == position)
             return item;
@@ -246,6 +260,8 @@ void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, bool add, 
     std::vector<ZoReportCtrlItem*> overlapped;
     for (ZoReportCtrlItem& item : GetItems(ReportWalk::Expanded))
     {
+        // Every displayed item is tested, not just those in view: the lasso's rectangle may reach beyond the view while
+        // it scrolls.
         if (WidenToContent(item.GetRect()).Intersects(area))
             overlapped.push_back(&item);
     }
