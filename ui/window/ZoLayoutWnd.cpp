@@ -8,7 +8,12 @@
 namespace
 {
 constexpr int kStandardGap = 8;
+// A measuring layout needs a height that no content reaches, yet one that its sums can still add to: the rectangle's
+// bottom is its top plus this height, which INT_MAX would overflow at once, and LayoutTop and LayoutBottom go on to add
+// heights and gaps to the edges. 65536 pixels is taller than any screen by far, and keeps all of that inside an int.
 constexpr int kEndlessHeight = 0x10000;
+// Only ever passed as a width to measure for, never added to: a control asked its height for it answers that of a
+// single line.
 constexpr int kEndlessWidth = std::numeric_limits<int>::max();
 
 int ResolveGap(int gap, const CLayoutHelper& layout)
@@ -23,6 +28,7 @@ int ZoLayoutWnd::GetControlIdealHeight(const ZoWndPtr& control, int width)
 {
     const ZoIdealSizeRequest request{.width = width, .kind = ZoIdealSizeRequest::Kind::HeightForWidth};
     const int height = control ? control->GetIdealSize(&request).Height() : kNoIdealSize;
+    // A control with no wish of its own gets a button's height, so that it still has a usable row.
     return height != kNoIdealSize ? height : GetButtonHeight();
 }
 
@@ -45,6 +51,8 @@ void ZoLayoutWnd::PlaceControl(const ZoWndPtr& control, const ZoRect& rect, bool
         if (probe.IsDeleted())
             return;
     }
+    // The labels' placement reaches other windows, which may have deleted the control meanwhile; the weak pointer then
+    // reads as null.
     if (m_placesControls && control)
         control->SetWindowPos(layout.remaining, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -55,10 +63,14 @@ ZoSize ZoLayoutWnd::CalcIdealSize(ZoSize content, bool addMargins, bool scaleCon
     if (scaleContent)
     {
         const IZoScaling& scaling = GetHostScaling();
+        // Content sizes scale as window content (IZoScaling's Content mode), which the host may scale apart from the
+        // rest; the frame's insets scale like every other design length.
         content = {scaling.Scale(content.cx, ZoScaleMode::Content), scaling.Scale(content.cy, ZoScaleMode::Content)};
         insets = {ZoScale(insets.left), ZoScale(insets.top), ZoScale(insets.right), ZoScale(insets.bottom)};
     }
 
+    // One standard gap on either side. A client area of 300 x 200 with insets of 1 and the gap of 8 needs a window of
+    // 300 + 2 + 16 = 318 by 218.
     const int margins = addMargins ? 2 * GetStandardGap() : 0;
     return {content.cx + insets.left + insets.right + margins, content.cy + insets.top + insets.bottom + margins};
 }
@@ -69,6 +81,7 @@ void ZoLayoutWnd::RecalcLayout()
         return;
 
     const ZoRect client = GetClientRect();
+    // A window that has no size yet would squeeze its children into nothing; its first size brings the first pass.
     if (m_layoutCount == 0 && client.IsEmpty())
         return;
 
@@ -82,6 +95,7 @@ void ZoLayoutWnd::RecalcLayout()
     if (!probe.IsAlive())
         return;
 
+    // Children have moved, and windowless ones repaint only with their parent.
     Invalidate(/*updateNow=*/false, nullptr, /*allChildren=*/true);
     ++m_layoutCount;
     m_needsLayout = false;
@@ -90,9 +104,12 @@ void ZoLayoutWnd::RecalcLayout()
 void ZoLayoutWnd::InitLayoutHelper(CLayoutHelper& layout, int contentWidth)
 {
     const ZoSize needed = CalcIdealSize({contentWidth, 0}, /*addMargins=*/true, /*scaleContent=*/false);
+    // The ideal width only grows: a window that measures several parts ends up as wide as the widest.
     m_idealSize.cx = std::max(m_idealSize.cx, needed.cx);
 
     const int gap = GetStandardGap();
+    // A content width of 300 with the gap of 8 gives the rectangle (8, 8) to (308, 65544): the controls are stacked
+    // down from the top, and the bottom of the last one tells the height that the content needs.
     layout.full = ZoRect(ZoPoint(gap, gap), ZoSize(contentWidth, kEndlessHeight));
     layout.remaining = layout.full;
     layout.margin = gap;
@@ -109,6 +126,8 @@ void ZoLayoutWnd::LayoutLeft(const ZoWndPtr& control, CLayoutHelper& layout, int
     rect.right = rect.left + GetWidthToPlace(control, layout);
     layout.remaining.left = rect.right + ResolveGap(gap, layout);
 
+    // The height that the control wants when it may be as wide as it likes, which is that of one line, and never more
+    // than the row has.
     if (verticalMode != VerticalMode::Stretch)
     {
         const int height = std::min(GetControlIdealHeight(control, kEndlessWidth), rect.Height());
@@ -130,6 +149,8 @@ void ZoLayoutWnd::LayoutRight(const ZoWndPtr& control, CLayoutHelper& layout, in
 void ZoLayoutWnd::LayoutTop(const ZoWndPtr& control, CLayoutHelper& layout, int gap)
 {
     ZoRect rect;
+    // A control that wants no height takes no room and no gap. It is still placed, into an empty rectangle, so that it
+    // goes out of sight rather than stay where an earlier pass put it.
     if (const int height = GetControlIdealHeight(control, layout.remaining.Width()); height > 0)
     {
         rect = layout.remaining;
@@ -155,6 +176,7 @@ int ZoLayoutWnd::GetWidthToPlace(const ZoWndPtr& control, const CLayoutHelper& l
 {
     const int ideal = GetControlIdealWidth(control);
     const int room = layout.remaining.Width();
+    // No wish takes all the room that is left; a wish never takes more.
     return ideal < 0 ? room : std::min(ideal, room);
 }
 
