@@ -25,6 +25,10 @@ int ZoSuggestionResultArray::Compare(ZoSuggestionResult* const& a, ZoSuggestionR
 
 ZoSuggestionResultArray::TopResults ZoSuggestionResultArray::GetTopResults() const
 {
+    // One pass with three places instead of a sort, since a category may find many thousand results and only three are
+    // wanted. The thresholds start at 0 and the tests are strict, so a score of 0 or less never enters, and of two
+    // equal scores the earlier result keeps the better place. With the scores 5, 9, 7, 9 the places go {0}, then
+    // {1, 0}, then {1, 2, 0}, and end as {1, 3, 2}: the second 9 is not above the first, but above 7.
     TopResults top{kNoPin, kNoPin, kNoPin};
     std::array<float, kTopCount> thresholds{};
     for (int index = 0; index < GetCount(); ++index)
@@ -43,12 +47,17 @@ ZoSuggestionResultArray::TopResults ZoSuggestionResultArray::GetTopResults() con
         }
     }
 
+    // The pins push in ahead of the scores, and what falls out is the lowest score. The second pin takes place 1 even
+    // without a first one, behind the best score.
     if (m_pinned1 != kNoPin)
         ShiftIn(top, 0, m_pinned1);
     if (m_pinned2 != kNoPin)
         ShiftIn(top, 1, m_pinned2);
 
     const auto isValid = [&](int index) { return index >= 0 && index < GetCount(); };
+    // Nearly equal scores are ordered by their texts, in plain code-unit order, so that results that score alike come
+    // in the same order whatever order the search found them in. The pins are not exempt: a pin whose score ties with
+    // its neighbour's may trade places with it. With three places, passes until nothing moves cost next to nothing.
     for (bool swapped = true; swapped;)
     {
         swapped = false;
