@@ -5,12 +5,16 @@
 bool ZoControlWnd::Create(const ZoWndPtr& parent)
 {
     const ZoWndDeleteProbe probe(this);
+    // Creating a live control again starts it afresh. Its uninitialising may reach other windows, which may delete it.
     Destroy();
     if (probe.IsDeleted())
         return false;
 
+    // While OnInitialize runs, the control already counts as a window, so that it can make and add its children; it
+    // counts as created only once they are all there.
     SetState(ZoWndState::Creating);
     SetParent(parent);
+    // The thread that creates a control owns it, as the thread of a native window does.
     m_threadId = ::GetCurrentThreadId();
     OnInitialize();
     if (probe.IsDeleted())
@@ -26,6 +30,8 @@ bool ZoControlWnd::Destroy()
         return true;
 
     const ZoWndDeleteProbe probe(this);
+    // While OnUninitialize runs, a model that watches its window (the edit control's) counts itself as gone already,
+    // and does not call out again.
     SetState(ZoWndState::Destroying);
     OnUninitialize();
     if (!probe.IsDeleted())
@@ -40,6 +46,7 @@ bool ZoControlWnd::IsWindow() const
 
 DWORD ZoControlWnd::GetProcessId() const
 {
+    // A windowless control cannot live in another process: it is an object in this one.
     return ::GetCurrentProcessId();
 }
 
@@ -56,6 +63,7 @@ void ZoControlWnd::OnMouseMove(const ZoPoint& point)
     if (!probe.IsAlive())
         return;
 
+    // Asked on every move, so that a control can say something else for each part of itself.
     const ZoString text = GetTooltipText(point);
     m_tooltip.Set(text, GetTooltipObject(point), TooltipObeysSetting(), TooltipIgnoresCover());
     if (probe.IsAlive())
@@ -64,12 +72,15 @@ void ZoControlWnd::OnMouseMove(const ZoPoint& point)
 
 void ZoControlWnd::OnMouseLeave()
 {
+    // The tooltip window goes, not only out of sight, so that a control keeps no popup while the mouse is elsewhere;
+    // the next hover makes a fresh one.
     DestroyTooltip();
 }
 
 bool ZoControlWnd::Enable(bool enable)
 {
     const bool wasEnabled = m_enabled.exchange(enable);
+    // A disabled control is drawn dimmed.
     if (wasEnabled != enable)
         Invalidate();
     return wasEnabled;
@@ -83,6 +94,8 @@ bool ZoControlWnd::IsEnabled(bool includeParents) const
 bool ZoControlWnd::Show(int showCommand)
 {
     const bool visible = showCommand == SW_SHOW || showCommand == SW_SHOWNOACTIVATE;
+    // Any other command is taken as done and changes nothing. The comparison reads the control's own flag, not its
+    // parents', which Show does not change.
     if ((!visible && showCommand != SW_HIDE) || visible == ZoCoreWnd::IsVisible())
         return true;
 
@@ -110,6 +123,7 @@ void ZoControlWnd::ShowNativeDescendants(bool visible)
 bool ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr&)
 {
     const ZoWndDeleteProbe probe(this);
+    // A control lays out its own children only when its rectangle changes, or when something asked for a pass.
     if (rect != m_rect || NeedsLayout())
     {
         m_rect = rect;
@@ -124,12 +138,15 @@ bool ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr&)
         Hide();
 
     if (!probe.IsDeleted())
+        // Counted even when nothing moved: the parent's layout tells by the count which children it placed, and hides
+        // the others when it is asked to.
         CountMove();
     return true;
 }
 
 bool ZoControlWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
 {
+    // Only bits: no native window has to learn of them.
     m_style = (m_style & ~remove) | add;
     return true;
 }
@@ -152,6 +169,7 @@ void ZoControlWnd::Invalidate(bool updateNow, const ZoRect* rect, bool)
         return;
 
     ZoRect invalid = rect ? GetClientRect().Intersection(*rect) : GetClientRect();
+    // A control may need more repainted than it was told, such as all its rows while they glide.
     AdjustInvalidRect(invalid);
     if (invalid.IsEmpty())
         return;
@@ -172,6 +190,8 @@ void ZoControlWnd::Update()
 void ZoControlWnd::SetParent(const ZoWndPtr& parent)
 {
     if (const ZoWndPtr oldParent = GetParent())
+        // A windowless control's timers run on its parent's, so a new parent takes them over; they would otherwise fire
+        // at a window that no longer holds the control.
         oldParent->MoveControlTimers(*this, parent);
     ZoCallbackWnd::SetParent(parent);
 }
@@ -179,6 +199,7 @@ void ZoControlWnd::SetParent(const ZoWndPtr& parent)
 bool ZoControlWnd::HasCapture() const
 {
     const ZoWndPtr parent = GetParent();
+    // The native host holds the mouse; the parent remembers which child it is for, and routes the mouse there.
     return parent && parent->GetCaptureControl() == this;
 }
 
@@ -208,6 +229,7 @@ bool ZoControlWnd::KillTimer(UINT_PTR id)
 
 bool ZoControlWnd::IsTabStop() const
 {
+    // A control that is disabled, hidden or of no size cannot take the focus, so TAB passes over it.
     return m_tabStop && IsWindow() && IsEnabled() && HasVisibleArea();
 }
 
@@ -217,6 +239,8 @@ bool ZoControlWnd::RedrawAnimated(UINT milliseconds, const ZoRect* rect)
     if (!parent)
         return false;
 
+    // Fades belong to the native host, which keeps the picture of the area before the change; an empty rectangle stands
+    // for the whole control.
     const ZoRect inParent = ClientToParent(rect && !rect->IsEmpty() ? *rect : GetClientRect());
     return parent->RedrawAnimated(milliseconds, &inParent);
 }
