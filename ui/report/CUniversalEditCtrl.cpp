@@ -158,7 +158,6 @@ void CUniversalEditCtrl::SetValue(const ZoString& text, const ZoStringArray* cho
 void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringArray* choices)
 {
     const ZoString text = values.Join(kSeparator);
-    // Remembered once, however often the owner sets the value again while the editor runs.
     if (!m_firstValue)
         m_firstValue = text;
 
@@ -257,8 +256,7 @@ void CUniversalEditCtrl::SetFocus()
 
 void CUniversalEditCtrl::OnSetFocus(const ZoWndPtr&)
 {
-    // The check box never holds the focus (it cannot tell when it loses it), so this window keeps it and stands in for
-    // it.
+    // The check box takes no focus (see CreateCheck): this window holds it in the check box's place.
     if (const ZoWndPtr child = GetChild(); child && m_kind != Kind::Check)
         child->SetFocus();
 }
@@ -302,7 +300,6 @@ bool CUniversalEditCtrl::IsMoveKey(UINT key) const
     case VK_HOME:
     case VK_END:
         return m_kind != Kind::MultiLineText && ZoIsKeyDown(VK_CONTROL);
-    // Up and Down step through the choices of a combo box while they are its own (see below).
     case VK_UP:
     case VK_DOWN:
         return LeavesArrowKeysToOwner();

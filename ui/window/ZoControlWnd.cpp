@@ -46,7 +46,6 @@ bool ZoControlWnd::IsWindow() const
 
 DWORD ZoControlWnd::GetProcessId() const
 {
-    // A windowless control cannot live in another process: it is an object in this one.
     return ::GetCurrentProcessId();
 }
 
@@ -123,7 +122,6 @@ void ZoControlWnd::ShowNativeDescendants(bool visible)
 bool ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr&)
 {
     const ZoWndDeleteProbe probe(this);
-    // A control lays out its own children only when its rectangle changes, or when something asked for a pass.
     if (rect != m_rect || NeedsLayout())
     {
         m_rect = rect;
