@@ -53,8 +53,9 @@ ZoReportCtrlItem* GetDisplayedRow(ZoReportCtrlItem& item)
 
 // Both ends, wherever they are, and the displayed items between them, in tree order.
 // Hidden items between the ends stay as they are, since the user could not see them; the ends are taken even when
-// hidden, because the user chose them. The collapsed row that holds a hidden first end is not taken: the walk begins
-// after it.
+// hidden, because the user chose them. The walk begins after the row that shows the first end and stops at the one
+// that shows the last, so a collapsed row that holds a hidden first end is left out, and one that holds a hidden last
+// end is taken.
 std::vector<ZoReportCtrlItem*> GetRange(ZoReportCtrlItem* first, ZoReportCtrlItem* last)
 {
     if (PrecedesInTree(*last, *first))
