@@ -219,7 +219,7 @@ void ZoReportCtrlLayout::PlaceRow(ZoReportCtrlItem& first, Pen& pen)
     int columnCount = 1;
     // Siblings share a row up to the number per row, and tiles without limit. The columns stay as many as the number
     // per row even in a shorter last row, so that its items line up with those above: with three per row, five siblings
-    // make a row of three and a row of two thirds. Five tiles make one row of five.
+    // make a row of three and a row of two, each a third of the width. Five tiles make one row of five.
     if (!first.IsFullRow() && (m_itemsPerRow > 1 || first.IsTile()))
     {
         for (const ZoReportCtrlItem* next = first.GetNextSibling();
