@@ -9,6 +9,8 @@
 
 ZoCoreWnd::~ZoCoreWnd()
 {
+    // The derived parts are gone by now, so a probe may compare the pointer with its own but must not call through it.
+    // Weak pointers, held by the host's libraries too, are probes of this kind.
     m_probes.NotifyAll([this](IZoWndDeleteProbe& probe) { probe.OnWndDeleted(this); });
     ReleaseOwnedObject();
 }
@@ -37,6 +39,7 @@ void ZoCoreWnd::OnTimer(UINT_PTR id)
 
 bool ZoCoreWnd::IsCreated(bool includeParents) const
 {
+    // A foreign native window never passes through this framework's creation, so only its handle can tell.
     if (IsSubclassed())
         return IsWindow();
     if (m_state != ZoWndState::Created)
@@ -45,6 +48,7 @@ bool ZoCoreWnd::IsCreated(bool includeParents) const
         return true;
 
     // A native parent may be a wrapper, which never passes through creation.
+    // Up to the top-level window and no further: the parent of a top-level window is only its owner.
     for (ZoWndPtr window = GetParent(); window; window = window->GetParent())
     {
         if (!window->IsNative() && !window->IsCreated())
@@ -72,6 +76,8 @@ bool ZoCoreWnd::IsOwnProcess() const
 
 bool ZoCoreWnd::IsOwnApp() const
 {
+    // OnInitialize records the application that made the window; a window of another application in the same process
+    // answers false.
     return m_appId == GetAppInstance();
 }
 
@@ -94,6 +100,7 @@ bool ZoCoreWnd::IsKindOfInChain(const char* name, bool includeParents) const
     const auto isOtherKind = [name](const ZoWnd& parent) {
         return !parent.IsKindOfInChain(name, /*includeParents=*/false);
     };
+    // AllParents answers whether every parent is of another kind, so its negation is true when one of them is of this.
     return IsKindOf(name) || (includeParents && !AllParents(isOtherKind));
 }
 
@@ -107,6 +114,7 @@ bool ZoCoreWnd::IsVisible(bool includeParents, bool requireArea) const
         return true;
 
     const ZoWndPtr topLevel = GetTopLevel();
+    // A minimised top-level window keeps its children's visible flags, but nothing of them is on the screen.
     return !(topLevel && topLevel->IsIconic()) && !GetClientRect().IsEmpty();
 }
 
@@ -126,6 +134,7 @@ bool ZoCoreWnd::HasVisibleArea() const
 
 void ZoCoreWnd::SetVisible(bool visible)
 {
+    // Showing a window must not pull the activation away from the one that the user is working in.
     Show(visible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
@@ -149,6 +158,9 @@ void ZoCoreWnd::GetOffsetInHost(POINT& point) const
     ZoPoint offset;
     if (const ZoWndPtr host = GetNativeHost(/*includeSelf=*/false))
     {
+        // Each windowless level lies at its rectangle in its parent's client area, so the parents' offsets add up to
+        // where this window's parent lies in the native host. For a button at (10, 5) in a panel at (20, 30) of a
+        // dialog the offset is (20, 30), and the button's rectangle in the dialog starts at (30, 35).
         for (ZoWndPtr window = GetParent(); window.IsAlive() && !window.IsSame(host); window = window->GetParent())
             offset += window->GetRectInParent().TopLeft();
     }
@@ -231,6 +243,8 @@ ZoWndPtr* ZoCoreWnd::GetTopLevel(ZoWndPtr* result) const
 void ZoCoreWnd::SetFocus()
 {
     if (IZoFocusTracker* tracker = GetHostFocusTracker())
+        // The system knows only native windows; the host's focus tracker remembers which windowless control inside the
+        // focused one has the keyboard, and raises OnSetFocus and OnKillFocus for them.
         tracker->SetFocus(this);
 }
 
@@ -247,6 +261,8 @@ bool ZoCoreWnd::IsForegroundProcess() const
 
 void ZoCoreWnd::AddDeleteProbe(IZoWndDeleteProbe* probe) const
 {
+    // One lock for all windows, not one per window: a probe on another thread may be taken off while this window is
+    // being destroyed, and a lock of the window's own would go with it.
     m_probes.Add(probe, ZoWndGlobals::Get().probeLock);
 }
 
@@ -257,6 +273,7 @@ void ZoCoreWnd::RemoveDeleteProbe(IZoWndDeleteProbe* probe) const
 
 void ZoCoreWnd::SetOwnedObject(void* object, ZoOwnedObjectRelease release)
 {
+    // A window keeps one object at a time; the one it held goes first.
     ReleaseOwnedObject();
     m_ownedObject = object;
     m_releaseOwnedObject = release;
@@ -264,6 +281,8 @@ void ZoCoreWnd::SetOwnedObject(void* object, ZoOwnedObjectRelease release)
 
 void ZoCoreWnd::ReleaseOwnedObject()
 {
+    // Both are taken out before the release runs, so that a release that comes back here, or sets a new object, finds
+    // nothing to release a second time.
     void* const object = std::exchange(m_ownedObject, nullptr);
     if (const ZoOwnedObjectRelease release = std::exchange(m_releaseOwnedObject, nullptr); release && object)
         release(object);
@@ -281,5 +300,6 @@ bool ZoCoreWnd::HitTestFromParent(const ZoPoint& parentPoint, ZoHitMode mode) co
 
 ZoWndPtr ZoCoreWnd::GetWeakPtr() const
 {
+    // Watching a window does not change it, so a const window hands out a weak pointer to itself.
     return const_cast<ZoCoreWnd*>(this);
 }
