@@ -55,9 +55,16 @@ private:
         int partitionsLeft = 0;
     };
 
+    // Below this, partitioning costs more than it saves, and the gapped insertion sort finishes a range in a few
+    // passes.
     static constexpr std::size_t kLongestInsertionSort = 16;
+    // Room for two threads' chains of deferred parts: the part that a thread goes on with is at most half of its range,
+    // so one thread defers no more parts in a row than the logarithm of the count, 62 for any count that memory can
+    // hold. A full stack is no fault all the same: Push refuses, and the part is sorted at once instead.
     static constexpr std::size_t kStackSize = 124;
     static constexpr std::size_t kSmallestSharedRange = 4096;
+    // An idle worker polls instead of waiting for a signal: a wait lasts only until the other thread defers its next
+    // part or finishes, and a poll keeps Push free of any wake-up call.
     static constexpr DWORD kIdlePollMs = 5;
     // Partitions that halve their ranges sort any count in a chain of log2(count) of them. A chain twice as long
     // means that the pivots are failing, as on an input made to defeat them, and quicksort is heading for a square
@@ -136,6 +143,10 @@ private:
     {
         T* const first = range.data();
         T* const end = first + range.size();
+        // The middle element, after the three Order calls the median of the first, the middle and the last, so that a
+        // list that is sorted already, or sorted backwards, splits in halves and never comes near the heap sort's
+        // bound. For 7, 2, 9, 4, 1 the three calls leave 1, 2, 7, 4, 9: the pivot is 7, and the two ends are already
+        // on their sides.
         T* pivot = first + range.size() / 2;
         T* low = first;
         T* high = end - 1;
@@ -154,6 +165,8 @@ private:
                 break;
 
             std::ranges::iter_swap(low, high);
+            // The pivot element itself may be swapped; the pointer follows it, since the comparisons must go on against
+            // the same value.
             if (pivot == high)
                 pivot = low;
         }
@@ -187,6 +200,8 @@ private:
     // Each gap is 5/11 of the one before, but the last must be 1.
     static std::size_t GetNextGap(std::size_t gap)
     {
+        // For a range of 16 the gaps are 8, 3 and 1; for 12 they are 6, 2 and 1, since 2 * 5 / 11 would give 0 and end
+        // the sort without its final pass at a gap of 1, the one that leaves the range in order.
         using Shrink = std::ratio<5, 11>;
         return gap == 2 ? 1 : gap * Shrink::num / Shrink::den;
     }
