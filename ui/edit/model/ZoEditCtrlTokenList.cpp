@@ -12,6 +12,8 @@ bool AreAlike(const wchar_t* a, const wchar_t* b)
 {
     std::uint64_t left = 0;
     std::uint64_t right = 0;
+    // Through memcpy, since the characters need not lie on an eight-byte boundary and reading them as an integer in
+    // place would be undefined; the compiler makes each copy a single load.
     std::memcpy(&left, a, sizeof(left));
     std::memcpy(&right, b, sizeof(right));
     return left == right;
@@ -43,6 +45,8 @@ int CountAlikeAtEnd(std::wstring_view a, std::wstring_view b, std::size_t limit)
 
 ZoString ZoEditCtrlTokenList::GetText(int index) const
 {
+    // Readers take any index, since a position may still name a token that a deletion has just removed; writers take
+    // only valid ones, where a wrong index is a fault of the caller.
     return IsValidIndex(index) ? m_tokens[index]->GetText() : ZoString();
 }
 
@@ -57,8 +61,12 @@ void ZoEditCtrlTokenList::SetText(int index, const ZoString& text)
     m_tokens[index]->SetText(text);
     ++m_revision;
 
+    // Read back from the token: SetText may refuse a text, and a token of another kind may hold it otherwise.
     const ZoString after = m_tokens[index]->GetText();
     const int keptStart = CountAlikeAtStart(before.View(), after.View());
+    // The end may count only what the start left over: "abcXdef" becoming "abcYZdef" keeps 3 at the start, and the end
+    // counts at most min(7, 8) - 3 = 4 and finds "def". Without the limit, "aa" becoming "aaa" would keep 2 at the
+    // start and 2 at the end, more than the old text had.
     const auto rest = static_cast<std::size_t>(std::min(before.GetLength(), after.GetLength()) - keptStart);
     NoteTextChange(index, before.GetLength(), keptStart, CountAlikeAtEnd(before.View(), after.View(), rest));
 }
@@ -104,8 +112,10 @@ void ZoEditCtrlTokenList::NoteTextChange(int index, int lengthBefore, int keptSt
 
 void ZoEditCtrlTokenList::InsertAt(int index, std::unique_ptr<ZoEditCtrlToken> token)
 {
+    // The caret's token may be one past the last, where a new token is appended.
     m_tokens.insert(m_tokens.begin() + std::clamp(index, 0, GetCount()), std::move(token));
     ++m_revision;
+    // Tokens that come or go move every one after them, so the notes no longer try to narrow the change down.
     m_changeScope = ChangeScope::Any;
 }
 
@@ -127,5 +137,7 @@ void ZoEditCtrlTokenList::CloneFrom(const ZoEditCtrlTokenList& other)
 {
     RemoveAll();
     for (const auto& token : other.m_tokens)
+        // Deep copies: an undo state must never share a token with the live text, which goes on changing. RemoveAll has
+        // raised the revision once for the whole exchange.
         m_tokens.push_back(token->Clone());
 }
