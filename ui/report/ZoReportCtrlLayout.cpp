@@ -202,7 +202,6 @@ void ZoReportCtrlLayout::LayoutItem(ZoReportCtrlItem& item, Pen& pen)
         pen.x -= indent;
     }
 
-    // Such an item frames its children: its rectangle is stretched down to where they end.
     if (item.CoversChildren())
     {
         ZoRect rect = item.GetRect();
@@ -234,7 +233,6 @@ void ZoReportCtrlLayout::PlaceRow(ZoReportCtrlItem& first, Pen& pen)
     for (int column = 0; column < itemCount; ++column, item = item->GetNextSibling())
         PlaceItem(*item, pen, column, columnCount);
 
-    // The row is as high as its first item; the others were placed at the same height.
     pen.y += first.GetRect().Height();
     ++pen.row;
 }

@@ -55,7 +55,6 @@ ZoReportCtrlItem* FindChildAtTop(ZoReportCtrlItem& parent, int top)
         });
 
     // A coarse step may have landed in the middle of a row.
-    // The row starts at its column 0.
     while (child->GetPrevSibling() && child->GetColumn() > 0)
         child = child->GetPrevSibling();
     return child;

@@ -176,7 +176,6 @@ int ZoLayoutWnd::GetWidthToPlace(const ZoWndPtr& control, const CLayoutHelper& l
 {
     const int ideal = GetControlIdealWidth(control);
     const int room = layout.remaining.Width();
-    // No wish takes all the room that is left; a wish never takes more.
     return ideal < 0 ? room : std::min(ideal, room);
 }
 
