@@ -70,3 +70,13 @@ zo_add_tests(report tests/ui/report LIBRARIES zo_window_test_support zo_report)
 zo_add_tests(plugin tests/plugin LIBRARIES zo_window_test_support zo_plugin zo_host)
 add_dependencies(core_tests ProbeLibrary)
 add_dependencies(plugin_tests gallerion_host)
+
+include(cmake/MsvcAbi.cmake)
+# Host services built in the host's ABI, which the product's tests call. Their weak window pointers are the
+# framework's, with the part that a library without a framework of its own supplies, as the host's tools library has
+# them.
+zo_add_msvc_module(SampleHostServices LIBRARY ENTRY SampleHostServicesEntry
+    SOURCES tests/abi/services/SampleHostServices.cpp ui/window/ZoWndPtr.cpp standin/tools/window/WndPtrWrappers.cpp
+        tests/abi/runtime/FreestandingRuntime.cpp
+    IMPORTS kernel32 ntdll oleaut32)
+add_dependencies(window_tests SampleHostServices)

@@ -38,9 +38,10 @@ install_packages() {
 }
 
 install_toolchain() {
-    # rapidjson-dev serves only the benchmarks, as a peer of the JSON reader.
+    # rapidjson-dev serves only the benchmarks, as a peer of the JSON reader; clang, its linker and its tools build the
+    # tests' modules in the host's ABI.
     install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev nlohmann-json3-dev \
-        rapidjson-dev wine wine64 xvfb xauth fonts-dejavu-core
+        rapidjson-dev wine wine64 xvfb xauth fonts-dejavu-core clang-14 lld-14 llvm-14
 }
 
 # build PRESET [TARGET...]
