@@ -72,11 +72,17 @@ add_dependencies(core_tests ProbeLibrary)
 add_dependencies(plugin_tests gallerion_host)
 
 include(cmake/MsvcAbi.cmake)
-# Host services built in the host's ABI, which the product's tests call. Their weak window pointers are the
-# framework's, with the part that a library without a framework of its own supplies, as the host's tools library has
-# them.
+# Both sides of the boundary in the host's ABI: host services that the product calls, and a host that loads the DLL.
+# The services' weak window pointers are the framework's, with the part that a library without a framework of its own
+# supplies, as the host's tools library has them.
+set(runtime_sources tests/abi/runtime/FreestandingRuntime.cpp)
 zo_add_msvc_module(SampleHostServices LIBRARY ENTRY SampleHostServicesEntry
     SOURCES tests/abi/services/SampleHostServices.cpp ui/window/ZoWndPtr.cpp standin/tools/window/WndPtrWrappers.cpp
-        tests/abi/runtime/FreestandingRuntime.cpp
+        ${runtime_sources}
     IMPORTS kernel32 ntdll oleaut32)
 add_dependencies(window_tests SampleHostServices)
+zo_add_msvc_module(SampleHost EXECUTABLE ENTRY SampleHostMain
+    SOURCES tests/abi/host/SampleHost.cpp tests/abi/host/SampleList.cpp tests/abi/runtime/ConsoleLine.cpp
+        ${runtime_sources}
+    IMPORTS kernel32 ntdll oleaut32 shell32)
+add_dependencies(plugin_tests SampleHost)

@@ -94,7 +94,7 @@ protected:
     ~IZoFocusTracker() = default;
 };
 
-// What the product has made the library destroy, object by object.
+// How many objects the library has made, and how many of them are destroyed.
 struct Ledger
 {
     int made = 0;
