@@ -18,9 +18,6 @@ set(ZO_MSVC_FLAGS
     # Without a run-time there are no exceptions, no type information and no guarded statics.
     -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
     -DUNICODE -D_UNICODE -Wall -Wextra -Werror
-    # A weak window pointer that a slot constructed in the caller's storage is destroyed there as exactly its own
-    # class, which clang cannot tell: the class has virtual functions and no virtual destructor.
-    -Wno-delete-non-abstract-non-virtual-dtor
     -I "${PROJECT_SOURCE_DIR}" -isystem "${ZO_GCC_INCLUDE}/c++" -isystem "${ZO_GCC_INCLUDE}/c++/x86_64-w64-mingw32"
     -isystem "${ZO_MINGW_INCLUDE}")
 if(ZO_CHECKED)

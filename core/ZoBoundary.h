@@ -99,7 +99,8 @@ T ZoCallReturning(Slot&& slot)
         alignas(T) std::byte storage[sizeof(T)];
         T* const result = std::forward<Slot>(slot)(std::launder(reinterpret_cast<T*>(storage)));
         T value = std::move(*result);
-        std::destroy_at(result);
+        // Named, so that no compiler looks for a virtual destructor: the result is exactly a T.
+        result->T::~T();
         return value;
     }
 }
