@@ -18,7 +18,7 @@ class IZoWaitMessage;
 // Loads one URL or file at a time, on the caller's thread, through the host's reader library. Describe the request,
 // call Load, then read the reply's information; every load resets the request. Only cancelling is safe from other
 // threads.
-class CFileLoader : public IZoWaitMessageCallback, public ICancelHelperCallback
+class CFileLoader final : public IZoWaitMessageCallback, public ICancelHelperCallback
 {
 public:
     CFileLoader();
@@ -55,6 +55,7 @@ public:
 
     bool SetCancel(bool cancel) override;
     void OnWaitMessageCancel() override;
+    ZO_DELETING_DESTRUCTOR(CFileLoader)
 
 private:
     int FindInfo(ZoTextView text) const;

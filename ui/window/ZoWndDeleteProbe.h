@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "ui/window/IZoWndDeleteProbe.h"
 #include "ui/window/ZoWnd.h"
 
@@ -36,6 +37,7 @@ public:
 
 private:
     void OnWndDeleted(ZoWnd*) override { m_deleted = true; }
+    ZO_DELETING_DESTRUCTOR(ZoWndDeleteProbe)
 
     const ZoWnd* m_window;
     mutable bool m_deleted = false; // changes behind the back of a const probe

@@ -1,5 +1,6 @@
 #include "ui/window/ZoWndPtr.h"
 
+#include "core/ZoBoundary.h"
 #include "ui/window/ZoWnd.h"
 
 #include <utility>
@@ -84,6 +85,14 @@ bool ZoWndPtr::IsSame(const ZoWndPtr& other) const
 void ZoWndPtr::OnWndDeleted(ZoWnd*)
 {
     m_target = nullptr;
+}
+
+void* ZoWndPtr::DeletingDestructor(unsigned int flags) noexcept
+{
+    this->~ZoWndPtr();
+    if (flags & kZoDeleteFrees)
+        ::operator delete(this);
+    return this;
 }
 
 // The old target goes last, because the new one may have been reached through it.

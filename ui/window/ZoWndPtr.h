@@ -58,6 +58,8 @@ private:
     };
 
     void OnWndDeleted(ZoWnd* window) override;
+    // A ZoTypedWndPtr adds nothing to destroy, so this serves it too.
+    void* DeletingDestructor(unsigned int flags) noexcept override;
     void Replace(ZoWnd* target, Kind kind);
 
     // How a module takes over another pointer's wrapper: the framework window that has since attached to its handle

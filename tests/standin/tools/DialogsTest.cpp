@@ -97,6 +97,7 @@ TEST(Dialogs, ANoticeShowsAfterItsDelayWhileItsThreadIsBusyAndCanBeCancelled)
     struct Callback final : IZoWaitMessageCallback
     {
         void OnWaitMessageCancel() override { cancelled = true; }
+        ZO_DELETING_DESTRUCTOR(Callback)
         std::atomic<bool> cancelled = false;
     } callback;
 

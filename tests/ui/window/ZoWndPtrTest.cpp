@@ -1,5 +1,6 @@
 #include "ui/window/ZoWndPtr.h"
 
+#include "core/ZoBoundary.h"
 #include "tests/ui/window/SpyWnd.h"
 #include "ui/window/ZoBasicWnd.h"
 #include "ui/window/ZoDeleteProbe.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <thread>
 
 namespace
@@ -70,6 +72,36 @@ TEST(ZoWndPtr, ForgetsTheWindowItWasMovedAwayFrom)
 
     pointer.SetHandle(nullptr);
     EXPECT_TRUE(pointer.IsEmpty());
+}
+
+// The host's weak pointers share the probe table, whose deleting destructor must unregister the pointer like its
+// destructor does.
+TEST(ZoWndPtr, LetsGoOfItsWindowWhenDeletedThroughItsProbeTable)
+{
+    class Watched final : public RootControl
+    {
+    public:
+        void AddDeleteProbe(IZoWndDeleteProbe* probe) const override
+        {
+            registered = probe;
+            RootControl::AddDeleteProbe(probe);
+        }
+        void RemoveDeleteProbe(IZoWndDeleteProbe* probe) const override
+        {
+            if (probe == registered)
+                registered = nullptr;
+            RootControl::RemoveDeleteProbe(probe);
+        }
+
+        mutable IZoWndDeleteProbe* registered = nullptr;
+    } window;
+
+    const auto address = reinterpret_cast<std::uintptr_t>(new ZoWndPtr(&window));
+    IZoWndDeleteProbe* const probe = window.registered;
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(probe->DeletingDestructor(kZoDeleteFrees)), address)
+        << "answers its address";
+    EXPECT_EQ(window.registered, nullptr) << "still in the window's probe list";
 }
 
 TEST(ZoWndPtr, ComparesByItsOwnKind)
