@@ -89,7 +89,7 @@ void ZoWndPtr::OnWndDeleted(ZoWnd*)
 
 void* ZoWndPtr::DeletingDestructor(unsigned int flags) noexcept
 {
-    this->~ZoWndPtr();
+    this->ZoWndPtr::~ZoWndPtr();
     if (flags & kZoDeleteFrees)
         ::operator delete(this);
     return this;
