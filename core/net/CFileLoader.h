@@ -8,6 +8,7 @@
 #include "core/host/api/IZoWaitMessageCallback.h"
 #include "core/net/CCancelHelper.h"
 #include "core/net/FileLoaderTypes.h"
+#include "core/net/ZoGzipDecoder.h"
 #include "core/system/ZoCriticalSection.h"
 
 #include <atomic>
@@ -69,7 +70,8 @@ private:
     bool CreateReader(const ZoFilename& source);
     bool OpenReader(bool isURL);
     bool IsNotModified(const FileLoaderTarget& target) const;
-    bool DecodeContent(const FileLoaderTarget& target, std::int64_t bytesRead) const;
+    bool DecodeContent(const ZoFilename& source, const FileLoaderTarget& target, std::int64_t bytesRead,
+                       const ZoGzipDecoder::Limits& limits) const;
 
     CCancelHelper m_ownCancelHelper;
     CCancelHelper* m_cancelHelper = &m_ownCancelHelper;

@@ -1,6 +1,7 @@
 #include "core/net/CFileLoader.h"
 
 #include "core/files/ZoFileInfo.h"
+#include "core/host/HostServices.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoDateParser.h"
 #include "core/host/api/IZoGenericReader.h"
@@ -8,12 +9,15 @@
 #include "core/host/api/ZoBstr.h"
 #include "core/net/FileLoaderTransfer.h"
 #include "core/net/ZoGzipDecoder.h"
+#include "core/system/ZoTimer.h"
 
 #include <utility>
 
 namespace
 {
 constexpr const wchar_t* kStatusNotModified = L"304";
+constexpr const wchar_t* kLogSource = L"CFileLoader::Download";
+constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
 
 // 0 when the headers give none, or the host cannot read it.
 double GetLastModified(const ZoString& headers)
@@ -32,16 +36,33 @@ bool IsGzipEncoded(IZoGenericReader& reader)
     return encoding.Find(L"gzip") >= 0;
 }
 
-bool DecodeInPlace(ZoBuffer& buffer)
+void LogTooLarge(const ZoFilename& source)
+{
+    ZoLog(kLogSource, L"%s: the content is larger than %d MB, so it is not kept", source.GetText(),
+          kMaxContentInMemory / kBytesPerMegabyte);
+}
+
+bool DecodeInPlace(const ZoFilename& source, ZoBuffer& buffer, const ZoGzipDecoder::Limits& limits)
 {
     const ZoBuffer compressed = std::move(buffer);
-    return std::in_range<int>(compressed.GetSize()) &&
-           ZoGzipDecoder().DecodeBuffer(buffer, compressed.GetData(), static_cast<int>(compressed.GetSize()));
+    if (!std::in_range<int>(compressed.GetSize()))
+        return false;
+
+    const ZoGzipDecoder::Result result =
+        ZoGzipDecoder().DecodeBuffer(buffer, compressed.GetData(), static_cast<int>(compressed.GetSize()), limits);
+    if (result == ZoGzipDecoder::Result::TooLarge)
+        LogTooLarge(source);
+    else if (result == ZoGzipDecoder::Result::OutOfTime)
+        ZoLog(kLogSource, L"%s: the time limit passed while the content was being decoded", source.GetText());
+    else if (result == ZoGzipDecoder::Result::OutOfMemory)
+        ZoLog(kLogSource, L"%s: there is no memory for the decoded content", source.GetText());
+    return result == ZoGzipDecoder::Result::Decoded;
 }
 } // namespace
 
 bool CFileLoader::Download(const ZoFilename& source, const FileLoaderTarget& target, IZoWaitMessage* waitMessage)
 {
+    const ZoTimer clock;
     const bool opensStream = target.streamFlag && std::exchange(*target.streamFlag, false);
     const bool isURL = source.IsURL();
     if ((isURL && !m_options.allowInternet) || !CreateReader(source) || !OpenReader(isURL))
@@ -64,7 +85,16 @@ bool CFileLoader::Download(const ZoFilename& source, const FileLoaderTarget& tar
     const bool complete = transfer.Run();
     if (target.stream)
         target.stream->Close();
-    return complete && DecodeContent(target, transfer.GetBytesRead());
+    if (transfer.IsTooLarge())
+        LogTooLarge(source);
+    if (!complete)
+        return false;
+
+    // The time limit covers the whole exchange with a server, and decoding is part of it.
+    ZoGzipDecoder::Limits limits{.maxBytes = kMaxContentInMemory, .maxMs = std::nullopt};
+    if (isURL && m_options.timeLimitMs > 0)
+        limits.maxMs = m_options.timeLimitMs - clock.GetElapsedMs();
+    return DecodeContent(source, target, transfer.GetBytesRead(), limits);
 }
 
 bool CFileLoader::CreateReader(const ZoFilename& source)
@@ -106,7 +136,8 @@ bool CFileLoader::IsNotModified(const FileLoaderTarget& target) const
     return m_reader->GetSize() == (haveLocalFile ? localFile.GetSize() : -1);
 }
 
-bool CFileLoader::DecodeContent(const FileLoaderTarget& target, std::int64_t bytesRead) const
+bool CFileLoader::DecodeContent(const ZoFilename& source, const FileLoaderTarget& target, std::int64_t bytesRead,
+                                const ZoGzipDecoder::Limits& limits) const
 {
     if (!IsGzipEncoded(*m_reader))
         return true;
@@ -115,7 +146,7 @@ bool CFileLoader::DecodeContent(const FileLoaderTarget& target, std::int64_t byt
         return false;
 
     if (target.buffer)
-        return DecodeInPlace(*target.buffer);
+        return DecodeInPlace(source, *target.buffer, limits);
     ZoString sameFile;
     return bytesRead == 0 || ZoGzipDecoder().DecodeFile(target.localTarget.GetPath(), sameFile);
 }

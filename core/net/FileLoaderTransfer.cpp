@@ -51,6 +51,11 @@ bool FileLoaderTransfer::Run()
         if (moved < 0)
             return false;
         m_bytesRead += moved;
+        if (m_target.buffer && m_bytesRead > kMaxContentInMemory)
+        {
+            m_tooLarge = true;
+            return false;
+        }
 
         if (m_waitMessage)
             m_waitMessage->SetText(GetProgressText().c_str());
@@ -89,6 +94,16 @@ bool FileLoaderTransfer::Prepare()
         m_limit = m_options.maxBytes;
     }
 
+    // Content of unknown size is read up to one byte past the bound, which tells whether there is more.
+    m_mostToRead = m_limit;
+    if (m_target.buffer && m_limit > kMaxContentInMemory)
+    {
+        m_tooLarge = m_sizeKnown;
+        if (m_tooLarge)
+            return false;
+        m_mostToRead = kMaxContentInMemory + 1;
+    }
+
     if (!m_target.buffer || !m_sizeKnown || m_limit == 0)
         return true;
     return m_target.buffer->Grow(m_limit, /*zeroFill=*/false, ZoBuffer::kDefaultStep, /*setSize=*/false) != nullptr;
@@ -97,7 +112,7 @@ bool FileLoaderTransfer::Prepare()
 int FileLoaderTransfer::GetNextChunkSize() const
 {
     const std::int64_t chunkSize = m_isURL || !m_sizeKnown ? kNetworkChunkSize : kFileChunkSize;
-    std::int64_t size = std::min(chunkSize, m_limit - m_bytesRead);
+    std::int64_t size = std::min(chunkSize, m_mostToRead - m_bytesRead);
     if (m_bytesRead < m_options.firstChunkSize)
         size = std::min(size, m_options.firstChunkSize - m_bytesRead);
     return static_cast<int>(size);
@@ -115,8 +130,10 @@ int FileLoaderTransfer::MoveChunk(int size)
 int FileLoaderTransfer::ReadIntoBuffer(ZoBuffer& buffer, int size)
 {
     // Growing by half keeps the copying linear, and the old and the new block together below three times the content.
+    // The block never grows past what may be read.
     const std::int64_t used = buffer.GetSize();
-    std::uint8_t* chunk = buffer.Grow(size, /*zeroFill=*/false, /*step=*/std::max(used / 2, kNetworkChunkSize));
+    const std::int64_t step = std::min(std::max(used / 2, kNetworkChunkSize), m_mostToRead - used);
+    std::uint8_t* chunk = buffer.Grow(size, /*zeroFill=*/false, step);
     if (!chunk)
         return -1;
 

@@ -23,6 +23,8 @@ public:
     // Whether all that was asked for has arrived.
     [[nodiscard]] bool Run();
     std::int64_t GetBytesRead() const { return m_bytesRead; }
+    // Whether it failed because the content would not fit in memory.
+    bool IsTooLarge() const { return m_tooLarge; }
 
 private:
     static constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
@@ -47,7 +49,10 @@ private:
     IZoWaitMessage* const m_waitMessage;
 
     bool m_sizeKnown = false;
+    bool m_tooLarge = false;
     std::int64_t m_limit = kNoLimit;
+    // The limit, or less when the content is to be kept in memory.
+    std::int64_t m_mostToRead = kNoLimit;
     std::int64_t m_bytesRead = 0;
     ZoBuffer m_streamChunk;
     bool m_firstChunkChecked = false;

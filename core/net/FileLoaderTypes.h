@@ -7,6 +7,10 @@
 
 class ZoBuffer;
 
+// The most content that a load keeps in memory, before and after decoding: far above any real reply (a list of 5,000
+// devices is some 2 MB), so that a larger one can only be a fault or an attack, and a load that meets it fails.
+inline constexpr std::int64_t kMaxContentInMemory = std::int64_t{64} << 20;
+
 // What a caller hands to CFileLoader: its options, where the content goes, and the callbacks that watch a load. The
 // caller owns everything pointed to.
 

@@ -2,6 +2,7 @@
 
 #include "standin/server/LoopbackServer.h"
 
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -31,6 +32,12 @@ public:
     // Any bytes, after which the server keeps the connection open and says nothing.
     static Response SendAndStall(std::string bytes = {});
 
+    // Hostile replies, each of which ends by itself. A 200 reply, gzip-encoded, that inflates to `inflatedSize` zero
+    // bytes, about a thousand times what it sends.
+    static Response GzipBomb(std::int64_t inflatedSize);
+    // A 200 reply of chunks that goes on until the client hangs up or `mostBytes` have gone.
+    static Response EndlessChunks(std::int64_t mostBytes);
+
     // The address of a loopback port that refuses connections, with no slash at the end.
     static std::wstring GetRefusedUrl();
 
@@ -57,3 +64,5 @@ private:
 
 // The bytes in the gzip format.
 std::string Gzip(const std::string& bytes);
+// A valid gzip member that inflates to `inflatedSize` zero bytes, a whole number of mebibytes.
+std::string MakeGzipBomb(std::int64_t inflatedSize);

@@ -209,6 +209,30 @@ TEST_F(CFileLoaderTest, AnEarlyFailureClearsTheLastReply)
     EXPECT_EQ(m_server.GetRequests().size(), 1u);
 }
 
+TEST_F(CFileLoaderTest, KeepsNoMoreThanItsBoundInMemory)
+{
+    const std::int64_t bound = kMaxContentInMemory;
+    const std::string exactly(bound, 'x');
+    EXPECT_TRUE(Load(Server::ChunkedReply({exactly})) == exactly);
+    EXPECT_TRUE(Load(Server::GzipBomb(bound)) == std::string(bound, '\0'));
+    EXPECT_TRUE(TestHost::GetLog().empty());
+
+    const Server::Response cases[] = {
+        Server::SendAndStall("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bound + 1) + "\r\n\r\n"),
+        Server::ChunkedReply({exactly, "x"}),
+        Server::EndlessChunks(4 * bound),
+        Server::GzipBomb(bound + (1 << 20)),
+    };
+    for (const Server::Response& response : cases)
+    {
+        EXPECT_FALSE(Load(response)) << "case " << &response - cases;
+        const std::vector<TestHost::LogLine> log = TestHost::GetLog();
+        ASSERT_EQ(log.size(), static_cast<std::size_t>(&response - cases + 1));
+        EXPECT_EQ(log.back().source, L"CFileLoader::Download");
+        EXPECT_THAT(log.back().text, testing::HasSubstr(L"larger than 64 MB"));
+    }
+}
+
 TEST_F(CFileLoaderTest, TheTimeLimitCoversTheWholeExchange)
 {
     const auto trickle = [](const HttpRequest&, HttpConnection& connection) {
