@@ -82,7 +82,11 @@ bool AmbrelAPI::Connect()
 {
     const ZoAutoLock lock(m_connectLock);
     if (IsBackingOff())
+    {
+        ZoLog(L"AmbrelAPI::Connect", L"%s is not asked again within %d s of its failure", m_server,
+              static_cast<int>(kBackOffMs / 1000));
         return false;
+    }
 
     const auto busy = ShowBusy(ZoTranslate(L"Contacting Ambrel Server: ") + m_server);
     CParseJSON reply;

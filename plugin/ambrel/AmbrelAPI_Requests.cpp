@@ -3,6 +3,7 @@
 #include "plugin/ambrel/AmbrelAPI.h"
 
 #include "core/containers/ZoBuffer.h"
+#include "core/host/HostServices.h"
 #include "core/host/ZoTranslate.h"
 #include "core/host/api/IZoGenericReader.h"
 #include "core/net/CFileLoader.h"
@@ -46,6 +47,12 @@ void ParseReply(const ZoBuffer& bytes, CParseJSON& reply)
         reply.ParseObject(text, position, reply.GetRoot());
 }
 
+// The host's log is where a failure can be looked into: the plug-in shows none, and its entries cannot say.
+void LogFailure(const ZoString& method, const ZoString& url, const ZoString& reason)
+{
+    ZoLog(L"AmbrelAPI::Request", L"%s %s failed: %s", method, url, reason);
+}
+
 ZoString DescribeFailure(const CParseJSON& reply, int status)
 {
     const CParseJSON::CNode* const result = reply.FindNode(L"result");
@@ -64,21 +71,28 @@ bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString&
     loader.SetCancelHelper(&m_cancel);
     if (body)
         loader.SetPostJSON(*body);
-    loader.SetInfo(ZoReaderInfo::kRequestType, ChooseMethod(method, body != nullptr));
+    const ZoString sentMethod = ChooseMethod(method, body != nullptr);
+    loader.SetInfo(ZoReaderInfo::kRequestType, sentMethod);
     loader.GetOptions().timeLimitMs = timeLimitMs;
 
+    const ZoString url = MakeUrl(m_server, path);
     ZoBuffer bytes;
-    if (!loader.Load(ZoFilename(MakeUrl(m_server, path)), bytes))
+    if (!loader.Load(ZoFilename(url), bytes))
     {
         SetLastError(ZoTranslate(L"Unknown error."));
+        LogFailure(sentMethod, url, ZoString::Format(L"no complete reply within its limit of %d ms", timeLimitMs));
         return false;
     }
 
     ParseReply(bytes, reply);
     const int status = ZoTextToInt(loader.GetStatusCode());
-    if (status != kStatusOk)
-        SetLastError(DescribeFailure(reply, status));
-    return status == kStatusOk;
+    if (status == kStatusOk)
+        return true;
+
+    const ZoString reason = DescribeFailure(reply, status);
+    SetLastError(reason);
+    LogFailure(sentMethod, url, ZoString::Format(L"status %d, %s", status, reason));
+    return false;
 }
 
 ZoString AmbrelAPI::GetLastError() const

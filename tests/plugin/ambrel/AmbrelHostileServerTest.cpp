@@ -1,0 +1,92 @@
+// What a server that means harm can do to the client: within the time limit of each request, and within a small
+// multiple of the content that the loader keeps in memory, every request fails and says so in the log.
+
+#include "core/net/FileLoaderTypes.h"
+#include "core/system/ZoTimer.h"
+#include "plugin/ambrel/AmbrelAPI.h"
+#include "tests/support/TestHost.h"
+#include "tests/support/TestHttpServer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <functional>
+
+#include <psapi.h>
+
+namespace
+{
+constexpr std::int64_t kMegabyte = 1 << 20;
+constexpr int kProbeLimitMs = 500;
+constexpr int kRequestLimitMs = 10'000;
+// Beyond its time limit, a request may take this long to give up.
+constexpr double kSlackMs = 2'000;
+constexpr std::int64_t kMostExtraMemory = 4 * kMaxContentInMemory;
+
+std::int64_t GetPeakWorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<std::int64_t>(counters.PeakWorkingSetSize);
+}
+
+struct Road
+{
+    const char* name;
+    int limitMs;
+    // Queues what comes before the hostile reply, and makes the request that gets it.
+    std::function<bool(TestHttpServer&, AmbrelAPI&)> request;
+};
+
+const Road kRoads[] = {
+    {"the API root", kProbeLimitMs, [](TestHttpServer&, AmbrelAPI& client) { return client.Connect(); }},
+    {"the device list", kProbeLimitMs + kRequestLimitMs,
+     [](TestHttpServer& server, AmbrelAPI& client) {
+         server.Enqueue(TestHttpServer::Reply(200, "{}"));
+         return client.Connect();
+     }},
+    {"a scene's PATCH", kRequestLimitMs,
+     [](TestHttpServer&, AmbrelAPI& client) { return client.SetScene(L"Movie night", false); }},
+};
+
+// Sends the reply on every road and checks what it cost.
+void Withstand(const char* what, const TestHttpServer::Response& hostile)
+{
+    const std::int64_t baseline = GetPeakWorkingSet();
+    for (const Road& road : kRoads)
+    {
+        TestHttpServer server(hostile);
+        AmbrelAPI client(server.GetUrl().c_str());
+        const std::size_t logged = TestHost::GetLog().size();
+
+        const ZoTimer timer;
+        EXPECT_FALSE(road.request(server, client)) << what << " for " << road.name;
+        const double elapsedMs = timer.GetElapsedMs();
+        const std::int64_t extraMemory = GetPeakWorkingSet() - baseline;
+        std::printf("%s for %s: %.0f ms, peak working set %lld MB above the start\n", what, road.name, elapsedMs,
+                    static_cast<long long>(extraMemory / kMegabyte));
+
+        EXPECT_LT(elapsedMs, road.limitMs + kSlackMs) << what << " for " << road.name;
+        EXPECT_LT(extraMemory, kMostExtraMemory) << what << " for " << road.name;
+        const std::vector<TestHost::LogLine> log = TestHost::GetLog();
+        EXPECT_GT(log.size(), logged) << what << " for " << road.name;
+        EXPECT_THAT(log.back().source, testing::StartsWith(L"AmbrelAPI::Request")) << what << " for " << road.name;
+    }
+}
+} // namespace
+
+TEST(AmbrelHostileServer, AGzipBombFailsTheRequest)
+{
+    Withstand("2 GB of zeros in 2 MB of gzip", TestHttpServer::GzipBomb(std::int64_t{2048} * kMegabyte));
+}
+
+TEST(AmbrelHostileServer, AChunkedReplyWithoutEndFailsTheRequest)
+{
+    Withstand("a chunked reply without end", TestHttpServer::EndlessChunks(std::int64_t{1024} * kMegabyte));
+}
+
+TEST(AmbrelHostileServer, AStalledReplyFailsAtTheTimeLimit)
+{
+    Withstand("a reply that stalls", TestHttpServer::SendAndStall("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{"));
+}
