@@ -4,6 +4,7 @@
 
 #include "core/text/ZoNumberText.h"
 #include "plugin/CLightingConfigureDlg.h"
+#include "plugin/ContainExceptions.h"
 #include "plugin/LightingSettings.h"
 #include "plugin/ambrel/AmbrelAPI.h"
 #include "plugin/api/GallerionProperty.h"
@@ -46,62 +47,68 @@ CGallerionLightsPlugin::~CGallerionLightsPlugin() = default;
 
 void CGallerionLightsPlugin::Update()
 {
-    m_hideAll = GetHideAllOnAndOff();
-    if (!std::exchange(m_dirty, false))
-        return;
+    ContainExceptions(L"CGallerionLightsPlugin::Update", [&] {
+        m_hideAll = GetHideAllOnAndOff();
+        if (!std::exchange(m_dirty, false))
+            return;
 
-    if (m_drawRect.IsEmpty())
-    {
-        m_list.reset();
-        return;
-    }
+        if (m_drawRect.IsEmpty())
+        {
+            m_list.reset();
+            return;
+        }
 
-    GetAmbrelAPI(); // A new client brings the scene names.
-    RebuildEntries();
-    RebuildList();
+        GetAmbrelAPI(); // A new client brings the scene names.
+        RebuildEntries();
+        RebuildList();
+    });
 }
 
 BSTR CGallerionLightsPlugin::GetProperty(const wchar_t* name, const wchar_t* value)
 {
-    const ZoString property = name;
-    for (const FixedProperty& fixed : kFixedProperties)
-    {
-        if (property.EqualsNoCase(fixed.name))
-            return ::SysAllocString(fixed.answer);
-    }
-    if (property.EqualsNoCase(GallerionProperty::kButtonConfiguration))
-    {
-        ConfigureButtons(value);
-        return ::SysAllocString(L"1");
-    }
-    if (property.EqualsNoCase(GallerionProperty::kMainList))
-        return ::SysAllocString(ZoString::FromPointer(m_list.get()).c_str());
-    return nullptr;
+    return ContainExceptions(L"CGallerionLightsPlugin::GetProperty", BSTR{}, [&]() -> BSTR {
+        const ZoString property = name;
+        for (const FixedProperty& fixed : kFixedProperties)
+        {
+            if (property.EqualsNoCase(fixed.name))
+                return ::SysAllocString(fixed.answer);
+        }
+        if (property.EqualsNoCase(GallerionProperty::kButtonConfiguration))
+        {
+            ConfigureButtons(value);
+            return ::SysAllocString(L"1");
+        }
+        if (property.EqualsNoCase(GallerionProperty::kMainList))
+            return ::SysAllocString(ZoString::FromPointer(m_list.get()).c_str());
+        return nullptr;
+    });
 }
 
 bool CGallerionLightsPlugin::SetProperty(const wchar_t* name, const wchar_t* value)
 {
-    const ZoString property = name;
-    if (property.EqualsNoCase(GallerionProperty::kVisibleMode))
-    {
-        Change(m_visibleMode, ZoTextToInt(value));
-        return true;
-    }
-    if (property.EqualsNoCase(GallerionProperty::kDrawRectangle))
-    {
-        ZoRect rect;
-        rect.FromString(value, L",");
-        Change(m_drawRect, rect);
-        return true;
-    }
-    if (property.EqualsNoCase(GallerionProperty::kConfigure))
-    {
-        Configure();
-        return true;
-    }
-    if (property.EqualsNoCase(GallerionProperty::kPluginCommand))
-        return RunPluginCommand(value);
-    return property.EqualsNoCase(GallerionProperty::kLocation);
+    return ContainExceptions(L"CGallerionLightsPlugin::SetProperty", false, [&]() -> bool {
+        const ZoString property = name;
+        if (property.EqualsNoCase(GallerionProperty::kVisibleMode))
+        {
+            Change(m_visibleMode, ZoTextToInt(value));
+            return true;
+        }
+        if (property.EqualsNoCase(GallerionProperty::kDrawRectangle))
+        {
+            ZoRect rect;
+            rect.FromString(value, L",");
+            Change(m_drawRect, rect);
+            return true;
+        }
+        if (property.EqualsNoCase(GallerionProperty::kConfigure))
+        {
+            Configure();
+            return true;
+        }
+        if (property.EqualsNoCase(GallerionProperty::kPluginCommand))
+            return RunPluginCommand(value);
+        return property.EqualsNoCase(GallerionProperty::kLocation);
+    });
 }
 
 // The scene names are copied only here, so a failed first connection means no scenes until the client is made again.

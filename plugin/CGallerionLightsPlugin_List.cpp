@@ -2,6 +2,7 @@
 
 #include "plugin/CGallerionLightsPlugin.h"
 
+#include "plugin/ContainExceptions.h"
 #include "plugin/ambrel/AmbrelAPI.h"
 #include "plugin/api/IGallerionScreenObject.h"
 
@@ -26,32 +27,34 @@ bool IsItemCommand(GallerionCommand command)
 
 bool CGallerionLightsPlugin::OnListCommand(void* target, GallerionCommand command, GallerionCommandData extra)
 {
-    IGallerionScreenObject* const item = m_list ? m_list->GetCommandItem(target, command, extra) : nullptr;
-    if (!item)
-        return false;
-
-    switch (command)
-    {
-    case GallerionCommand::Activate:
-        Activate(item->GetIndex());
-        return true;
-
-    case GallerionCommand::Enter:
-    case GallerionCommand::Leave:
-    {
-        const bool active = command == GallerionCommand::Enter;
-        if (item->IsActive() == active)
+    return ContainExceptions(L"CGallerionLightsPlugin::OnListCommand", false, [&]() -> bool {
+        IGallerionScreenObject* const item = m_list ? m_list->GetCommandItem(target, command, extra) : nullptr;
+        if (!item)
             return false;
-        item->SetActive(active);
-        return true;
-    }
 
-    default:
-        if (!item->IsActive() || !IsItemCommand(command))
-            return false;
-        item->HandleCommand(command, extra);
-        return true;
-    }
+        switch (command)
+        {
+        case GallerionCommand::Activate:
+            Activate(item->GetIndex());
+            return true;
+
+        case GallerionCommand::Enter:
+        case GallerionCommand::Leave:
+        {
+            const bool active = command == GallerionCommand::Enter;
+            if (item->IsActive() == active)
+                return false;
+            item->SetActive(active);
+            return true;
+        }
+
+        default:
+            if (!item->IsActive() || !IsItemCommand(command))
+                return false;
+            item->HandleCommand(command, extra);
+            return true;
+        }
+    });
 }
 
 void CGallerionLightsPlugin::Activate(int index)
@@ -87,35 +90,41 @@ void CGallerionLightsPlugin::ToggleScene(AmbrelAPI& client, int index)
 
 void CGallerionLightsPlugin::FillList()
 {
-    if (!m_list)
-        return;
+    ContainExceptions(L"CGallerionLightsPlugin::FillList", [&] {
+        if (!m_list)
+            return;
 
-    IGallerionScreenObjectList& list = *m_list;
-    list.RemoveAllItems();
-    for (int index = 0; index < m_entries.GetCount(); ++index)
-    {
-        if (IGallerionScreenObject* const item = list.CreateItem(L"Text Reader"))
+        IGallerionScreenObjectList& list = *m_list;
+        list.RemoveAllItems();
+        for (int index = 0; index < m_entries.GetCount(); ++index)
         {
-            item->SetController(this);
-            list.AddItem(item);
+            if (IGallerionScreenObject* const item = list.CreateItem(L"Text Reader"))
+            {
+                item->SetController(this);
+                list.AddItem(item);
+            }
         }
-    }
-    list.Layout(nullptr);
+        list.Layout(nullptr);
+    });
 }
 
 void CGallerionLightsPlugin::UpdateListItem(int index)
 {
-    if (m_list)
-        m_list->UpdateItem(index);
+    ContainExceptions(L"CGallerionLightsPlugin::UpdateListItem", [&] {
+        if (m_list)
+            m_list->UpdateItem(index);
+    });
 }
 
 void CGallerionLightsPlugin::RefreshListItem(int index)
 {
-    if (!m_list || m_list->GetCurrentIndex() != index)
-        return;
+    ContainExceptions(L"CGallerionLightsPlugin::RefreshListItem", [&] {
+        if (!m_list || m_list->GetCurrentIndex() != index)
+            return;
 
-    m_list->UpdateItem(index);
-    m_list->Layout(nullptr);
+        m_list->UpdateItem(index);
+        m_list->Layout(nullptr);
+    });
 }
 
 BSTR CGallerionLightsPlugin::GetItemExtraText(int /*index*/, bool* flag)
@@ -132,15 +141,19 @@ int CGallerionLightsPlugin::GetItemExtraValue(int /*index*/, int* value)
 
 BSTR CGallerionLightsPlugin::GetItemName(int index, bool* flag)
 {
-    *flag = true;
-    const CLight* const entry = m_entries.GetAt(index);
-    return entry ? ::SysAllocString(entry->name.c_str()) : nullptr;
+    return ContainExceptions(L"CGallerionLightsPlugin::GetItemName", BSTR{}, [&]() -> BSTR {
+        *flag = true;
+        const CLight* const entry = m_entries.GetAt(index);
+        return entry ? ::SysAllocString(entry->name.c_str()) : nullptr;
+    });
 }
 
 BSTR CGallerionLightsPlugin::GetItemDescription(int index)
 {
-    const CLight* const entry = m_entries.GetAt(index);
-    return ::SysAllocString(entry ? entry->description.c_str() : L"");
+    return ContainExceptions(L"CGallerionLightsPlugin::GetItemDescription", BSTR{}, [&]() -> BSTR {
+        const CLight* const entry = m_entries.GetAt(index);
+        return ::SysAllocString(entry ? entry->description.c_str() : L"");
+    });
 }
 
 int CGallerionLightsPlugin::GetItemMode()

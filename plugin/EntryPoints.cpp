@@ -2,6 +2,7 @@
 
 #include "plugin/CGallerionLightsPlugin.h"
 #include "plugin/CLightsApp.h"
+#include "plugin/ContainExceptions.h"
 #include "plugin/LightingSettings.h"
 
 namespace
@@ -11,23 +12,25 @@ CLightsApp theApp;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
 {
-    return g_pApp && g_pApp->DllMain(instance, reason, reserved);
+    return ContainExceptions(L"DllMain", FALSE, [&] { return g_pApp && g_pApp->DllMain(instance, reason, reserved); });
 }
 
 extern "C" __declspec(dllexport) IGallerionPlugin* GetGallerionPlugin(int index, IGallerionHost* host)
 {
-    return index == 0 ? new CGallerionLightsPlugin(host) : nullptr;
+    return ContainExceptions(
+        L"GetGallerionPlugin", static_cast<IGallerionPlugin*>(nullptr),
+        [&]() -> IGallerionPlugin* { return index == 0 ? new CGallerionLightsPlugin(host) : nullptr; });
 }
 
 // Both registration exports answer S_OK whatever the store did.
 extern "C" __declspec(dllexport) HRESULT WINAPI DllRegisterServer()
 {
-    WritePluginRegistration();
+    ContainExceptions(L"DllRegisterServer", WritePluginRegistration);
     return S_OK;
 }
 
 extern "C" __declspec(dllexport) HRESULT WINAPI DllUnregisterServer()
 {
-    DeletePluginKeys();
+    ContainExceptions(L"DllUnregisterServer", DeletePluginKeys);
     return S_OK;
 }

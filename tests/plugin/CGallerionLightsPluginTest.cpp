@@ -233,6 +233,23 @@ TEST_F(LightsPluginTest, RefreshesOnlyTheCurrentItem)
     m_plugin.UpdateListItem(2);
 }
 
+// The host can catch no exception of ours. The list's calls stand in for any step of the plug-in's work where memory
+// runs out.
+TEST_F(LightsPluginTest, AnExceptionEndsTheHostsCallAsAFailureAndIsLogged)
+{
+    ON_CALL(m_list, Layout).WillByDefault(testing::Throw(std::bad_alloc()));
+    EXPECT_NO_THROW(Show());
+    EXPECT_TRUE(TestHost::HasLogged(L"CGallerionLightsPlugin::Update", L"out of memory"));
+
+    ON_CALL(m_list, SendCommand).WillByDefault(testing::Throw(std::runtime_error("no room")));
+    EXPECT_FALSE(Send(5));
+    EXPECT_TRUE(TestHost::HasLogged(L"CGallerionLightsPlugin::OnListCommand", L"no room"));
+
+    ON_CALL(m_list, GetCurrentIndex).WillByDefault(testing::Throw(42));
+    EXPECT_NO_THROW(m_plugin.RefreshListItem(0));
+    EXPECT_TRUE(TestHost::HasLogged(L"CGallerionLightsPlugin::RefreshListItem", L"unknown exception"));
+}
+
 TEST_F(LightsPluginTest, ANewPluginRemovesAnOlderHostsRegistration)
 {
     constexpr const wchar_t* kObsoleteKey = L"SOFTWARE\\Quorvane\\Lumora 23\\Plugins\\Gallerion\\Lights";
