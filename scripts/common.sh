@@ -104,6 +104,24 @@ release_default_port() {
     exec 7>&-
 }
 
+# Whether this script runs in a network namespace that run_in_own_network made for it.
+in_own_network() {
+    [[ ${GAL_LIGHTS_NETWORK:-} == own ]]
+}
+
+# Whether run_in_own_network can work here: it needs root, unshare and ip. Elsewhere a check that needs the default
+# server's port takes turns for it through hold_default_port.
+can_have_own_network() {
+    ((EUID == 0)) && command -v unshare >/dev/null && command -v ip >/dev/null && unshare --net true 2>/dev/null
+}
+
+# run_in_own_network COMMAND [ARGUMENT...]: runs the command in a network namespace of its own, whose only device is its
+# own loopback. No program outside can hold the default server's port there, nor see it held, so the command runs beside
+# any other.
+run_in_own_network() {
+    unshare --net -- env GAL_LIGHTS_NETWORK=own bash -c 'ip link set lo up && exec "$@"' - "$@"
+}
+
 # Runs a command that may leave processes behind, without our output and our locks.
 detached() {
     "$@" </dev/null >/dev/null 2>&1 7>&- 8>&- 9>&-
@@ -121,6 +139,16 @@ start_test_session() {
     start_wine "$name"
     # The display has no window manager, for which Wine would wait two seconds whenever a dialog closes.
     detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+}
+
+# Ends this script's display and Wine before it ends itself, and gives up the turn on the prefix.
+leave_test_session() {
+    end_session
+    exec 8>&- 9>&-
+    wine_started=
+    display_pid=
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 }
 
 end_session() {

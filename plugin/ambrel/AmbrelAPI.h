@@ -59,9 +59,16 @@ public:
     // Level 0 is off and any other on. Tries every device; true when connected and all of them switched.
     bool SetAllLights(int level);
 
+    // Whether a failed request goes to the host's log. A request that another may stand in for keeps quiet.
+    enum class FailureLog
+    {
+        Write,
+        Skip,
+    };
+
     // One exchange with the server, at a path below its REST root. Only the status 200 is success.
-    bool Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body,
-                 int timeLimitMs);
+    bool Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body, int timeLimitMs,
+                 FailureLog failureLog = FailureLog::Write);
     // Why the last request or load failed.
     ZoString GetLastError() const;
 
@@ -73,7 +80,7 @@ private:
     void LoadScenes();
     void ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath);
     ServerCheck ReportNotResponding() const;
-    bool Patch(const ZoString& path, const ZoString* body);
+    bool Patch(const ZoString& path, const ZoString* body, FailureLog failureLog);
     void SetLastError(const ZoString& error);
 
     // Take the connect lock before the data lock.

@@ -62,7 +62,7 @@ ZoString DescribeFailure(const CParseJSON& reply, int status)
 } // namespace
 
 bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body,
-                        int timeLimitMs)
+                        int timeLimitMs, FailureLog failureLog)
 {
     SetLastError({});
     reply.Reset();
@@ -80,7 +80,8 @@ bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString&
     if (!loader.Load(ZoFilename(url), bytes))
     {
         SetLastError(ZoTranslate(L"Unknown error."));
-        LogFailure(sentMethod, url, ZoString::Format(L"no complete reply within its limit of %d ms", timeLimitMs));
+        if (failureLog == FailureLog::Write)
+            LogFailure(sentMethod, url, ZoString::Format(L"no complete reply (time limit %d ms)", timeLimitMs));
         return false;
     }
 
@@ -91,7 +92,8 @@ bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString&
 
     const ZoString reason = DescribeFailure(reply, status);
     SetLastError(reason);
-    LogFailure(sentMethod, url, ZoString::Format(L"status %d, %s", status, reason));
+    if (failureLog == FailureLog::Write)
+        LogFailure(sentMethod, url, ZoString::Format(L"status %d, %s", status, reason));
     return false;
 }
 
@@ -107,10 +109,10 @@ void AmbrelAPI::SetLastError(const ZoString& error)
     m_lastError = error;
 }
 
-bool AmbrelAPI::Patch(const ZoString& path, const ZoString* body)
+bool AmbrelAPI::Patch(const ZoString& path, const ZoString* body, FailureLog failureLog)
 {
     CParseJSON unread;
-    return Request(path, unread, L"PATCH", body, kRequestLimitMs);
+    return Request(path, unread, L"PATCH", body, kRequestLimitMs, failureLog);
 }
 
 bool AmbrelAPI::SetScene(const ZoString& sceneName, bool off)
@@ -120,7 +122,7 @@ bool AmbrelAPI::SetScene(const ZoString& sceneName, bool off)
 
     ZoString segment = sceneName;
     segment.URLEncode();
-    return Patch(ZoString::Format(L"scenes/%s/%s", segment, off ? L"off" : L"on"), nullptr);
+    return Patch(ZoString::Format(L"scenes/%s/%s", segment, off ? L"off" : L"on"), nullptr, FailureLog::Write);
 }
 
 bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)
@@ -130,9 +132,11 @@ bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)
         return false;
 
     const ZoString path = ZoString(L"nodes") + device->GetNodeId().GetRequestPath();
+    // A device that refuses the first body, as a dimmer may, has not failed until the last one is refused too.
     return std::ranges::any_of(kSwitchBodies, [&](const wchar_t* format) {
         const ZoString body = ZoString::Format(format, mode == Mode::On ? kDeviceOnLevel : kDeviceOffLevel);
-        return Patch(path, &body);
+        const bool last = format == std::end(kSwitchBodies)[-1];
+        return Patch(path, &body, last ? FailureLog::Write : FailureLog::Skip);
     });
 }
 

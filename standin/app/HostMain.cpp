@@ -47,8 +47,9 @@ void PrintLights(const SimulatedHome& home)
         std::printf("%s\t%s\t%s\n", light.id.c_str(), light.name.c_str(), light.DescribeState().c_str());
 }
 
-// Every index is checked before the first entry runs, so a mistyped command switches nothing.
-void RunEntries(HostedPlugin& plugin, const std::vector<int>& indexes)
+// Every index is checked before the first entry runs, so a mistyped command switches nothing. An entry fails when the
+// plug-in logged anything while it ran: it logs only what went wrong, such as a request that the server refused.
+void RunEntries(HostedPlugin& plugin, const HostTools& tools, const std::vector<int>& indexes)
 {
     const std::ptrdiff_t count = std::ssize(plugin.GetEntries());
     for (const int index : indexes)
@@ -57,8 +58,66 @@ void RunEntries(HostedPlugin& plugin, const std::vector<int>& indexes)
             throw std::runtime_error("there is no entry " + std::to_string(index) + "; the list has " +
                                      std::to_string(count) + ", counted from 0");
     }
+    std::vector<int> failed;
     for (const int index : indexes)
+    {
+        const int logged = tools.GetLogCount();
         plugin.Activate(index);
+        if (tools.GetLogCount() != logged)
+            failed.push_back(index);
+    }
+    if (failed.empty())
+        return;
+
+    std::string list;
+    for (const int index : failed)
+        list += (list.empty() ? "" : ", ") + std::to_string(index);
+    PrintEntries(plugin);
+    throw std::runtime_error("the plug-in reported a failure while it ran entry " + list + "; see its log above");
+}
+
+// Both name the same server, whatever their case and final slash.
+bool IsSameServer(std::wstring first, std::wstring second)
+{
+    for (std::wstring* url : {&first, &second})
+    {
+        std::ranges::transform(*url, url->begin(), ::towlower);
+        while (url->ends_with(L'/'))
+            url->pop_back();
+    }
+    return first == second;
+}
+
+std::wstring GetSimulatedAddress()
+{
+    return L"http://localhost:" + std::to_wstring(SimulatedServer::kDefaultPort) + L'/';
+}
+
+// What the user chose, with --server or in the configure dialog, stays chosen. The simulated server becomes the stored
+// one only when nothing is stored yet.
+void ChooseServer(HostTools& tools, const HostOptions& options)
+{
+    if (!options.server.empty())
+        return tools.StoreServer(options.server);
+
+    const std::wstring stored = tools.GetStoredServer();
+    if (stored.empty())
+        tools.StoreServer(GetSimulatedAddress());
+    else if (!IsSameServer(stored, GetSimulatedAddress()))
+        std::fprintf(stderr,
+                     "The plug-in uses the server stored in its settings, %s; --server %s goes back to the "
+                     "simulated one.\n",
+                     ToUtf8(stored).c_str(), ToUtf8(GetSimulatedAddress()).c_str());
+}
+
+// Why no window opens, and what would open one.
+std::string DescribeMissingDisplay()
+{
+    wchar_t display[256] = L"";
+    if (::GetEnvironmentVariableW(L"DISPLAY", display, std::size(display)) == 0)
+        return "no DISPLAY is set; set it to a running X server to see the window";
+    return "DISPLAY=" + ToUtf8(display) +
+           " does not answer; start an X server there or set DISPLAY to one that runs, to see the window";
 }
 
 void Demonstrate(HostedPlugin& plugin, const SimulatedHome& home)
@@ -78,27 +137,28 @@ void Run(const HostOptions& options)
 {
     const bool windows = !options.IsBatch() && HostWindow::CanOpen();
     if (options.configure && !windows)
-        throw std::runtime_error("--configure needs a display, and there is none");
+        throw std::runtime_error("--configure needs a display: " + DescribeMissingDisplay());
 
+    // The simulated server runs unless another is named.
     SimulatedHome home;
     std::optional<SimulatedServer> server;
-    if (options.server.empty())
+    if (options.server.empty() || IsSameServer(options.server, GetSimulatedAddress()))
         server.emplace(home, SimulatedServer::kDefaultPort);
 
     HostTools tools(windows);
-    tools.SelectServer(server ? L"http://localhost:" + std::to_wstring(server->GetPort()) : options.server);
+    ChooseServer(tools, options);
     HostedPlugin plugin;
     if (windows)
         return HostWindow(plugin, server ? &home : nullptr).Run(options.configure);
 
     if (!options.IsBatch())
-        std::fprintf(stderr, "There is no display, so no window opens.\n");
+        std::fprintf(stderr, "Text mode, since %s.\n", DescribeMissingDisplay().c_str());
     plugin.Show(HostPainter::kListRect.Size());
 
     // Only simulated lights are switched unasked.
     if (server && !options.IsBatch())
         return Demonstrate(plugin, home);
-    RunEntries(plugin, options.activations);
+    RunEntries(plugin, tools, options.activations);
     PrintEntries(plugin);
 }
 } // namespace

@@ -33,7 +33,12 @@ HostOptions HostOptions::Parse(std::span<const wchar_t* const> arguments)
         if (option == "--server")
             options.server = takeValue();
         else if (option == "--activate")
+        {
+            // Every index up to the next option.
             options.activations.push_back(ParseIndex(ToUtf8(takeValue())));
+            for (; next != arguments.end() && !std::wstring_view(*next).starts_with(L"--"); ++next)
+                options.activations.push_back(ParseIndex(ToUtf8(*next)));
+        }
         else if (option == "--list")
             options.list = true;
         else if (option == "--configure")

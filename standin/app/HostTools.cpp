@@ -26,15 +26,28 @@ HostTools::~HostTools()
     m_tools->Uninitialize(/*standalone=*/true, ::GetModuleHandleW(nullptr));
 }
 
-void HostTools::SelectServer(const std::wstring& url)
+namespace
 {
-    const ZoBoundaryPtr<IZoSettingsKey> key(m_tools->OpenSettingsKey(L"Properties", ZoSettingsScope::User));
-    if (!key || !key->WriteString(L"LastSelectedAmbrelServer", url.c_str()))
+constexpr const wchar_t* kServerKey = L"Properties";
+constexpr const wchar_t* kServerValue = L"LastSelectedAmbrelServer";
+} // namespace
+
+std::wstring HostTools::GetStoredServer() const
+{
+    const ZoBoundaryPtr<IZoSettingsKey> key(m_tools->OpenSettingsKey(kServerKey, ZoSettingsScope::User));
+    return key ? std::wstring(key->ReadString(kServerValue, L"").c_str()) : std::wstring();
+}
+
+void HostTools::StoreServer(const std::wstring& url)
+{
+    const ZoBoundaryPtr<IZoSettingsKey> key(m_tools->OpenSettingsKey(kServerKey, ZoSettingsScope::User));
+    if (!key || !key->WriteString(kServerValue, url.c_str()))
         throw std::runtime_error("the server's address cannot be stored");
 }
 
 void HostTools::OnLog(const wchar_t* source, const wchar_t* text)
 {
+    ++m_logCount;
     std::fprintf(stderr, "%s: %s\n", ToUtf8(source).c_str(), ToUtf8(text).c_str());
 }
 

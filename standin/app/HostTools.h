@@ -4,6 +4,7 @@
 #include "core/system/ZoUniqueHandle.h"
 #include "standin/IStandInControl.h"
 
+#include <atomic>
 #include <string>
 
 // The host program's own hold on the tools library, which it shares with the plug-in. The log goes to standard error.
@@ -17,8 +18,12 @@ public:
     HostTools& operator=(const HostTools&) = delete;
     ~HostTools();
 
-    // Stores the address that the plug-in will connect to.
-    void SelectServer(const std::wstring& url);
+    // The address that the plug-in will connect to; empty when none is stored.
+    std::wstring GetStoredServer() const;
+    void StoreServer(const std::wstring& url);
+
+    // The lines logged so far, by the plug-in or the host's libraries.
+    int GetLogCount() const { return m_logCount; }
 
 private:
     void OnLog(const wchar_t* source, const wchar_t* text) override;
@@ -27,4 +32,5 @@ private:
     ZoModuleHandle m_library;
     IZoTools* m_tools = nullptr;
     bool m_windows;
+    std::atomic<int> m_logCount = 0;
 };

@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Uses scripts/run as a person would, without a display, and compares what it prints.
+# Uses scripts/run as a person would, without a display, and compares what it prints. It runs in a prefix of its own,
+# so that the settings of a person's runs stay as they are, and in a network namespace of its own where it can, so that
+# a person's run beside it holds no port that it needs.
 source "$(dirname "$0")/../../scripts/common.sh"
 cd "$root"
 unset DISPLAY
-hold_default_port
+
+if ! in_own_network && can_have_own_network; then
+    run_in_own_network "$0" "$@"
+    exit
+fi
+in_own_network || hold_default_port
+
+export GAL_LIGHTS_PREFIX=run-check
+mkdir -p build/wine
+exec 9>"build/wine/$GAL_LIGHTS_PREFIX.turn"
+flock --nonblock 9 || { say "Waiting for another run check to finish" && flock 9; }
 
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
@@ -27,20 +39,39 @@ refuses() {
     tail -n 1 "$errors" | grep -qF -- "$1" || fail "${*:2}: did not say '$1'"
 }
 
-# What a person chose in the window stays in the program's settings; these checks start with every entry shown.
-if [[ -f build/wine/run/ready ]]; then
-    WINEPREFIX=$PWD/build/wine/run WINEDEBUG=-all wine reg delete \
-        'HKCU\Software\Quorvane\Stand-in Host\User\Plugins\Gallerion\Lighting' /v 'Hide All On and Off' /f \
-        >/dev/null 2>&1 || true
+# warns TEXT: the last run's standard error holds TEXT.
+warns() {
+    grep -qF -- "$1" "$errors" || fail "(the last run) did not say '$1'"
+}
+
+# These checks start from settings that hold nothing.
+if [[ -f build/wine/$GAL_LIGHTS_PREFIX/ready ]]; then
+    WINEPREFIX=$PWD/build/wine/$GAL_LIGHTS_PREFIX WINEDEBUG=-all wine reg delete \
+        'HKCU\Software\Quorvane\Stand-in Host\User' /f >/dev/null 2>&1 || true
 fi
 
 prints $'zw:5\tLiving room\t45%'
+warns 'Text mode, since no DISPLAY is set'
+DISPLAY=:9999 prints $'zw:5\tLiving room\t45%'
+warns 'DISPLAY=:9999 does not answer'
 prints $'4\tCafé corner\tTurn on Café corner' --list
 prints $'2\tMovie night\tTurn off Movie night' --activate 3 --activate 2
-prints $'1\tTurn all lights off\tTurns every light connected to the system off.' --server http://127.0.0.1:9 --list
+prints $'3\tDinner / guests\tTurn on Dinner / guests' --activate 3 2 3
+
+# A server chosen once stays chosen, until another is.
+dead=http://127.0.0.1:9
+prints $'1\tTurn all lights off\tTurns every light connected to the system off.' --server $dead --list
+warns "GET $dead/api/v1/ failed"
+prints $'1\tTurn all lights off\tTurns every light connected to the system off.' --list
+warns "uses the server stored in its settings, $dead/"
+refuses 'reported a failure while it ran entry 0' --activate 0
+refuses 'reported a failure while it ran entry 1' --server $dead --activate 1
+prints $'4\tCafé corner\tTurn on Café corner' --server http://localhost:52125 --list
+prints $'4\tCafé corner\tTurn on Café corner' --list
+
 refuses 'there is no entry 5' --activate 5
 refuses "unknown option '--loud'" --loud
-refuses 'needs a display' --configure
+refuses 'needs a display: no DISPLAY is set' --configure
 
 # Another program holds the simulated server's port.
 if command -v python3 >/dev/null; then
