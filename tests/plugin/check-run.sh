@@ -6,9 +6,34 @@ source "$(dirname "$0")/../../scripts/common.sh"
 cd "$root"
 unset DISPLAY
 
+# hold_port: a program holds the simulated server's port until this script ends, or until `kill "$holder_pid"`. It
+# answers "held", or "taken" when another program holds it already.
+hold_port() {
+    coproc holder {
+        exec python3 -c 'import socket, time
+s = socket.socket()
+try:
+    s.bind(("127.0.0.1", 52125))
+except OSError:
+    print("taken", flush=True)
+    raise SystemExit
+s.listen()
+print("held", flush=True)
+time.sleep(900)'
+    }
+    # Bash forgets a coprocess's variables once it has ended.
+    holder_pid=$holder_PID
+    holder_output=${holder[0]}
+    trap 'kill "$holder_pid" 2>/dev/null; rm -f "${errors:-}"' EXIT
+    read -r -t 30 -u "$holder_output" held || { echo 'python3 did not start' >&2 && exit 1; }
+}
+
+# Outside, the port stays held all the while, as by a person's run: the checks inside must not see it.
 if ! in_own_network && can_have_own_network; then
-    run_in_own_network "$0" "$@"
-    exit
+    ! command -v python3 >/dev/null || hold_port
+    status=0
+    run_in_own_network "$0" "$@" || status=$?
+    exit $status
 fi
 in_own_network || hold_default_port
 
@@ -75,19 +100,8 @@ refuses 'needs a display: no DISPLAY is set' --configure
 
 # Another program holds the simulated server's port.
 if command -v python3 >/dev/null; then
-    coproc holder {
-        exec python3 -c 'import socket, time
-s = socket.socket()
-s.bind(("127.0.0.1", 52125))
-s.listen()
-print("listening", flush=True)
-time.sleep(900)'
-    }
-    # Bash forgets a coprocess's variables once it has ended.
-    holder_pid=$holder_PID
-    holder_output=${holder[0]}
-    trap 'kill "$holder_pid" 2>/dev/null; rm -f "$errors"' EXIT
-    read -r -t 30 -u "$holder_output" _ || { echo 'python3 could not hold port 52125' >&2 && exit 1; }
+    hold_port
+    [[ $held == held ]] || { echo 'python3 could not hold port 52125' >&2 && exit 1; }
     refuses 'port 52125 is in use' --list
     kill "$holder_pid"
 else
