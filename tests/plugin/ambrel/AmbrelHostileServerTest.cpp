@@ -1,7 +1,6 @@
 // What a server that means harm can do to the client: within the time limit of each request, and within a small
 // multiple of the content that the loader keeps in memory, every request fails and says so in the log.
 
-#include "core/net/FileLoaderTypes.h"
 #include "core/system/ZoTimer.h"
 #include "plugin/ambrel/AmbrelAPI.h"
 #include "tests/support/TestHost.h"
@@ -21,7 +20,8 @@ constexpr int kProbeLimitMs = 500;
 constexpr int kRequestLimitMs = 10'000;
 // Beyond its time limit, a request may take this long to give up.
 constexpr double kSlackMs = 2'000;
-constexpr std::int64_t kMostExtraMemory = 4 * kMaxContentInMemory;
+// A small multiple of the most that the loader keeps, 64 MB.
+constexpr std::int64_t kMostExtraMemory = 256 * kMegabyte;
 
 std::int64_t GetPeakWorkingSet()
 {
