@@ -8,9 +8,12 @@
 #include "standin/app/HostText.h"
 #include "standin/app/HostedPlugin.h"
 #include "standin/server/SimulatedServer.h"
+#include "tests/support/TestHttpServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -178,5 +181,62 @@ void TimeAllLightsOn(int devices, int runs)
 const Bench kAllLights("ambrel all lights", [] {
     TimeAllLightsOn(200, 9);
     TimeAllLightsOn(2'000, 5);
+});
+
+constexpr int kFewDevices = 200;
+constexpr int kManyDevices = 200'000;
+
+// A server that knows only switches, which answers every request at once and counts the switching ones, so that the
+// time is the plug-in's and the reader's alone.
+class SwitchesOnly
+{
+public:
+    explicit SwitchesOnly(int devices)
+    {
+        std::string nodes = R"({"result": {)";
+        for (int index = 1; index <= devices; ++index)
+            nodes +=
+                (index == 1 ? "\"" : ",\"") + std::to_string(index) + R"(": {"protocol": {"generic_type": "switch"}})";
+        m_nodes = nodes + "}}";
+    }
+
+    std::wstring GetUrl() const { return m_server.GetUrl(); }
+    int GetSwitched() const { return m_switched; }
+
+private:
+    void Answer(const HttpRequest& request, HttpConnection& connection)
+    {
+        if (request.method == "PATCH")
+            ++m_switched;
+        connection.Reply(200, request.target == "/api/v1/nodes" ? m_nodes : std::string(R"({"result": {}})"));
+    }
+
+    std::string m_nodes;
+    std::atomic<int> m_switched = 0;
+    // Last, so that it stops answering before the rest goes.
+    TestHttpServer m_server{
+        [this](const HttpRequest& request, HttpConnection& connection) { Answer(request, connection); }};
+};
+
+// Milliseconds for "Turn all lights on" with this many devices, once the plug-in has its list.
+double TimeAllOn(int devices)
+{
+    const SwitchesOnly server(devices);
+    SetLastSelectedServer(server.GetUrl().c_str());
+    HostedPlugin plugin;
+    plugin.Show({800, 600});
+    const double ms = Bench::Time([&] { plugin.Activate(0); }, 1);
+    if (server.GetSwitched() != devices)
+        throw std::runtime_error("not every device was switched");
+    return ms;
+}
+
+// Every device is one request after another on the host's thread: the whole takes time in proportion.
+const Bench kManyLights("ambrel many lights", [] {
+    const double fewMs = TimeAllOn(kFewDevices);
+    const double manyMs = TimeAllOn(kManyDevices);
+    std::fprintf(stderr, "\"Turn all lights on\": %d devices in %.1f s, %.2f ms each; %d devices in %.2f s\n",
+                 kManyDevices, manyMs / 1000, manyMs / kManyDevices, kFewDevices, fewMs / 1000);
+    Bench::Report("\"Turn all lights on\", 200,000 devices / 1,000 times 200 devices", manyMs / (fewMs * 1000), 1.5);
 });
 } // namespace
