@@ -1,6 +1,7 @@
 #include "core/formats/CParseJSON.h"
 
 #include "core/containers/ZoStringMap.h"
+#include "core/host/HostServices.h"
 #include "core/text/ZoEscapeDecoder.h"
 #include "core/text/ZoStringArena.h"
 
@@ -122,6 +123,7 @@ public:
     }
 
     int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
+    bool IsOverNodeLimit() const { return m_nodesMade > CParseJSON::kMaxNodes; }
 
     // `madeHere` tells a node that this reader made, which takes its list's room from the arena.
     void ReadObject(CNode& node, int depth, bool madeHere = false)
@@ -274,6 +276,12 @@ private:
     // Adds a member or an element to the pending nodes; `depth` is that of its parent.
     void ReadChild(ZoString name, int depth)
     {
+        if (++m_nodesMade > CParseJSON::kMaxNodes)
+        {
+            m_position = m_end;
+            return;
+        }
+
         SkipWhitespace();
         if (!IsAtContainer())
         {
@@ -304,6 +312,7 @@ private:
     // The nodes read so far of every object and array that is open, innermost last. A list's node takes them over
     // when it ends, so that each list is made once at its final size.
     ZoOwnedPtrArray<CNode> m_pending;
+    int m_nodesMade = 0;
 };
 
 ZoStringArray SplitPath(const ZoString& path)
@@ -406,6 +415,8 @@ void CParseJSON::ParseObject(const ZoString& text, int& position, CNode& parent)
     JSONReader reader(text, position, arena.get());
     reader.ReadObject(parent, 1);
     position = reader.GetPosition();
+    if (reader.IsOverNodeLimit())
+        ZoLog(L"CParseJSON::ParseObject", L"The text holds more than %d values; those beyond are not read", kMaxNodes);
 }
 
 ZoString CParseJSON::ParseValue(const ZoString& text, int& position)

@@ -17,6 +17,9 @@ class CParseJSON
 public:
     // Objects and arrays nested deeper than this end the parse.
     static constexpr int kMaxDepth = 256;
+    // So do more values than this, which is some 50,000 devices of a server's device list. A node takes a few hundred
+    // bytes, so a text of tiny values would otherwise take a hundred times its size.
+    static constexpr int kMaxNodes = 1'000'000;
 
     class CNode final : public ZoOwnedChildren<CNode>
     {

@@ -10,6 +10,7 @@
 #include "core/text/ZoNumberText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -37,12 +38,14 @@ ZoString ChooseMethod(const ZoString& method, bool hasBody)
     return !hasBody && (method == L"POST" || method == L"PUT") ? L"GET" : method;
 }
 
-// Whatever stands before the first brace is ignored.
-void ParseReply(const ZoBuffer& bytes, CParseJSON& reply)
+// Whatever stands before the first brace is ignored. The bytes go before the tree is made, which for a large reply
+// takes the most memory.
+void ParseReply(ZoBuffer bytes, CParseJSON& reply)
 {
     ZoString text;
     text.SetFromUTF8(
         std::string_view(reinterpret_cast<const char*>(bytes.GetData()), static_cast<std::size_t>(bytes.GetSize())));
+    bytes.Free();
     if (int position = text.Find(L'{'); position >= 0)
         reply.ParseObject(text, position, reply.GetRoot());
 }
@@ -85,7 +88,7 @@ bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString&
         return false;
     }
 
-    ParseReply(bytes, reply);
+    ParseReply(std::move(bytes), reply);
     const int status = ZoTextToInt(loader.GetStatusCode());
     if (status == kStatusOk)
         return true;

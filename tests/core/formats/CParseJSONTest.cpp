@@ -1,6 +1,7 @@
 #include "core/formats/CParseJSON.h"
 
 #include "tests/support/RepeatedText.h"
+#include "tests/support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,20 @@ TEST(CParseJSON, EndsQuietlyBeyondItsDepthLimit)
         EXPECT_NE(json.FindNode(RepeatedText(L"0\\", CParseJSON::kMaxDepth - 1)), nullptr);
         EXPECT_EQ(json.FindNode(RepeatedText(L"0\\", CParseJSON::kMaxDepth)), nullptr);
     }
+}
+
+// The member "a" is a node, and so is each element of its array.
+TEST(CParseJSON, EndsAtItsNodeLimitAndSaysSo)
+{
+    const auto elementsRead = [](int elements) {
+        const CParseJSON json = Parse(L"{\"a\":[" + RepeatedText(L"0,", elements - 1) + L"0]}");
+        return json.FindNode(L"a")->GetChildCount();
+    };
+    EXPECT_EQ(elementsRead(CParseJSON::kMaxNodes - 1), CParseJSON::kMaxNodes - 1);
+    EXPECT_TRUE(TestHost::GetLog().empty());
+
+    EXPECT_EQ(elementsRead(CParseJSON::kMaxNodes + 100), CParseJSON::kMaxNodes - 1);
+    EXPECT_TRUE(TestHost::HasLogged(L"CParseJSON::ParseObject", L"more than 1000000 values"));
 }
 
 TEST(CParseJSON, LooksUpPathsIgnoringCase)

@@ -18,10 +18,13 @@ namespace
 constexpr std::int64_t kMegabyte = 1 << 20;
 constexpr int kProbeLimitMs = 500;
 constexpr int kRequestLimitMs = 10'000;
-// Beyond its time limit, a request may take this long to give up.
+// Beyond its time limit, a request may take this long to give up, or to read what it has.
 constexpr double kSlackMs = 2'000;
-// A small multiple of the most that the loader keeps, 64 MB.
+constexpr double kReadingSlackMs = 10'000;
+// Small multiples of the most that the loader keeps, 64 MB: a reply that is read takes more, for its text and its
+// tree of values.
 constexpr std::int64_t kMostExtraMemory = 256 * kMegabyte;
+constexpr std::int64_t kMostExtraMemoryForReading = 512 * kMegabyte;
 
 std::int64_t GetPeakWorkingSet()
 {
@@ -50,8 +53,16 @@ const Road kRoads[] = {
      [](TestHttpServer&, AmbrelAPI& client) { return client.SetScene(L"Movie night", false); }},
 };
 
+enum class Outcome
+{
+    // The request fails, and says why in the log.
+    Fails,
+    // The reply reads as far as the JSON reader's limit, which says so in the log.
+    ReadInPart,
+};
+
 // Sends the reply on every road and checks what it cost.
-void Withstand(const char* what, const TestHttpServer::Response& hostile)
+void Withstand(const char* what, const TestHttpServer::Response& hostile, Outcome outcome = Outcome::Fails)
 {
     const std::int64_t baseline = GetPeakWorkingSet();
     for (const Road& road : kRoads)
@@ -61,17 +72,20 @@ void Withstand(const char* what, const TestHttpServer::Response& hostile)
         const std::size_t logged = TestHost::GetLog().size();
 
         const ZoTimer timer;
-        EXPECT_FALSE(road.request(server, client)) << what << " for " << road.name;
+        const bool succeeded = road.request(server, client);
+        EXPECT_TRUE(outcome == Outcome::ReadInPart || !succeeded) << what << " for " << road.name;
         const double elapsedMs = timer.GetElapsedMs();
         const std::int64_t extraMemory = GetPeakWorkingSet() - baseline;
         std::printf("%s for %s: %.0f ms, peak working set %lld MB above the start\n", what, road.name, elapsedMs,
                     static_cast<long long>(extraMemory / kMegabyte));
 
-        EXPECT_LT(elapsedMs, road.limitMs + kSlackMs) << what << " for " << road.name;
-        EXPECT_LT(extraMemory, kMostExtraMemory) << what << " for " << road.name;
+        const bool fails = outcome == Outcome::Fails;
+        EXPECT_LT(elapsedMs, road.limitMs + (fails ? kSlackMs : kReadingSlackMs)) << what << " for " << road.name;
+        EXPECT_LT(extraMemory, fails ? kMostExtraMemory : kMostExtraMemoryForReading) << what << " for " << road.name;
         const std::vector<TestHost::LogLine> log = TestHost::GetLog();
         EXPECT_GT(log.size(), logged) << what << " for " << road.name;
-        EXPECT_THAT(log.back().source, testing::StartsWith(L"AmbrelAPI::Request")) << what << " for " << road.name;
+        const wchar_t* source = fails ? L"AmbrelAPI::Request" : L"CParseJSON::ParseObject";
+        EXPECT_EQ(log.back().source, source) << what << " for " << road.name;
     }
 }
 } // namespace
@@ -89,4 +103,12 @@ TEST(AmbrelHostileServer, AChunkedReplyWithoutEndFailsTheRequest)
 TEST(AmbrelHostileServer, AStalledReplyFailsAtTheTimeLimit)
 {
     Withstand("a reply that stalls", TestHttpServer::SendAndStall("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{"));
+}
+
+TEST(AmbrelHostileServer, AReplyOfCountlessTinyValuesIsReadInPart)
+{
+    std::string body = R"({"result": {"1": [)";
+    for (std::int64_t count = 0; count < 30 * kMegabyte; ++count)
+        body += "0,";
+    Withstand("60 MB of tiny values", TestHttpServer::Reply(200, body + "0]}}"), Outcome::ReadInPart);
 }
