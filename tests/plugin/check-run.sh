@@ -24,7 +24,7 @@ time.sleep(900)'
     # Bash forgets a coprocess's variables once it has ended.
     holder_pid=$holder_PID
     holder_output=${holder[0]}
-    trap 'kill "$holder_pid" 2>/dev/null; rm -f "${errors:-}"' EXIT
+    trap 'kill "$holder_pid" 2>/dev/null || true; rm -f "${errors:-}"' EXIT
     read -r -t 30 -u "$holder_output" held || { echo 'python3 did not start' >&2 && exit 1; }
 }
 
