@@ -107,6 +107,11 @@ TEST(AmbrelHostileServer, AStalledReplyFailsAtTheTimeLimit)
 
 TEST(AmbrelHostileServer, AReplyOfCountlessTinyValuesIsReadInPart)
 {
+#ifndef NDEBUG
+    GTEST_SKIP()
+        << "The checked build's guarded heap, and Wine's heap checks with it, make a million small blocks take "
+           "minutes and pages of their own, so neither time nor memory would say anything here";
+#endif
     std::string body = R"({"result": {"1": [)";
     for (std::int64_t count = 0; count < 30 * kMegabyte; ++count)
         body += "0,";
