@@ -2,9 +2,9 @@
 
 #include "plugin/CGallerionLightsPlugin.h"
 
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/text/ZoNumberText.h"
 #include "plugin/CLightingConfigureDlg.h"
-#include "plugin/ContainExceptions.h"
 #include "plugin/LightingSettings.h"
 #include "plugin/ambrel/AmbrelAPI.h"
 #include "plugin/api/GallerionProperty.h"
@@ -47,7 +47,7 @@ CGallerionLightsPlugin::~CGallerionLightsPlugin() = default;
 
 void CGallerionLightsPlugin::Update()
 {
-    ContainExceptions(L"CGallerionLightsPlugin::Update", [&] {
+    ZoGuardBoundary(L"CGallerionLightsPlugin::Update", [&] {
         m_hideAll = GetHideAllOnAndOff();
         if (!std::exchange(m_dirty, false))
             return;
@@ -66,7 +66,7 @@ void CGallerionLightsPlugin::Update()
 
 BSTR CGallerionLightsPlugin::GetProperty(const wchar_t* name, const wchar_t* value)
 {
-    return ContainExceptions(L"CGallerionLightsPlugin::GetProperty", BSTR{}, [&]() -> BSTR {
+    return ZoGuardBoundary(L"CGallerionLightsPlugin::GetProperty", BSTR{}, [&]() -> BSTR {
         const ZoString property = name;
         for (const FixedProperty& fixed : kFixedProperties)
         {
@@ -86,7 +86,7 @@ BSTR CGallerionLightsPlugin::GetProperty(const wchar_t* name, const wchar_t* val
 
 bool CGallerionLightsPlugin::SetProperty(const wchar_t* name, const wchar_t* value)
 {
-    return ContainExceptions(L"CGallerionLightsPlugin::SetProperty", false, [&]() -> bool {
+    return ZoGuardBoundary(L"CGallerionLightsPlugin::SetProperty", false, [&]() -> bool {
         const ZoString property = name;
         if (property.EqualsNoCase(GallerionProperty::kVisibleMode))
         {

@@ -2,7 +2,7 @@
 
 #include "plugin/CGallerionLightsPlugin.h"
 
-#include "plugin/ContainExceptions.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "plugin/ambrel/AmbrelAPI.h"
 #include "plugin/api/IGallerionScreenObject.h"
 
@@ -27,7 +27,7 @@ bool IsItemCommand(GallerionCommand command)
 
 bool CGallerionLightsPlugin::OnListCommand(void* target, GallerionCommand command, GallerionCommandData extra)
 {
-    return ContainExceptions(L"CGallerionLightsPlugin::OnListCommand", false, [&]() -> bool {
+    return ZoGuardBoundary(L"CGallerionLightsPlugin::OnListCommand", false, [&]() -> bool {
         IGallerionScreenObject* const item = m_list ? m_list->GetCommandItem(target, command, extra) : nullptr;
         if (!item)
             return false;
@@ -90,7 +90,7 @@ void CGallerionLightsPlugin::ToggleScene(AmbrelAPI& client, int index)
 
 void CGallerionLightsPlugin::FillList()
 {
-    ContainExceptions(L"CGallerionLightsPlugin::FillList", [&] {
+    ZoGuardBoundary(L"CGallerionLightsPlugin::FillList", [&] {
         if (!m_list)
             return;
 
@@ -110,7 +110,7 @@ void CGallerionLightsPlugin::FillList()
 
 void CGallerionLightsPlugin::UpdateListItem(int index)
 {
-    ContainExceptions(L"CGallerionLightsPlugin::UpdateListItem", [&] {
+    ZoGuardBoundary(L"CGallerionLightsPlugin::UpdateListItem", [&] {
         if (m_list)
             m_list->UpdateItem(index);
     });
@@ -118,7 +118,7 @@ void CGallerionLightsPlugin::UpdateListItem(int index)
 
 void CGallerionLightsPlugin::RefreshListItem(int index)
 {
-    ContainExceptions(L"CGallerionLightsPlugin::RefreshListItem", [&] {
+    ZoGuardBoundary(L"CGallerionLightsPlugin::RefreshListItem", [&] {
         if (!m_list || m_list->GetCurrentIndex() != index)
             return;
 
@@ -141,7 +141,7 @@ int CGallerionLightsPlugin::GetItemExtraValue(int /*index*/, int* value)
 
 BSTR CGallerionLightsPlugin::GetItemName(int index, bool* flag)
 {
-    return ContainExceptions(L"CGallerionLightsPlugin::GetItemName", BSTR{}, [&]() -> BSTR {
+    return ZoGuardBoundary(L"CGallerionLightsPlugin::GetItemName", BSTR{}, [&]() -> BSTR {
         *flag = true;
         const CLight* const entry = m_entries.GetAt(index);
         return entry ? ::SysAllocString(entry->name.c_str()) : nullptr;
@@ -150,7 +150,7 @@ BSTR CGallerionLightsPlugin::GetItemName(int index, bool* flag)
 
 BSTR CGallerionLightsPlugin::GetItemDescription(int index)
 {
-    return ContainExceptions(L"CGallerionLightsPlugin::GetItemDescription", BSTR{}, [&]() -> BSTR {
+    return ZoGuardBoundary(L"CGallerionLightsPlugin::GetItemDescription", BSTR{}, [&]() -> BSTR {
         const CLight* const entry = m_entries.GetAt(index);
         return ::SysAllocString(entry ? entry->description.c_str() : L"");
     });

@@ -1,12 +1,33 @@
 #include "core/host/ZoBoundaryGuard.h"
 
 #include "core/host/HostServices.h"
+#include "core/text/ZoString.h"
 
-void ZoLogBoundaryFailure(const wchar_t* operation, const char* what) noexcept
+#include <exception>
+#include <new>
+
+void ZoLogBoundaryFailure(const wchar_t* operation) noexcept
 {
     try
     {
-        ZoLog(operation, L"Failed: %s", what);
+        try
+        {
+            throw;
+        }
+        catch (const std::bad_alloc&)
+        {
+            ZoLog(operation, L"Ended early: out of memory");
+        }
+        catch (const std::exception& error)
+        {
+            ZoString what;
+            what.SetFromAnsi(error.what());
+            ZoLog(operation, L"Ended early: %s", what);
+        }
+        catch (...)
+        {
+            ZoLog(operation, L"Ended early by an unknown exception");
+        }
     }
     catch (...)
     {

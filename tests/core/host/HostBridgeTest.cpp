@@ -35,7 +35,7 @@ TEST(ZoBoundaryGuard, AFailureBecomesTheOperationsAnswerAndALogLine)
 {
     TestHost::Reset();
     EXPECT_EQ(ZoGuardBoundary(L"Test::Fill", -1, []() -> int { throw std::bad_alloc(); }), -1);
-    EXPECT_TRUE(TestHost::HasLogged(L"Test::Fill", L"Failed: "));
+    EXPECT_TRUE(TestHost::HasLogged(L"Test::Fill", L"out of memory"));
     EXPECT_EQ(ZoGuardBoundary(L"Test::Fill", -1, [] { return 3; }), 3);
     bool ran = false;
     ZoGuardBoundary(L"Test::Run", [&] {
@@ -43,7 +43,7 @@ TEST(ZoBoundaryGuard, AFailureBecomesTheOperationsAnswerAndALogLine)
         throw std::runtime_error("refused");
     });
     EXPECT_TRUE(ran);
-    EXPECT_TRUE(TestHost::HasLogged(L"Test::Run", L"Failed: refused"));
+    EXPECT_TRUE(TestHost::HasLogged(L"Test::Run", L"Ended early: refused"));
 }
 
 TEST(ZoDllBuffer, ShrinksWithoutFreeing)

@@ -215,7 +215,7 @@ TEST_F(ZoMessageWndTest, AHandlerThatRunsOutOfMemoryFailsOnlyItsMessage)
     m_window->trigger = "HotKey";
     m_window->action = [] { throw std::bad_alloc(); };
     EXPECT_EQ(m_window->SendMessage(WM_HOTKEY), 0);
-    EXPECT_TRUE(TestHost::HasLogged(L"ZoMessageWnd::ProcessMessage", L"Failed"));
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoMessageWnd::ProcessMessage", L"out of memory"));
     EXPECT_EQ(m_window->SendMessage(WM_ZO_APPMESSAGE, 1, 2), 9);
 }
 
