@@ -147,9 +147,9 @@ void ZoOkCancelPopupWnd::PlaceAtRight(const ZoWndPtr& button, CLayoutHelper& row
     PlaceControl(button, rect, /*withLabels=*/true);
 }
 
-ZoSize ZoOkCancelPopupWnd::CalcIdealSize(ZoSize content, bool addMargins, bool scaleContent)
+ZoSize ZoOkCancelPopupWnd::CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize)
 {
-    ZoSize size = ZoPopupWnd::CalcIdealSize(content, addMargins, scaleContent);
+    ZoSize size = ZoPopupWnd::CalcIdealSize(content, margins, contentSize);
     size.cy += GetStandardGap() + GetButtonHeight();
     if (HasLabel())
         size.cy += ZoScale(kSeparatorHeight) + 2 * GetStandardGap();

@@ -26,7 +26,7 @@ public:
     void OnClose() override;
     void OnLayout(CLayoutHelper& layout) override;
     void OnInitialize() override;
-    ZoSize CalcIdealSize(ZoSize content, bool addMargins, bool scaleContent) override;
+    ZoSize CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCancel() override { EndPopup(ZoPopupResult::kCancel); }
 

@@ -57,10 +57,10 @@ void ZoLayoutWnd::PlaceControl(const ZoWndPtr& control, const ZoRect& rect, bool
         control->SetWindowPos(layout.remaining, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-ZoSize ZoLayoutWnd::CalcIdealSize(ZoSize content, bool addMargins, bool scaleContent)
+ZoSize ZoLayoutWnd::CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize)
 {
     ZoRect insets = GetNonClientInsets();
-    if (scaleContent)
+    if (contentSize == ContentSize::Unscaled)
     {
         const IZoScaling& scaling = GetHostScaling();
         // Content sizes scale as window content (IZoScaling's Content mode), which the host may scale apart from the
@@ -71,8 +71,8 @@ ZoSize ZoLayoutWnd::CalcIdealSize(ZoSize content, bool addMargins, bool scaleCon
 
     // One standard gap on either side. A client area of 300 x 200 with insets of 1 and the gap of 8 needs a window of
     // 300 + 2 + 16 = 318 by 218.
-    const int margins = addMargins ? 2 * GetStandardGap() : 0;
-    return {content.cx + insets.left + insets.right + margins, content.cy + insets.top + insets.bottom + margins};
+    const int around = margins == Margins::With ? 2 * GetStandardGap() : 0;
+    return {content.cx + insets.left + insets.right + around, content.cy + insets.top + insets.bottom + around};
 }
 
 void ZoLayoutWnd::RecalcLayout()
@@ -103,7 +103,7 @@ void ZoLayoutWnd::RecalcLayout()
 
 void ZoLayoutWnd::InitLayoutHelper(CLayoutHelper& layout, int contentWidth)
 {
-    const ZoSize needed = CalcIdealSize({contentWidth, 0}, /*addMargins=*/true, /*scaleContent=*/false);
+    const ZoSize needed = CalcIdealSize({contentWidth, 0}, Margins::With, ContentSize::Scaled);
     // The ideal width only grows: a window that measures several parts ends up as wide as the widest.
     m_idealSize.cx = std::max(m_idealSize.cx, needed.cx);
 

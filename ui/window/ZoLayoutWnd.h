@@ -23,6 +23,21 @@ public:
         Center,
     };
 
+    // Whether CalcIdealSize adds the standard gap on every side of the content.
+    enum class Margins
+    {
+        Without,
+        With,
+    };
+
+    // What the content size given to CalcIdealSize is measured in. An unscaled size is scaled, and so are the
+    // window's insets with it, as a size from a layout written for 100 % wants.
+    enum class ContentSize
+    {
+        Scaled,
+        Unscaled,
+    };
+
     // ZoWnd
     int GetMoveCount() const override { return m_moveCount; }
     int GetLayoutCount() const override { return m_layoutCount; }
@@ -40,7 +55,7 @@ public:
     virtual void PlaceAttachedLabels(const ZoWndPtr& /*control*/, CLayoutHelper&) {}
 
     // The window size that holds a client area of the given size.
-    virtual ZoSize CalcIdealSize(ZoSize content, bool addMargins, bool scaleContent);
+    virtual ZoSize CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize);
 
     virtual bool CanLayout() const { return true; }
 

@@ -212,7 +212,7 @@ void ZoPopupWnd::OnInitialize()
         LoadApplicationIcon();
     SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/false);
     ApplyFrameStyle();
-    SetIdealSize(CalcIdealSize({}, /*addMargins=*/true, /*scaleContent=*/false));
+    SetIdealSize(CalcIdealSize({}, Margins::With, ContentSize::Scaled));
 }
 
 void ZoPopupWnd::LoadApplicationIcon()

@@ -118,8 +118,10 @@ TEST_F(ZoLayoutWndTest, MeasuresInScaledPixels)
     TestHost::UseFixedWidthFont();
     TestHost::SetScale(2);
 
-    EXPECT_EQ(m_root.CalcIdealSize({100, 50}, /*addMargins=*/true, /*scaleContent=*/true), ZoSize(232, 132));
-    EXPECT_EQ(m_root.CalcIdealSize({100, 50}, /*addMargins=*/false, /*scaleContent=*/false), ZoSize(100, 50));
+    using enum ZoLayoutWnd::Margins;
+    using enum ZoLayoutWnd::ContentSize;
+    EXPECT_EQ(m_root.CalcIdealSize({100, 50}, With, Unscaled), ZoSize(232, 132));
+    EXPECT_EQ(m_root.CalcIdealSize({100, 50}, Without, Scaled), ZoSize(100, 50));
     EXPECT_EQ(ZoLayoutWnd::GetTextLinesHeight(3), 3 * 2 * TestHost::kFixedLineHeight);
 
     m_root.InitLayoutHelper(m_layout, 300);
