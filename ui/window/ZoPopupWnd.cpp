@@ -115,7 +115,7 @@ ZoPopupWnd::~ZoPopupWnd()
 
 int ZoPopupWnd::DoModal(const ZoWndPtr& owner, const ZoSize& size)
 {
-    if (!IsWindow() && !Create(owner, size, /*unowned=*/false, /*place=*/true))
+    if (!IsWindow() && !Create(owner, size, Ownership::Owned, Placement::PlaceAndShow))
         return ZoPopupResult::kClosed;
     return RunModal();
 }
@@ -154,20 +154,21 @@ int ZoPopupWnd::RunModal()
     return m_result;
 }
 
-bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, bool unowned, bool place)
+bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, Ownership ownership, Placement placement)
 {
     if (IsWindow())
         return false;
 
     m_creating = true;
     m_previousFocus = ZoGetFocusWnd(/*includeWindowless=*/true);
+    const bool unowned = ownership == Ownership::Unowned;
     const ZoWndPtr parent = unowned ? nullptr : GetOwnerWindow(owner);
-    const DWORD style = ChooseStyle(unowned);
+    const DWORD style = ChooseStyle(ownership);
     const DWORD exStyle = unowned && UsesToolWindowStyle() ? WS_EX_TOOLWINDOW : GetCreateExStyle();
 
     const ZoWndDeleteProbe probe(this);
     Create(exStyle, kPopupWindowClass, GetTitle().c_str(), style, ZoRect(size), parent);
-    if (ZoSize placedSize = size; place && !probe.IsDeleted())
+    if (ZoSize placedSize = size; placement == Placement::PlaceAndShow && !probe.IsDeleted())
         InitPlacement(placedSize);
     if (!probe.IsDeleted())
         m_creating = false;
@@ -178,7 +179,7 @@ bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, bool unowned,
     return true;
 }
 
-DWORD ZoPopupWnd::ChooseStyle(bool unowned)
+DWORD ZoPopupWnd::ChooseStyle(Ownership ownership)
 {
     DWORD style = WS_CLIPCHILDREN | WS_CAPTION;
     if (GetSizingMode() == ZoSizingMode::Fixed)
@@ -187,7 +188,7 @@ DWORD ZoPopupWnd::ChooseStyle(bool unowned)
         style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
     if (HasSystemMenu())
         style |= WS_SYSMENU;
-    return style | (unowned ? WS_MINIMIZEBOX : WS_POPUP);
+    return style | (ownership == Ownership::Unowned ? WS_MINIMIZEBOX : WS_POPUP);
 }
 
 ZoWndPtr ZoPopupWnd::GetOwnerWindow(const ZoWndPtr& given)

@@ -54,8 +54,23 @@ public:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnSetCursor(const ZoWndPtr& window, int hitTest, int mouseMessage) override;
 
-    // Makes the window; with `place` it is also positioned and shown.
-    virtual bool Create(const ZoWndPtr& owner, const ZoSize& size, bool unowned, bool place);
+    // Whom a new popup belongs to. An owned one sits above its owner window; an unowned one stands alone, with a
+    // minimize box, and is a tool window where UsesToolWindowStyle says so.
+    enum class Ownership
+    {
+        Owned,
+        Unowned,
+    };
+
+    // Whether Create also puts the window in its place and shows it, or leaves that to the caller.
+    enum class Placement
+    {
+        Unplaced,
+        PlaceAndShow,
+    };
+
+    // Makes the window, unless it is one already.
+    virtual bool Create(const ZoWndPtr& owner, const ZoSize& size, Ownership ownership, Placement placement);
     using ZoSystemWnd::Create;
 
     // Puts the window where it was saved, or else centres it on its owner, and shows it. `size` is the size wanted
@@ -101,7 +116,7 @@ protected:
     void EnsureOnScreen(const ZoSize& size, const ZoRect& rect);
 
 private:
-    [[nodiscard]] DWORD ChooseStyle(bool unowned);
+    [[nodiscard]] DWORD ChooseStyle(Ownership ownership);
     void LoadApplicationIcon();
     void ApplyFrameStyle();
     [[nodiscard]] bool ShouldActOnKey(const MSG& message) const;

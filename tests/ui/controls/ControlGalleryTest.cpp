@@ -123,7 +123,7 @@ protected:
 TEST_P(ControlGalleryTest, DialogHoldsAllItsControls)
 {
     Gallery dialog;
-    ASSERT_TRUE(dialog.Create(&Host(), {}, /*unowned=*/false, /*place=*/true));
+    ASSERT_TRUE(dialog.Create(&Host(), {}, ZoPopupWnd::Ownership::Owned, ZoPopupWnd::Placement::PlaceAndShow));
     ASSERT_TRUE(
         TestPump::Until([&] { return dialog.GetButton(ZoDialogButton::Ok)->GetVisualState() == ZoButtonState::Hot; }));
     dialog.StopAnimation();

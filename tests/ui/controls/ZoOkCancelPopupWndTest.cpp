@@ -17,7 +17,7 @@ public:
     using ZoFixedSizeOkCancelPopupWnd::SetDoneMode;
     using ZoFixedSizeOkCancelPopupWnd::SetHideOK;
 
-    bool Open() { return Create({}, {}, /*unowned=*/false, /*place=*/true); }
+    bool Open() { return Create({}, {}, Ownership::Owned, Placement::PlaceAndShow); }
     ZoRect RectOf(ZoDialogButton id) const { return GetButton(id)->GetRectInParent(); }
 
     int lines = 1;

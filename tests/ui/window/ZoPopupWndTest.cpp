@@ -32,7 +32,7 @@ public:
     ZoSizingMode mode = ZoSizingMode::Fixed;
     ZoString placementKey;
 
-    bool Open(const ZoSize& size = kSize) { return Create(nullptr, size, /*unowned=*/false, /*place=*/true); }
+    bool Open(const ZoSize& size = kSize) { return Create(nullptr, size, Ownership::Owned, Placement::PlaceAndShow); }
 
     ZoSizingMode GetSizingMode() const override { return mode; }
     ZoString GetPlacementKey() const override { return placementKey; }
@@ -250,7 +250,7 @@ TEST_F(ZoPopupWndTest, TheSizingModeDecidesTheFrameAndTheLimits)
 TEST_F(ZoPopupWndTest, AnUnownedPopupIsAToolWindowOnTheWorkArea)
 {
     TestHost::SetScale(2.0);
-    ASSERT_TRUE(m_popup.Create(&Host(), {-1, -1}, /*unowned=*/true, /*place=*/true));
+    ASSERT_TRUE(m_popup.Create(&Host(), {-1, -1}, ZoPopupWnd::Ownership::Unowned, ZoPopupWnd::Placement::PlaceAndShow));
     EXPECT_FALSE(m_popup.GetParent());
     EXPECT_TRUE(m_popup.GetExStyle() & WS_EX_TOOLWINDOW);
     EXPECT_EQ(m_popup.GetWindowRect(), ZoCenterOn({640, 360}, ZoMonitor().GetPrimary().work));
@@ -333,7 +333,7 @@ TEST_F(ZoPopupWndTest, AResizablePopupThatSticksOutIsMaximizedUnlessSwitchedOff)
 
 TEST_F(ZoPopupWndTest, AFixedSizeLayoutAddsTheHeightItUsedToTheIdealSize)
 {
-    ASSERT_TRUE(m_popup.Create(nullptr, {}, /*unowned=*/false, /*place=*/false));
+    ASSERT_TRUE(m_popup.Create(nullptr, {}, ZoPopupWnd::Ownership::Owned, ZoPopupWnd::Placement::Unplaced));
     const ZoSize empty = m_popup.GetIdealSize();
     {
         ZoControlsWndFixedSizeLayout layout(m_popup, 400);
