@@ -84,7 +84,7 @@ bool ZoInPlaceEditReportCtrl::BeginEdit(ZoReportCtrlItem* item, int column)
     const ZoReportItemProbe probe(*this, item);
     RevealItem(item, {.withChildren = true});
     if (!probe.IsItemGone())
-        HighlightOnPress(item, /*add=*/false, /*reveal=*/true);
+        HighlightOnPress(item, {.reveal = true});
     return !probe.IsItemGone() && BeginEditOnItems({&item, 1}, column);
 }
 

@@ -67,6 +67,15 @@ struct ZoReportSelectOptions
     std::uint32_t mode = 0;
 };
 
+// What a mouse press on an item does besides highlighting it. The defaults leave the view where it is.
+struct ZoReportPressOptions
+{
+    // Where presses select instead of highlighting, the other selected items stay selected.
+    bool add = false;
+    // Brings the highlighted item into view.
+    bool reveal = false;
+};
+
 struct ZoReportRevealOptions
 {
     // Shows as much of the item's subtree as fits.
@@ -260,7 +269,7 @@ protected:
     // Leaves the selection as it is.
     void SetAnchorAndCaret(ZoReportCtrlItem* item);
     // What a mouse press does: highlights the item or, without PressHighlight, selects it.
-    void HighlightOnPress(ZoReportCtrlItem* item, bool add, bool reveal);
+    void HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPressOptions& options = {});
     void ClearHighlight();
     // Derives the tri-state checks of the item's subtree, and folds the item's state into that of its siblings.
     void AggregateCheck(ZoReportCtrlItem& item, std::optional<ReportCheck>& combined);

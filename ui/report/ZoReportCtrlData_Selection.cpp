@@ -319,7 +319,7 @@ bool ZoReportCtrlData::LooksSelected(const ZoReportCtrlItem& item) const
     return &item == m_highlightedItem || (m_highlightedItem->IsSelected() && item.IsSelected());
 }
 
-void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, bool add, bool reveal)
+void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPressOptions& options)
 {
     // Without press highlighting the press selects at once, but never a selected item: a press on the selection must
     // leave it whole for a drag.
@@ -327,7 +327,7 @@ void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, bool add, bool r
     {
         m_highlightedItem = nullptr;
         if (item && !item->IsSelected())
-            SelectItem(item, {.add = add});
+            SelectItem(item, {.add = options.add});
         return;
     }
     if (!item || item == m_highlightedItem)
@@ -336,7 +336,7 @@ void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, bool add, bool r
     const ZoReportItemProbe probe(*this);
     m_highlightedItem = item;
     OnChange(REPORT_CHANGE_BEGIN);
-    if (reveal)
+    if (options.reveal)
         RevealItem(item);
     if (!probe.IsControlGone())
         OnChange(REPORT_CHANGE_SELECTION);

@@ -157,7 +157,7 @@ void ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
     }
     else if (!ZoIsKeyDown(VK_CONTROL) && !ZoIsKeyDown(VK_SHIFT) && item.IsSelectable())
     {
-        HighlightOnPress(&item, /*add=*/false, /*reveal=*/false);
+        HighlightOnPress(&item);
     }
 }
 
@@ -259,7 +259,7 @@ void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonDown(point);
     if (probe.IsAlive() && FocusOnPress(point) && m_press.item)
-        HighlightOnPress(m_press.item, /*add=*/ZoIsKeyDown(VK_SHIFT), /*reveal=*/true);
+        HighlightOnPress(m_press.item, {.add = ZoIsKeyDown(VK_SHIFT), .reveal = true});
 }
 
 void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
@@ -306,7 +306,7 @@ void ZoReportCtrl::OnDeferredPress()
     SetFocus();
     if (!probe.IsAlive() || (item && itemProbe.IsItemGone()))
         return;
-    HighlightOnPress(item, /*add=*/false, /*reveal=*/true);
+    HighlightOnPress(item, {.reveal = true});
     if (!probe.IsAlive())
         return;
     Invalidate();

@@ -107,7 +107,7 @@ TEST_F(ZoReportCtrlDataTest, RemovedItemsAreForgottenAndTheirPointersOnlyCompare
     m_model.SetSelectNeighbourOnRemove(false);
     ZoReportCtrlItem* stale = Item(L"a1");
     m_model.SelectItem(stale);
-    m_model.HighlightOnPress(stale, /*add=*/false, /*reveal=*/false);
+    m_model.HighlightOnPress(stale);
     ZoReportItemArray items{stale, Item(L"B"), Item(L"A")};
 
     m_model.RemoveItem(Item(L"A"));
