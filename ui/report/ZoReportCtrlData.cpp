@@ -246,11 +246,11 @@ void ZoReportCtrlData::ForgetIndexedChildren(const ZoReportCtrlItem* parent)
         m_textIndex->Forget(parent);
 }
 
-void ZoReportCtrlData::SetSortOrder(int column, std::uint32_t compareFlags, bool ascending)
+void ZoReportCtrlData::SetSortOrder(int column, std::uint32_t compareFlags, ReportSortDirection direction)
 {
     m_sortColumn = column;
     m_sortFlags = compareFlags;
-    m_sortAscending = ascending;
+    m_sortDirection = direction;
 }
 
 int ZoReportCtrlData::Compare(ZoReportCtrlItem* const& a, ZoReportCtrlItem* const& b) const
@@ -258,7 +258,7 @@ int ZoReportCtrlData::Compare(ZoReportCtrlItem* const& a, ZoReportCtrlItem* cons
     const int order = CompareTexts(a->GetText(m_sortColumn), b->GetText(m_sortColumn), m_sortFlags);
     if (order == 0)
         return a->GetPosition() - b->GetPosition();
-    return m_sortAscending ? order : -order;
+    return m_sortDirection == ReportSortDirection::Ascending ? order : -order;
 }
 
 bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)

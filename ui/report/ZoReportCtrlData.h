@@ -34,6 +34,12 @@ enum class ReportExpand
     Toggle,
 };
 
+enum class ReportSortDirection
+{
+    Ascending,
+    Descending,
+};
+
 // Which items a step through the tree stops at.
 enum class ReportFilter
 {
@@ -265,7 +271,7 @@ protected:
     virtual void ProcessChanges() {}
 
     void ClearChangeFlags() { m_changeFlags = 0; }
-    void SetSortOrder(int column, std::uint32_t compareFlags, bool ascending);
+    void SetSortOrder(int column, std::uint32_t compareFlags, ReportSortDirection direction);
     // Leaves the selection as it is.
     void SetAnchorAndCaret(ZoReportCtrlItem* item);
     // What a mouse press does: highlights the item or, without PressHighlight, selects it.

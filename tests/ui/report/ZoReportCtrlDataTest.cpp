@@ -172,7 +172,7 @@ TEST_F(ZoReportCtrlDataTest, ComparesItemsByTheSortColumn)
 {
     Fill(L"a10 a2 b");
     ZoReportItemArray items = *m_model.GetRoot().GetChildArray();
-    m_model.SetSortOrder(0, ZoCompareFlags::kDefault, /*ascending=*/false);
+    m_model.SetSortOrder(0, ZoCompareFlags::kDefault, ReportSortDirection::Descending);
     ZoQSort<ZoReportCtrlItem*>(m_model).Sort(items);
     EXPECT_EQ(TextsOf(items), L"b a10 a2");
 }
