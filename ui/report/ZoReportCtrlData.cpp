@@ -263,8 +263,10 @@ int ZoReportCtrlData::Compare(ZoReportCtrlItem* const& a, ZoReportCtrlItem* cons
 
 bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
 {
-    if (!item || !SetCheckState(*item, state))
+    if (!item)
         return false;
+
+    SetCheckState(*item, state);
 
     const ZoReportItemProbe probe(*this, item);
     OnChange(REPORT_CHANGE_BEGIN);
@@ -279,17 +281,16 @@ bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
     return true;
 }
 
-bool ZoReportCtrlData::SetCheckState(ZoReportCtrlItem& item, ReportCheck state)
+void ZoReportCtrlData::SetCheckState(ZoReportCtrlItem& item, ReportCheck state)
 {
     if (!m_triStateChecks || !item.HasChildren())
     {
         item.SetCheck(state);
-        return true;
+        return;
     }
 
     for (ZoReportCtrlItem* child = item.GetFirstChild(); child; child = child->GetNextSibling())
         SetCheckState(*child, state);
-    return true;
 }
 
 void ZoReportCtrlData::AggregateCheck(ZoReportCtrlItem& item, std::optional<ReportCheck>& combined)

@@ -225,7 +225,7 @@ public:
 
     // Check states. CheckItem is the user's action, and notifies; SetCheckState only stores.
     bool CheckItem(ZoReportCtrlItem* item, ReportCheck state);
-    virtual bool SetCheckState(ZoReportCtrlItem& item, ReportCheck state);
+    virtual void SetCheckState(ZoReportCtrlItem& item, ReportCheck state);
     virtual ReportCheck GetCheckState(const ZoReportCtrlItem& item) const { return item.GetCheck(); }
 
     // What the layout level answers. There, EnsureLayout is false only when its pass has cost the control its life.
@@ -335,5 +335,5 @@ private:
 
     int m_sortColumn = -1;
     std::uint32_t m_sortFlags = ZoCompareFlags::kDefault;
-    bool m_sortAscending = true;
+    ReportSortDirection m_sortDirection = ReportSortDirection::Ascending;
 };
