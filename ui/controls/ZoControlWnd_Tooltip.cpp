@@ -6,15 +6,15 @@ ZoControlWnd::CTooltip::CTooltip() = default;
 
 ZoControlWnd::CTooltip::~CTooltip() = default;
 
-void ZoControlWnd::CTooltip::Set(const ZoString& text, IZoImage* object, bool obeySetting, bool ignoreCover)
+void ZoControlWnd::CTooltip::Set(const ZoString& text, IZoImage* object, const ZoTooltipShowRules& rules)
 {
     m_text = text;
     m_object = object;
     if (!m_window)
         return;
 
-    m_window->GetOptions().obeySetting = obeySetting;
-    m_window->GetOptions().ignoreCover = ignoreCover;
+    m_window->GetOptions().obeySetting = rules.obeySetting;
+    m_window->GetOptions().ignoreCover = rules.ignoreCover;
     FillDefaultSource();
     m_window->Update(/*force=*/true);
 }

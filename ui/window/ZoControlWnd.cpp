@@ -64,7 +64,8 @@ void ZoControlWnd::OnMouseMove(const ZoPoint& point)
 
     // Asked on every move, so that a control can say something else for each part of itself.
     const ZoString text = GetTooltipText(point);
-    m_tooltip.Set(text, GetTooltipObject(point), TooltipObeysSetting(), TooltipIgnoresCover());
+    m_tooltip.Set(text, GetTooltipObject(point),
+                  {.obeySetting = TooltipObeysSetting(), .ignoreCover = TooltipIgnoresCover()});
     if (probe.IsAlive())
         m_tooltip.RelayMouseMove(*this);
 }
@@ -263,5 +264,5 @@ void ZoControlWnd::SetFont(IZoFont* font, bool redraw, bool owned)
 
 void ZoControlWnd::SetTooltipText(const ZoString& text)
 {
-    m_tooltip.Set(text, nullptr, /*obeySetting=*/true, /*ignoreCover=*/false);
+    m_tooltip.Set(text, nullptr);
 }

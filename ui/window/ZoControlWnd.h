@@ -10,6 +10,13 @@ class IZoFont;
 class IZoImage;
 class ZoTooltipWnd;
 
+// When a control's tooltip window may show the tooltip. The defaults are a plain control's.
+struct ZoTooltipShowRules
+{
+    bool obeySetting = true;  // the user can switch the tooltip off
+    bool ignoreCover = false; // it shows even while the owner's window is not the active one
+};
+
 // The base of every windowless control. It keeps a rectangle in its parent's client area, is drawn into the host's
 // buffer, and leaves all that needs a native window (repainting, capture, timers, fades) to its parent.
 // Create it under the parent, then add it there; the parent normally owns it.
@@ -29,8 +36,9 @@ public:
         CTooltip();
         ~CTooltip();
 
-        // Stores the text and the image (not owned). A window that exists gets all four and is updated at once.
-        void Set(const ZoString& text, IZoImage* object, bool obeySetting, bool ignoreCover);
+        // Stores the text and the image (not owned). A window that exists gets them and the rules, and is updated
+        // at once.
+        void Set(const ZoString& text, IZoImage* object, const ZoTooltipShowRules& rules = {});
 
         // Passes a mouse move on to the window, which is made first if there is something to show.
         void RelayMouseMove(ZoControlWnd& owner);
