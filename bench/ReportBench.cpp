@@ -250,7 +250,7 @@ ViewCosts TimeView(int rows, Shape shape)
     const auto scroll = [&] {
         for (int step = 0; step < kScrollSteps; ++step)
         {
-            list.ScrollTo(0, y += 7, /*animate=*/false);
+            list.ScrollTo(0, y += 7, ReportScroll::Jump);
             list.Update();
         }
     };
@@ -327,11 +327,11 @@ public:
     {
         Release();
         m_list.SelectNone();
-        m_list.ScrollTo(0, 0, /*animate=*/false);
+        m_list.ScrollTo(0, 0, ReportScroll::Jump);
         SetButtonDown(true);
         Send(WM_RBUTTONDOWN, kAnchor);
         Send(WM_MOUSEMOVE, {kAnchor.x, kAnchor.y + 3 * m_list.GetRowHeight()});
-        m_list.ScrollTo(0, rows * m_list.GetRowHeight() - kCorner.y, /*animate=*/false);
+        m_list.ScrollTo(0, rows * m_list.GetRowHeight() - kCorner.y, ReportScroll::Jump);
     }
 
     void Stretch() { Send(WM_MOUSEMOVE, kCorner); }

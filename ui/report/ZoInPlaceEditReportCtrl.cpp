@@ -146,7 +146,7 @@ bool ZoInPlaceEditReportCtrl::ShowEditor()
     const ZoTypedWndPtr<CUniversalEditCtrl> editor = m_editor;
     const ZoRect cell = GetEditRect(m_editItems.GetRemaining(), m_editColumn);
     const ZoRect rect = PlaceEditorOverCell(cell, editor->GetIdealSize(), GetItemArea().Size());
-    EnsureRectVisible(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, /*animate=*/false);
+    EnsureRectVisible(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump);
     if (!editor)
         return false;
 

@@ -337,7 +337,7 @@ void ZoReportCtrl::OnHorzScroll()
 void ZoReportCtrl::FollowScrollbar(int x, int y)
 {
     const ZoWndDeleteProbe probe(this);
-    ScrollTo(x, y, /*animate=*/true);
+    ScrollTo(x, y, ReportScroll::Animate);
     if (probe.IsAlive())
         Update();
 }

@@ -82,12 +82,19 @@ struct ZoReportPressOptions
     bool reveal = false;
 };
 
+// How the view gets to a new scroll position: at once, or gliding there over the next frames.
+enum class ReportScroll
+{
+    Jump,
+    Animate,
+};
+
 struct ZoReportRevealOptions
 {
     // Shows as much of the item's subtree as fits.
     bool withChildren = false;
     ReportReveal mode = ReportReveal::Nearest;
-    bool animate = true;
+    ReportScroll scroll = ReportScroll::Animate;
 };
 
 struct ZoReportVisibleRows

@@ -113,7 +113,7 @@ void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
         SelectItemsInRect(before.GetRect(), /*add=*/true, ReportSelect::Deselect);
     if (probe.IsAlive())
         EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
-                          /*animate=*/true);
+                          ReportScroll::Animate);
     if (probe.IsAlive() && changed)
     {
         Invalidate();

@@ -78,7 +78,7 @@ bool ZoReportCtrlLayout::RunLayoutPass()
         barRects = DivideClientRect(bars);
         LayoutItems();
         // The new content may be shorter than the old, so the target is clamped to the new ranges.
-        ScrollTo(m_scrollTarget.x, m_scrollTarget.y, /*animate=*/true);
+        ScrollTo(m_scrollTarget.x, m_scrollTarget.y, ReportScroll::Animate);
         if (probe.IsControlGone())
             return false;
         UpdateScrollbars();
@@ -87,7 +87,7 @@ bool ZoReportCtrlLayout::RunLayoutPass()
 
     // Rows that were in view have moved, so gliding on from where they were would only confuse.
     if (hadScrollAnchor)
-        FollowScrollTarget(/*animate=*/false);
+        FollowScrollTarget(ReportScroll::Jump);
 
     OnLayoutChanged();
     ++m_layoutPassCount;

@@ -139,8 +139,8 @@ public:
     virtual int GetHorzScrollRange();
     virtual int GetVertScrollRange();
     // These answer whether the target moved.
-    bool ScrollTo(int x, int y, bool animate);
-    virtual bool EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin, bool animate);
+    bool ScrollTo(int x, int y, ReportScroll scroll);
+    virtual bool EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin, ReportScroll scroll);
     // Also expands the item's ancestors.
     bool RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options = {}) override;
     // Advances the animation by the time since its last step, and answers whether the displayed position moved.
@@ -215,7 +215,7 @@ private:
     ZoReportCtrlItem* FindRowNeighbourOfAncestor(const ZoReportCtrlItem& item);
 
     void SnapToMiddleItem();
-    void FollowScrollTarget(bool animate);
+    void FollowScrollTarget(ReportScroll scroll);
 
     bool m_border = false;
     ZoRect m_insets;

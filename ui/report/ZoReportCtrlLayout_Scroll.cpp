@@ -124,7 +124,7 @@ int ZoReportCtrlLayout::GetVertScrollRange()
     return excess > 0 ? excess + kOverscroll : 0;
 }
 
-bool ZoReportCtrlLayout::ScrollTo(int x, int y, bool animate)
+bool ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
 {
     if (!EnsureLayout())
         return false;
@@ -149,7 +149,7 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, bool animate)
     }
     changes |= GetScrollChanges(before, m_scrollTarget);
 
-    FollowScrollTarget(animate);
+    FollowScrollTarget(scroll);
     if (changes == 0)
         return false;
 
@@ -177,13 +177,13 @@ void ZoReportCtrlLayout::SnapToMiddleItem()
     m_snapping = false;
 }
 
-void ZoReportCtrlLayout::FollowScrollTarget(bool animate)
+void ZoReportCtrlLayout::FollowScrollTarget(ReportScroll scroll)
 {
     if (GetDisplayedScroll() == m_scrollTarget && !m_displayedScroll.HasActions())
         return;
 
     const ZoVector3 target{.x = static_cast<double>(m_scrollTarget.x), .y = static_cast<double>(m_scrollTarget.y)};
-    if (!animate)
+    if (scroll == ReportScroll::Jump)
     {
         m_displayedScroll.ClearActions();
         m_displayedScroll.SetPosition(target);
@@ -224,12 +224,13 @@ bool ZoReportCtrlLayout::StepScrollAnimation()
 
 void ZoReportCtrlLayout::StopScrollAnimation()
 {
-    FollowScrollTarget(/*animate=*/false);
+    FollowScrollTarget(ReportScroll::Jump);
     if (std::exchange(m_animating, false))
         OnScrollAnimationEnded();
 }
 
-bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin, bool animate)
+bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin,
+                                           ReportScroll scroll)
 {
     if (contentRect.IsZero() || !EnsureLayout())
         return false;
@@ -242,7 +243,7 @@ bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReve
     const int y = GetRevealingY(contentRect, down, mode, m_scrollTarget.y, visible);
     // The margin may ask for a position before the content's start: the first row, at 0 with a margin of 12, asks for
     // -12.
-    return ScrollTo(std::max(x, 0), std::max(y, 0), animate);
+    return ScrollTo(std::max(x, 0), std::max(y, 0), scroll);
 }
 
 bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
@@ -273,7 +274,7 @@ bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportReveal
     // as far back as the item needs, so the item is always shown, and as much of its subtree below it as fits.
     if (options.withChildren && item->HasChildren())
         RevealItem(GetSubtreeEnd(*item));
-    return !probe.IsItemGone() && EnsureRectVisible(rect, options.mode, kRevealMargin, options.animate);
+    return !probe.IsItemGone() && EnsureRectVisible(rect, options.mode, kRevealMargin, options.scroll);
 }
 
 ZoStringArray ZoReportCtrlLayout::SaveViewState(bool expanded)
@@ -303,6 +304,6 @@ void ZoReportCtrlLayout::RestoreViewState(const ZoStringArray& state, const ZoRe
     {
         const int x = ZoTextToInt(state.GetAt(kStateScrollX));
         const int y = ZoTextToInt(state.GetAt(kStateScrollY));
-        ScrollTo(x, y, /*animate=*/true);
+        ScrollTo(x, y, ReportScroll::Animate);
     }
 }

@@ -144,7 +144,7 @@ void ZoReportCtrl::OnHomeKey()
     if (EnsureLayout())
         SelectItem(FirstSelectableItem());
     if (probe.IsAlive())
-        ScrollTo(kKeepScroll, 0, /*animate=*/true);
+        ScrollTo(kKeepScroll, 0, ReportScroll::Animate);
 }
 
 void ZoReportCtrl::OnEndKey()

@@ -65,7 +65,7 @@ protected:
     TestPicture Picture() { return TestPicture::Of(List()); }
     // The colour at the right end of a row, where there is no text.
     COLORREF RowColor(const wchar_t* text) { return Picture().At({PartsOf(text).text.right - 8, PointOn(text).y}); }
-    void JumpTo(int y) { List().ScrollTo(0, y, /*animate=*/false); }
+    void JumpTo(int y) { List().ScrollTo(0, y, ReportScroll::Jump); }
 
     void PaintRowsRed()
     {
@@ -137,7 +137,7 @@ TEST_F(ZoReportCtrlDrawTest, TheTreeLookTakesItsOwnColoursAndNeverScrollsSideway
 
     EXPECT_EQ(Picture().At({100, 190}), HostColor(Palette::TreeBack));
     EXPECT_FALSE(List().GetScrollbars().IsHorizontalShown());
-    EXPECT_FALSE(List().ScrollTo(50, 0, /*animate=*/false));
+    EXPECT_FALSE(List().ScrollTo(50, 0, ReportScroll::Jump));
     Picture().SaveScreenshot(L"report-tree-look");
 }
 
@@ -219,7 +219,7 @@ TEST_F(ZoReportCtrlDrawTest, ABurstOfChangesInvalidatesOnceAndAGlideWidensEveryR
     ReportOutline::FillRows(List(), 100);
     EXPECT_EQ(List().invalidated.size(), 1u);
 
-    List().ScrollTo(0, 10, /*animate=*/true);
+    List().ScrollTo(0, 10, ReportScroll::Animate);
     List().InvalidateItem(&Item(L"Row 3"));
     EXPECT_EQ(List().invalidated.back(), List().GetItemArea());
 
@@ -231,7 +231,7 @@ TEST_F(ZoReportCtrlDrawTest, ABurstOfChangesInvalidatesOnceAndAGlideWidensEveryR
 TEST_F(ZoReportCtrlDrawTest, AControlTakenDownInMidGlideLetsGoOfItsThreadAndFont)
 {
     FillRows(200);
-    List().ScrollTo(0, 2000, /*animate=*/true);
+    List().ScrollTo(0, 2000, ReportScroll::Animate);
     ASSERT_TRUE(TestPump::Until([&] { return List().GetDisplayedScroll().y > 0; }));
 
     List().Destroy();
@@ -241,7 +241,7 @@ TEST_F(ZoReportCtrlDrawTest, AControlTakenDownInMidGlideLetsGoOfItsThreadAndFont
 
     List().Create(&Host(), kListRect);
     FillRows(200);
-    List().ScrollTo(0, 1000, /*animate=*/true);
+    List().ScrollTo(0, 1000, ReportScroll::Animate);
     ASSERT_TRUE(List().IsScrollAnimating());
     DeleteList();
     TestPump::Drain();

@@ -75,7 +75,7 @@ protected:
     void FillRows(int count) { ReportOutline::FillRows(m_layout, count); }
     ZoReportCtrlItem* Item(const wchar_t* text) { return &ReportOutline::Find(m_layout, text); }
     ZoRect RectOf(const wchar_t* text) { return m_layout.GetItemRect(Item(text)); }
-    void JumpTo(int x, int y) { m_layout.ScrollTo(x, y, /*animate=*/false); }
+    void JumpTo(int x, int y) { m_layout.ScrollTo(x, y, ReportScroll::Jump); }
 
     ZoReportItemParts PartsOf(const wchar_t* text)
     {
@@ -261,7 +261,7 @@ TEST_F(ZoReportCtrlLayoutTest, BringsARectangleIntoViewInEachMode)
     for (const auto& reveal : cases)
     {
         JumpTo(reveal.from.x, reveal.from.y);
-        EXPECT_EQ(m_layout.EnsureRectVisible(reveal.rect, reveal.mode, 10, /*animate=*/false),
+        EXPECT_EQ(m_layout.EnsureRectVisible(reveal.rect, reveal.mode, 10, ReportScroll::Jump),
                   reveal.from != reveal.to);
         EXPECT_EQ(m_layout.GetDisplayedScroll(), reveal.to);
     }
@@ -279,14 +279,14 @@ TEST_F(ZoReportCtrlLayoutTest, RevealsAnItemWithItsAncestorsOpenAndItsChildrenIn
 TEST_F(ZoReportCtrlLayoutTest, ScrollingGlidesUntilItArrivesOrTheLayoutChanges)
 {
     FillRows(50);
-    m_layout.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 100'000, /*animate=*/true);
+    m_layout.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 100'000, ReportScroll::Animate);
     EXPECT_EQ(m_layout.GetScrollTarget(), ZoPoint(0, 920));
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 0));
     EXPECT_EQ(m_layout.animationsRunning, 1);
     ASSERT_TRUE(TestPump::Until([&] { return !m_layout.StepScrollAnimation() && m_layout.animationsRunning == 0; }));
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 920));
 
-    m_layout.ScrollTo(0, 100, /*animate=*/true);
+    m_layout.ScrollTo(0, 100, ReportScroll::Animate);
     FillRows(50);
     m_layout.EnsureLayout();
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 100));

@@ -227,7 +227,7 @@ TEST_F(ZoReportCtrlTest, TheWheelScrollsSmoothly)
     EXPECT_EQ(List().GetDisplayedScroll(), ZoPoint(30, 2 * notch));
     EXPECT_EQ(List().GetScrollbars().GetVertical()->GetPos(), 2 * notch);
     EXPECT_EQ(List().zoom, WHEEL_DELTA);
-    List().ScrollTo(0, ZoReportCtrl::kKeepScroll, /*animate=*/false);
+    List().ScrollTo(0, ZoReportCtrl::kKeepScroll, ReportScroll::Jump);
     Screenshot(L"report-list-wheel");
 }
 
@@ -415,12 +415,12 @@ TEST_F(ZoReportCtrlTest, AReloadKeepsTheExpansionAndTheScrollPosition)
     };
     List().Reload();
     List().ExpandItem(&Item(L"B"), ReportExpand::Expand);
-    List().ScrollTo(0, 300, /*animate=*/false);
+    List().ScrollTo(0, 300, ReportScroll::Jump);
 
     List().afterPopulate = [&] {
         EXPECT_TRUE(List().IsInUpdate());
         EXPECT_TRUE(Item(L"B").IsExpanded());
-        List().ScrollTo(0, 0, /*animate=*/false);
+        List().ScrollTo(0, 0, ReportScroll::Jump);
     };
     List().Reload();
     EXPECT_FALSE(Item(L"A").IsExpanded());

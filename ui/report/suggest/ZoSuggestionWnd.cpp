@@ -119,7 +119,7 @@ bool ZoSuggestionWnd::FillList(bool* shown)
     parts.reserveExpanderSpace = anyHeader;
     list.SetPartOptions(parts);
 
-    list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 0, /*animate=*/false);
+    list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 0, ReportScroll::Jump);
     SelectAfterFill();
     return true;
 }
