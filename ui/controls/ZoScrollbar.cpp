@@ -177,7 +177,7 @@ void ZoScrollbar::OnLButtonDown(const ZoPoint& point)
 
 void ZoScrollbar::TakeFocusFromOwner()
 {
-    if (ZoIsDescendantWnd(ZoGetFocusWnd(/*includeWindowless=*/true), m_scrolled, /*stopAtTopLevel=*/false))
+    if (ZoIsDescendantWnd(ZoGetFocusWnd(ZoFocusDepth::Innermost), m_scrolled, ZoParentChain::ThroughOwners))
         SetFocus();
 }
 

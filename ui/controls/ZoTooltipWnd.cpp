@@ -212,7 +212,7 @@ bool ZoTooltipWnd::IsCursorOverOwner() const
 
     const ZoWndPtr target = ZoWindowFromPoint(cursor);
     const bool overTooltip = target && target->IsKindOfInChain(kClassName, /*includeParents=*/false);
-    if (!overTooltip && !ZoIsDescendantWnd(target, m_owner, /*stopAtTopLevel=*/true))
+    if (!overTooltip && !ZoIsDescendantWnd(target, m_owner, ZoParentChain::WithinTopLevel))
         return false;
     return m_options.ignoreCover || ZoIsMouseOverWnd(m_owner, cursor);
 }

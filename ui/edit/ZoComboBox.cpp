@@ -64,7 +64,7 @@ bool ZoComboBox::LeaveDropDown()
     Invalidate();
 
     // A loss of the focus was ignored while the list was open, and is made up for now.
-    if (const ZoWndPtr focused = ZoGetFocusWnd(/*includeWindowless=*/true); !focused)
+    if (const ZoWndPtr focused = ZoGetFocusWnd(ZoFocusDepth::Innermost); !focused)
         SetFocus();
     else if (!HasFocusWithin(/*includeDescendants=*/true))
         OnKillFocus(focused);

@@ -151,7 +151,7 @@ void ZoEditCtrl::OnKillFocus(const ZoWndPtr& next)
         return;
 
     const bool focusIsOnlyLent = IsContextMenuOpen() || m_dropDownOpen || IsFocusLentToSuggestions() ||
-                                 ZoIsDescendantWnd(next, this, /*stopAtTopLevel=*/false);
+                                 ZoIsDescendantWnd(next, this, ZoParentChain::ThroughOwners);
     if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
         return;
 

@@ -57,5 +57,5 @@ bool ZoEditCtrl::IsFocusLentToSuggestions() const
         return true;
     const ZoSuggestion* suggestion = GetSuggestion();
     const ZoSuggestionWnd* popup = suggestion ? suggestion->GetPopup() : nullptr;
-    return popup && popup->IsAncestorOf(ZoGetFocusWnd(/*includeWindowless=*/true));
+    return popup && popup->IsAncestorOf(ZoGetFocusWnd(ZoFocusDepth::Innermost));
 }

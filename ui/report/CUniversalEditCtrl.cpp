@@ -277,7 +277,7 @@ bool CUniversalEditCtrl::PreTranslateMessage(MSG* message)
     // to the dialog as usual.
     if (key == VK_TAB)
     {
-        const ZoWndPtr focused = ZoGetFocusWnd(/*includeWindowless=*/true);
+        const ZoWndPtr focused = ZoGetFocusWnd(ZoFocusDepth::Innermost);
         return !(focused && focused->WantsKey(key)) && Notify(UNIVERSAL_EDIT_MOVE, key);
     }
     if (!IsMoveKey(key))
@@ -341,7 +341,7 @@ void CUniversalEditCtrl::OnChildFocusLost()
 {
     // The combo box reports a loss when its list takes the focus; the focus is lost only when it went outside the
     // editor.
-    if (!m_inSetFocus && !ZoIsDescendantWnd(ZoGetFocusWnd(/*includeWindowless=*/true), this, /*stopAtTopLevel=*/false))
+    if (!m_inSetFocus && !ZoIsDescendantWnd(ZoGetFocusWnd(ZoFocusDepth::Innermost), this, ZoParentChain::ThroughOwners))
         Notify(UNIVERSAL_EDIT_FOCUS_LOST);
 }
 

@@ -256,7 +256,7 @@ void ZoBasicWnd::ReattachToParent()
 bool ZoBasicWnd::IsAncestorOf(const ZoWndPtr& other) const
 {
     if (other.IsAlive())
-        return ZoIsDescendantWnd(other, GetWeakPtr(), /*stopAtTopLevel=*/false);
+        return ZoIsDescendantWnd(other, GetWeakPtr(), ZoParentChain::ThroughOwners);
     return other && ZoCallbackWnd::IsAncestorOf(other);
 }
 

@@ -84,7 +84,7 @@ bool ZoCompositeWnd::OnTabKey(bool shift)
     if (ParentHandlesTab())
         return false;
 
-    const ZoWndPtr focus = ZoGetFocusWnd(/*includeWindowless=*/true);
+    const ZoWndPtr focus = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     if (!focus.IsAlive() || focus->WantsKey(VK_TAB))
         return false;
 

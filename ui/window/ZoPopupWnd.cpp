@@ -19,7 +19,7 @@ namespace
 // The window that the user is most likely working in.
 ZoWndPtr FindWorkingWindow()
 {
-    const ZoWndPtr focus = ZoGetFocusWnd(/*includeWindowless=*/false);
+    const ZoWndPtr focus = ZoGetFocusWnd(ZoFocusDepth::NativeWindow);
     if (const ZoWndPtr topLevel = focus.IsAlive() ? focus->GetTopLevel() : nullptr)
         return topLevel;
 
@@ -160,7 +160,7 @@ bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, Ownership own
         return false;
 
     m_creating = true;
-    m_previousFocus = ZoGetFocusWnd(/*includeWindowless=*/true);
+    m_previousFocus = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     const bool unowned = ownership == Ownership::Unowned;
     const ZoWndPtr parent = unowned ? nullptr : GetOwnerWindow(owner);
     const DWORD style = ChooseStyle(ownership);
@@ -294,7 +294,7 @@ bool ZoPopupWnd::ShouldActOnKey(const MSG& message) const
     if ((key != VK_RETURN && key != VK_ESCAPE) || !IsEnabled() || ::FindWindowW(kMenuWindowClass, nullptr))
         return false;
 
-    const ZoWndPtr focus = ZoGetFocusWnd(/*includeWindowless=*/true);
+    const ZoWndPtr focus = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     if (focus.IsAlive() && focus->WantsKey(key))
         return false;
     return key == VK_ESCAPE || !(::SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTMESSAGE);

@@ -76,7 +76,7 @@ HWND ZoFindWindow(UINT flags)
     return search.found;
 }
 
-bool ZoIsDescendantWnd(const ZoWndPtr& window, const ZoWndPtr& ancestor, bool stopAtTopLevel)
+bool ZoIsDescendantWnd(const ZoWndPtr& window, const ZoWndPtr& ancestor, ZoParentChain chain)
 {
     if (!ancestor)
         return false;
@@ -85,7 +85,7 @@ bool ZoIsDescendantWnd(const ZoWndPtr& window, const ZoWndPtr& ancestor, bool st
     {
         if (current.IsSame(ancestor))
             return true;
-        if (stopAtTopLevel && current->IsTopLevel())
+        if (chain == ZoParentChain::WithinTopLevel && current->IsTopLevel())
             break;
     }
     return false;
@@ -117,11 +117,11 @@ bool ZoIsMouseOverWnd(const ZoWndPtr& window, const ZoPoint& screenPoint)
     if (!window.IsAlive() || !IsPointOverWnd(window, screenPoint == kAtCursor ? ZoGetCursorClientPos() : screenPoint))
         return false;
 
-    const ZoWndPtr focus = ZoGetFocusWnd(/*includeWindowless=*/false);
+    const ZoWndPtr focus = ZoGetFocusWnd(ZoFocusDepth::NativeWindow);
     if (!window->GetTopLevel().IsSame(focus ? focus->GetTopLevel() : ZoWndPtr()) || !ZoIsForegroundProcessWnd(window))
         return false;
 
-    const bool foreignMenuIsOpen = focus && !ZoIsDescendantWnd(focus, window, /*stopAtTopLevel=*/true) &&
+    const bool foreignMenuIsOpen = focus && !ZoIsDescendantWnd(focus, window, ZoParentChain::WithinTopLevel) &&
                                    focus->IsKindOfInChain("ZoMenuWnd", /*includeParents=*/true);
     return !foreignMenuIsOpen;
 }
@@ -158,10 +158,10 @@ ZoWndPtr ZoGetNativeWindow(const ZoWndPtr& window)
     return current;
 }
 
-ZoWndPtr ZoGetFocusWnd(bool includeWindowless)
+ZoWndPtr ZoGetFocusWnd(ZoFocusDepth depth)
 {
     IZoFocusTracker* tracker = GetHostFocusTracker();
-    return tracker ? tracker->GetFocus(includeWindowless) : ZoWndPtr();
+    return tracker ? tracker->GetFocus(depth == ZoFocusDepth::Innermost) : ZoWndPtr();
 }
 
 ZoRect ZoGetWindowRect(const ZoWndPtr& window)

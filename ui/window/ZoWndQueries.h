@@ -23,8 +23,16 @@ inline constexpr ZoPoint kAtCursor{-1, -1};
 // The first top-level window, in z-order, that meets the conditions.
 [[nodiscard]] HWND ZoFindWindow(UINT flags);
 
+// How far up a window's parent chain reaches. A popup's parent is its owner, so the whole chain runs on through the
+// owners; within the top level it ends at the first window that is not a child.
+enum class ZoParentChain
+{
+    ThroughOwners,
+    WithinTopLevel,
+};
+
 // Whether the ancestor is the window itself or lies on its parent chain.
-[[nodiscard]] bool ZoIsDescendantWnd(const ZoWndPtr& window, const ZoWndPtr& ancestor, bool stopAtTopLevel);
+[[nodiscard]] bool ZoIsDescendantWnd(const ZoWndPtr& window, const ZoWndPtr& ancestor, ZoParentChain chain);
 
 // Whether the foreground window belongs to the process of the window's native host.
 [[nodiscard]] bool ZoIsForegroundProcessWnd(const ZoWndPtr& window);
@@ -44,7 +52,15 @@ inline constexpr ZoPoint kAtCursor{-1, -1};
 // The window itself or its nearest ancestor that has a native handle.
 [[nodiscard]] ZoWndPtr ZoGetNativeWindow(const ZoWndPtr& window);
 
-[[nodiscard]] ZoWndPtr ZoGetFocusWnd(bool includeWindowless);
+// Which focused window to answer: the native window that has the keyboard focus, or the windowless control that has
+// it inside that window (the native window itself when none has).
+enum class ZoFocusDepth
+{
+    NativeWindow,
+    Innermost,
+};
+
+[[nodiscard]] ZoWndPtr ZoGetFocusWnd(ZoFocusDepth depth);
 
 // The window's rectangle in screen coordinates.
 [[nodiscard]] ZoRect ZoGetWindowRect(const ZoWndPtr& window);

@@ -29,7 +29,7 @@ protected:
     static ZoWnd* Tab(Modifiers modifiers = Modifiers::None)
     {
         TestKeyboard::Press(VK_TAB, modifiers);
-        return ZoGetFocusWnd(/*includeWindowless=*/true).Get();
+        return ZoGetFocusWnd(ZoFocusDepth::Innermost).Get();
     }
 };
 

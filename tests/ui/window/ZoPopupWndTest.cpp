@@ -95,7 +95,7 @@ TEST_F(ZoPopupWndTest, RunsModallyOverTheFocusedWindowAndGivesItsFocusBack)
 
     EXPECT_TRUE(Host().IsEnabled());
     EXPECT_EQ(::GetForegroundWindow(), Host().GetHandle());
-    EXPECT_EQ(ZoGetFocusWnd(/*includeWindowless=*/true).Get(), &focused);
+    EXPECT_EQ(ZoGetFocusWnd(ZoFocusDepth::Innermost).Get(), &focused);
     EXPECT_EQ(CountHostPopups(), 0);
 }
 

@@ -228,7 +228,7 @@ TEST_F(ZoSystemWndTest, ForcesItsWayToTheForegroundWithoutStayingOnTop)
     m_window.Show(SW_SHOWNOACTIVATE);
     m_window.BringToForeground(/*force=*/true);
     EXPECT_EQ(::GetForegroundWindow(), m_window.GetHandle());
-    EXPECT_EQ(ZoGetFocusWnd(/*includeWindowless=*/true).Get(), &m_window);
+    EXPECT_EQ(ZoGetFocusWnd(ZoFocusDepth::Innermost).Get(), &m_window);
     EXPECT_FALSE(m_window.GetExStyle() & WS_EX_TOPMOST);
 }
 
@@ -249,8 +249,8 @@ TEST_F(ZoWndQueriesTest, FindsWindowsUnderThePointAndUpTheChain)
     // An owned popup lies on its owner's chain, but while it has the focus the mouse is over nothing of the owner's.
     ASSERT_TRUE(m_window.Create(0, kClass, L"", WS_POPUP | WS_VISIBLE, {0, 0, 40, 30}, &Host()));
     m_window.SetFocus();
-    EXPECT_TRUE(ZoIsDescendantWnd(&m_window, &Host(), /*stopAtTopLevel=*/false));
-    EXPECT_FALSE(ZoIsDescendantWnd(&m_window, &Host(), /*stopAtTopLevel=*/true));
+    EXPECT_TRUE(ZoIsDescendantWnd(&m_window, &Host(), ZoParentChain::ThroughOwners));
+    EXPECT_FALSE(ZoIsDescendantWnd(&m_window, &Host(), ZoParentChain::WithinTopLevel));
     EXPECT_FALSE(ZoIsMouseOverWnd(&panel, overInner));
 }
 

@@ -23,7 +23,7 @@ constexpr int kSubmenuOverlap = 2;
 
 bool IsFocusLost()
 {
-    const ZoWndPtr focus = ZoGetFocusWnd(/*includeWindowless=*/true);
+    const ZoWndPtr focus = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     return !focus || !focus->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false);
 }
 } // namespace
@@ -104,8 +104,8 @@ ZoMenuInfoEx ZoMenuManager::Track(const ZoRect& anchor, bool* cancelled, bool ke
         return {};
 
     m_keyTimer.Start();
-    const ZoWndPtr focusedControl = ZoGetFocusWnd(/*includeWindowless=*/true);
-    const ZoWndPtr focusedHost = ZoGetFocusWnd(/*includeWindowless=*/false);
+    const ZoWndPtr focusedControl = ZoGetFocusWnd(ZoFocusDepth::Innermost);
+    const ZoWndPtr focusedHost = ZoGetFocusWnd(ZoFocusDepth::NativeWindow);
     if (!RunLoop(anchor))
     {
         if (cancelled)
@@ -307,7 +307,7 @@ bool ZoMenuManager::IsMenuWindow(const ZoWndPtr& window) const
 {
     return std::ranges::any_of(m_levels, [&](const ZoMenu* level) {
         const ZoWndPtr menuWindow(level->GetWindow());
-        return menuWindow.IsAlive() && ZoIsDescendantWnd(window, menuWindow, /*stopAtTopLevel=*/false);
+        return menuWindow.IsAlive() && ZoIsDescendantWnd(window, menuWindow, ZoParentChain::ThroughOwners);
     });
 }
 

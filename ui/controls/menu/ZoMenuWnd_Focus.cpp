@@ -51,7 +51,7 @@ void ZoMenuWnd::CheckClose(const ZoWndPtr& focus)
     if (!IsCreated())
         return;
 
-    if (ShouldStayOpen(focus ? focus : ZoGetFocusWnd(/*includeWindowless=*/true)))
+    if (ShouldStayOpen(focus ? focus : ZoGetFocusWnd(ZoFocusDepth::Innermost)))
         SetTimer(kFocusCheckTimer, kFocusCheckInterval);
     else
         GetManager().Dismiss();
@@ -86,5 +86,5 @@ bool ZoMenuWnd::IsFocusInMenu(const ZoWndPtr& focus) const
         if (const ZoMenuWnd* menu = ZoWndCast<ZoMenuWnd>(window.Get()))
             return window->IsOwnApp() && menu->GetManager().GetSerial() >= GetManager().GetSerial();
     }
-    return m_menu.KeepsOpenForChildFocus() && ZoIsDescendantWnd(focus, GetWeakPtr(), /*stopAtTopLevel=*/false);
+    return m_menu.KeepsOpenForChildFocus() && ZoIsDescendantWnd(focus, GetWeakPtr(), ZoParentChain::ThroughOwners);
 }

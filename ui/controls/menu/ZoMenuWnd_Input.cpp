@@ -130,7 +130,7 @@ void ZoMenuWnd::EnsureItemVisible(const ZoMenuItem& item, int extraRows)
 void ZoMenuWnd::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     // A source's control that has the focus keeps these keys for itself.
-    if (ZoMenuManager::IsNavigationKey(key) && ZoGetFocusWnd(/*includeWindowless=*/true).Get() == this)
+    if (ZoMenuManager::IsNavigationKey(key) && ZoGetFocusWnd(ZoFocusDepth::Innermost).Get() == this)
     {
         GetManager().OnKeyDown(key);
         return;
