@@ -38,7 +38,7 @@ void ZoColumnReportCtrl::EndColumnUpdate()
 {
     m_columnUpdate = false;
     if (GetHeader())
-        m_header->RecalcColumns(/*notify=*/true);
+        m_header->RecalcColumns(ZoReportCtrlHeader::ColumnsNotice::NotifyOwner);
 }
 
 void ZoColumnReportCtrl::SetSortKeys(std::vector<ZoReportSortKey> keys)

@@ -39,7 +39,7 @@ void ZoReportCtrlHeader::OnInitialize()
 void ZoReportCtrlHeader::OnLayout(CLayoutHelper& layout)
 {
     ZoControlWnd::OnLayout(layout);
-    RecalcColumns(/*notify=*/false);
+    RecalcColumns(ColumnsNotice::Silent);
 }
 
 const ZoReportCtrlHeader::CColumn* ZoReportCtrlHeader::GetColumnAtOrder(int displayOrder) const
@@ -129,14 +129,14 @@ void ZoReportCtrlHeader::InsertColumn(const ZoString& name)
 
     // A drag would go on with whichever column has its index now.
     m_drag = {};
-    RecalcColumns(/*notify=*/true);
+    RecalcColumns(ColumnsNotice::NotifyOwner);
 }
 
 void ZoReportCtrlHeader::RemoveAllColumns()
 {
     m_columns.RemoveAll();
     m_drag = {};
-    RecalcColumns(/*notify=*/true);
+    RecalcColumns(ColumnsNotice::NotifyOwner);
 }
 
 bool ZoReportCtrlHeader::SetColumnWidth(int column, int width)
@@ -147,7 +147,7 @@ bool ZoReportCtrlHeader::SetColumnWidth(int column, int width)
         return false;
 
     resized->width = width;
-    RecalcColumns(/*notify=*/true);
+    RecalcColumns(ColumnsNotice::NotifyOwner);
     return true;
 }
 
@@ -170,7 +170,7 @@ bool ZoReportCtrlHeader::MoveColumn(int column, int displayOrder)
     for (int index = column; !probe.IsDeleted() && index < GetColumnCount(); ++index)
         m_owner.OnColumnPositionChanged(index);
     if (!probe.IsDeleted())
-        RecalcColumns(/*notify=*/true);
+        RecalcColumns(ColumnsNotice::NotifyOwner);
     return true;
 }
 
@@ -180,7 +180,7 @@ bool ZoReportCtrlHeader::SetColumnFlags(int column, std::uint32_t flags)
         return false;
 
     m_columns[column]->flags = flags;
-    RecalcColumns(/*notify=*/true);
+    RecalcColumns(ColumnsNotice::NotifyOwner);
     return true;
 }
 
@@ -190,11 +190,11 @@ bool ZoReportCtrlHeader::SetColumnFrozen(int column, bool frozen)
         return false;
 
     m_columns[column]->frozen = frozen;
-    RecalcColumns(/*notify=*/true);
+    RecalcColumns(ColumnsNotice::NotifyOwner);
     return true;
 }
 
-void ZoReportCtrlHeader::RecalcColumns(bool notify)
+void ZoReportCtrlHeader::RecalcColumns(ColumnsNotice notice)
 {
     for (int index = 0; index < GetColumnCount(); ++index)
         m_columns[index]->index = index;
@@ -210,7 +210,7 @@ void ZoReportCtrlHeader::RecalcColumns(bool notify)
     }
 
     Invalidate();
-    if (notify && !m_owner.IsInColumnUpdate())
+    if (notice == ColumnsNotice::NotifyOwner && !m_owner.IsInColumnUpdate())
     {
         m_owner.OnChange(REPORT_CHANGE_BEGIN);
         m_owner.OnChange(REPORT_CHANGE_COLUMNS);

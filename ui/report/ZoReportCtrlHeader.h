@@ -83,8 +83,16 @@ public:
     // These are false when there is no such column.
     bool SetColumnFlags(int column, std::uint32_t flags);
     bool SetColumnFrozen(int column, bool frozen);
-    // Renumbers the columns and gives them their rectangles. With `notify`, the owner lays itself out again.
-    void RecalcColumns(bool notify);
+    // Whether a change of the columns is reported to the owner, which then lays itself out again. A layout pass of the
+    // header itself stays silent, since the owner's layout is what started it.
+    enum class ColumnsNotice
+    {
+        Silent,
+        NotifyOwner,
+    };
+
+    // Renumbers the columns and gives them their rectangles.
+    void RecalcColumns(ColumnsNotice notice);
 
     // The state is a ZoSkinState. With `remember`, the column notes where its caption went and whether it fitted.
     void DrawColumn(IZoImage& canvas, int column, const ZoRect& rect, int state, const IZoFont* numberFont,
