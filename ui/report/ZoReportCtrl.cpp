@@ -118,7 +118,7 @@ void ZoReportCtrl::OnLayoutChanged()
 
 SIZE& ZoReportCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
-    ZoSize size = GetIdealSize(/*withMargins=*/false);
+    ZoSize size = GetIdealSize(ReportMargins::Without);
     size.cy += (HasBorder() ? ZoScale(kBorderHeight) : 0) + GetInsets().top + GetInsets().bottom;
     return ideal = size;
 }

@@ -40,6 +40,13 @@ enum class ReportSortDirection
     Descending,
 };
 
+// Whether the report's ideal size holds only its rows, or also the room above and below the item area.
+enum class ReportMargins
+{
+    Without,
+    With,
+};
+
 // Which items a step through the tree stops at.
 enum class ReportFilter
 {
@@ -238,7 +245,7 @@ public:
     // What the layout level answers. There, EnsureLayout is false only when its pass has cost the control its life.
     virtual bool EnsureLayout(bool /*force*/ = false) { return false; }
     virtual ZoReportVisibleRows GetVisibleRows() { return {}; }
-    virtual ZoSize GetIdealSize(bool /*withMargins*/) { return {}; }
+    virtual ZoSize GetIdealSize(ReportMargins /*margins*/) { return {}; }
     virtual bool RevealItem(ZoReportCtrlItem* /*item*/, const ZoReportRevealOptions& /*options*/ = {}) { return true; }
     virtual ZoReportCtrlItem* GetItemAtPosition(int /*position*/) { return nullptr; }
     virtual int GetItemIndex(const ZoReportCtrlItem* /*item*/) { return ZoReportCtrlItem::kNone; }

@@ -73,12 +73,12 @@ std::optional<ZoSize> ZoReportCtrlData::RememberContentSize()
 {
     if (m_changeFlags & REPORT_CHANGE_BEGIN)
         return std::nullopt;
-    return GetIdealSize(/*withMargins=*/true);
+    return GetIdealSize(ReportMargins::With);
 }
 
 void ZoReportCtrlData::ReportContentSize(const std::optional<ZoSize>& before)
 {
-    if (before && *before != GetIdealSize(/*withMargins=*/true))
+    if (before && *before != GetIdealSize(ReportMargins::With))
         OnContentSizeChanged();
 }
 

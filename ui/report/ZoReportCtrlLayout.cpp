@@ -282,7 +282,7 @@ void ZoReportCtrlLayout::RaiseContentWidth(int width)
     m_contentSize.cx = std::max(m_contentSize.Width(), width);
 }
 
-ZoSize ZoReportCtrlLayout::GetIdealSize(bool withMargins)
+ZoSize ZoReportCtrlLayout::GetIdealSize(ReportMargins margins)
 {
     EnsureLayout();
 
@@ -291,8 +291,8 @@ ZoSize ZoReportCtrlLayout::GetIdealSize(bool withMargins)
     while (last && last->GetRow() == ZoReportCtrlItem::kNone)
         last = last->GetParent();
 
-    const int margins = withMargins ? m_clientRect.Height() - m_itemArea.Height() : 0;
-    return {m_contentSize.cx, (last ? last->GetRect().Bottom() : 0) + margins};
+    const int around = margins == ReportMargins::With ? m_clientRect.Height() - m_itemArea.Height() : 0;
+    return {m_contentSize.cx, (last ? last->GetRect().Bottom() : 0) + around};
 }
 
 int ZoReportCtrlLayout::GetWidthPercentile(int samples, double fraction)

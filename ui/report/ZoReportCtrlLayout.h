@@ -106,8 +106,7 @@ public:
     // -1 while no item is placed.
     int GetContentWidth() const { return m_contentSize.cx; }
     int GetLargestColumn() const { return m_largestColumn; }
-    // With margins, the height includes what lies above and below the item area.
-    ZoSize GetIdealSize(bool withMargins) override;
+    ZoSize GetIdealSize(ReportMargins margins) override;
     // The width that holds the given fraction of about `samples` evenly spread items, indentation included.
     virtual int GetWidthPercentile(int samples, double fraction);
 

@@ -49,7 +49,7 @@ TEST_F(ZoColumnReportCtrlTest, TheHeaderTakesItsRoomInsideTheBorderAndTheInsets)
     EXPECT_GT(Header().GetClientRect().Height(), List().GetTextHeight());
     EXPECT_EQ(Header().ClientToParent(Header().GetShownRect(Column(kLevel))).right, area.right);
 
-    const int rowsHeight = List().GetIdealSize(/*withMargins=*/false).cy;
+    const int rowsHeight = List().GetIdealSize(ReportMargins::Without).cy;
     EXPECT_EQ(List().GetIdealSize().cy, rowsHeight + area.top + 1);
 }
 

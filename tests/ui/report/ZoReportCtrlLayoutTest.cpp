@@ -110,7 +110,7 @@ TEST_F(ZoReportCtrlLayoutTest, PlacesATreeLazilyAndNumbersCollapsedItemsToo)
 
     EXPECT_EQ(m_layout.GetItemIndex(Item(L"header")), -1);
     EXPECT_EQ(m_layout.GetItemIndex(Item(L"last")), 6);
-    EXPECT_EQ(m_layout.GetIdealSize(/*withMargins=*/false), ZoSize(66 + 44, 107));
+    EXPECT_EQ(m_layout.GetIdealSize(ReportMargins::Without), ZoSize(66 + 44, 107));
     EXPECT_EQ(m_layout.GetLayoutPassCount(), 1);
 }
 
@@ -132,7 +132,7 @@ TEST_F(ZoReportCtrlLayoutTest, KeepsOnlyTheBarsThatTheContentNeeds)
     EXPECT_EQ(m_layout.GetHorzScrollRange(), 640 - 188);
     EXPECT_EQ(m_layout.GetItemArea(), ZoRect(1, 2, 189, 89));
     EXPECT_EQ(m_layout.bars.corner, ZoRect(189, 89, 199, 99));
-    EXPECT_EQ(m_layout.GetIdealSize(/*withMargins=*/true).cy, 6 * kRow + 13);
+    EXPECT_EQ(m_layout.GetIdealSize(ReportMargins::With).cy, 6 * kRow + 13);
 
     m_layout.size = {200, 39};
     m_layout.EnsureLayout(/*force=*/true);
