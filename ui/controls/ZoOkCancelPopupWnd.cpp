@@ -144,7 +144,7 @@ void ZoOkCancelPopupWnd::PlaceAtRight(const ZoWndPtr& button, CLayoutHelper& row
     if (width >= 0)
         rect.left = rect.right - width;
     row.remaining.right = rect.left - GetStandardGap();
-    PlaceControl(button, rect, /*withLabels=*/true);
+    PlaceControl(button, rect);
 }
 
 ZoSize ZoOkCancelPopupWnd::CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize)

@@ -48,7 +48,7 @@ void ZoEditCtrl::LayoutDropDownButton(CLayoutHelper& layout)
     ZoRect strip = layout.remaining;
     if (const int width = GetScaledScrollbarWidth(); width >= 0)
         strip.left = strip.right - width;
-    PlaceControl(m_dropDownButton, strip, /*withLabels=*/true);
+    PlaceControl(m_dropDownButton, strip);
     layout.remaining.right = strip.left - layout.margin;
 }
 
@@ -69,7 +69,7 @@ void ZoEditCtrl::PlaceSearchMenuButton(const ZoRect& strip)
     const ZoRect& firstLine = GetLayout().GetLines().front();
     const CLayoutHelper area(ZoRect(strip.left, firstLine.top, strip.right, firstLine.bottom));
     const ZoRect rect = area.CenterRect(m_searchMenuButton->GetIdealSize(), CLayoutHelper::Fit::AllowLarger);
-    PlaceControl(m_searchMenuButton, rect, /*withLabels=*/true);
+    PlaceControl(m_searchMenuButton, rect);
 }
 
 void ZoEditCtrl::LayoutClearOrGoButton(CLayoutHelper& layout)

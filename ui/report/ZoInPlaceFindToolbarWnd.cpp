@@ -67,7 +67,7 @@ void ZoInPlaceFindToolbarWnd::OnLayout(CLayoutHelper& layout)
     LayoutLeft(m_closeButton, layout);
 
     const ZoRect editSlot(layout.remaining.TopLeft(), ZoSize(ZoScale(kEditSlotWidth), layout.remaining.Height()));
-    PlaceControl(m_edit, editSlot, /*withLabels=*/true);
+    PlaceControl(m_edit, editSlot);
     layout.remaining.left = editSlot.right + GetStandardGap();
 
     LayoutLeft(m_findNextButton, layout);

@@ -38,13 +38,13 @@ int ZoLayoutWnd::GetControlIdealWidth(const ZoWndPtr& control)
     return control ? control->GetIdealSize(&request).Width() : kNoIdealSize;
 }
 
-void ZoLayoutWnd::PlaceControl(const ZoWndPtr& control, const ZoRect& rect, bool withLabels)
+void ZoLayoutWnd::PlaceControl(const ZoWndPtr& control, const ZoRect& rect, AttachedLabels labels)
 {
     if (!control)
         return;
 
     CLayoutHelper layout(rect);
-    if (withLabels)
+    if (labels == AttachedLabels::Place)
     {
         const ZoWndDeleteProbe probe(this);
         PlaceAttachedLabels(control, layout);
@@ -117,7 +117,7 @@ void ZoLayoutWnd::InitLayoutHelper(CLayoutHelper& layout, int contentWidth)
 
 void ZoLayoutWnd::LayoutFill(const ZoWndPtr& control, const CLayoutHelper& layout)
 {
-    PlaceControl(control, layout.remaining, /*withLabels=*/true);
+    PlaceControl(control, layout.remaining);
 }
 
 void ZoLayoutWnd::LayoutLeft(const ZoWndPtr& control, CLayoutHelper& layout, int gap, VerticalMode verticalMode)
@@ -135,7 +135,7 @@ void ZoLayoutWnd::LayoutLeft(const ZoWndPtr& control, CLayoutHelper& layout, int
             rect.top += (rect.Height() - height) / 2;
         rect.bottom = rect.top + height;
     }
-    PlaceControl(control, rect, /*withLabels=*/true);
+    PlaceControl(control, rect);
 }
 
 void ZoLayoutWnd::LayoutRight(const ZoWndPtr& control, CLayoutHelper& layout, int gap)
@@ -143,7 +143,7 @@ void ZoLayoutWnd::LayoutRight(const ZoWndPtr& control, CLayoutHelper& layout, in
     ZoRect rect = layout.remaining;
     rect.left = rect.right - GetWidthToPlace(control, layout);
     layout.remaining.right = rect.left - ResolveGap(gap, layout);
-    PlaceControl(control, rect, /*withLabels=*/true);
+    PlaceControl(control, rect);
 }
 
 void ZoLayoutWnd::LayoutTop(const ZoWndPtr& control, CLayoutHelper& layout, int gap)
@@ -157,7 +157,7 @@ void ZoLayoutWnd::LayoutTop(const ZoWndPtr& control, CLayoutHelper& layout, int 
         rect.bottom = rect.top + height;
         layout.remaining.top = rect.bottom + ResolveGap(gap, layout);
     }
-    PlaceControl(control, rect, /*withLabels=*/true);
+    PlaceControl(control, rect);
 }
 
 void ZoLayoutWnd::LayoutBottom(const ZoWndPtr& control, CLayoutHelper& layout, int gap)
@@ -169,7 +169,7 @@ void ZoLayoutWnd::LayoutBottom(const ZoWndPtr& control, CLayoutHelper& layout, i
         rect.top = rect.bottom - height;
         layout.remaining.bottom = rect.top - ResolveGap(gap, layout);
     }
-    PlaceControl(control, rect, /*withLabels=*/true);
+    PlaceControl(control, rect);
 }
 
 int ZoLayoutWnd::GetWidthToPlace(const ZoWndPtr& control, const CLayoutHelper& layout)

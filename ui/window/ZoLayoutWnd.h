@@ -50,8 +50,17 @@ public:
     virtual int GetControlIdealHeight(const ZoWndPtr& control, int width);
     virtual int GetControlIdealWidth(const ZoWndPtr& control);
 
-    // Moves a control to the rectangle and shows it. With labels, those take their part of the rectangle first.
-    virtual void PlaceControl(const ZoWndPtr& control, const ZoRect& rect, bool withLabels);
+    // Whether placing a control also places the labels attached to it, which then take their part of the rectangle
+    // first, or leaves them where they are.
+    enum class AttachedLabels
+    {
+        Leave,
+        Place,
+    };
+
+    // Moves a control to the rectangle and shows it.
+    virtual void PlaceControl(const ZoWndPtr& control, const ZoRect& rect,
+                              AttachedLabels labels = AttachedLabels::Place);
     virtual void PlaceAttachedLabels(const ZoWndPtr& /*control*/, CLayoutHelper&) {}
 
     // The window size that holds a client area of the given size.

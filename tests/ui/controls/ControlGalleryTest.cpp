@@ -74,7 +74,7 @@ private:
         ZoPoint corner = layout.remaining.TopLeft();
         for (const auto& control : controls)
         {
-            PlaceControl(control, {corner, control->GetIdealSize()}, /*withLabels=*/false);
+            PlaceControl(control, {corner, control->GetIdealSize()}, ZoLayoutWnd::AttachedLabels::Leave);
             corner.x += ZoScale(100);
         }
         layout.remaining.top += controls[0]->GetIdealSize().cy + layout.margin;

@@ -84,7 +84,7 @@ const Case kCases[] = {
     {"timer 1", [](const Scene& scene) { scene.control.SetTimer(1, 10); }},
     {"layout",
      [](const Scene& scene) {
-         scene.host.PlaceControl(&scene.control, {0, 0, 9, 9}, /*withLabels=*/true);
+         scene.host.PlaceControl(&scene.control, {0, 0, 9, 9});
      }},
     {"hover 1", Move},
     {"hide",

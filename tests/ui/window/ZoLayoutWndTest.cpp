@@ -162,7 +162,8 @@ TEST_F(ZoLayoutWndTest, HidesWhatAPassDidNotPlaceWhenAsked)
     EXPECT_TRUE(forgotten.IsVisible());
 
     m_root.SetHideUnplaced(true);
-    m_root.When("layout", [&] { m_root.PlaceControl(&placed, placed.GetRectInParent(), /*withLabels=*/false); });
+    m_root.When("layout",
+                [&] { m_root.PlaceControl(&placed, placed.GetRectInParent(), ZoLayoutWnd::AttachedLabels::Leave); });
     m_root.RecalcLayout();
     EXPECT_TRUE(placed.IsVisible());
     EXPECT_FALSE(forgotten.IsVisible());
@@ -204,7 +205,7 @@ TEST_F(ZoLayoutWndTest, LabelsAddToTheIdealSizeAndSurroundTheControl)
     EXPECT_EQ(right.GetRectInParent(), ZoRect(185, 13, 200, 33));
     EXPECT_EQ(control.GetRectInParent(), ZoRect(38, 13, 177, 33));
 
-    m_root.PlaceControl(&control, {0, 0, 200, 100}, /*withLabels=*/true);
+    m_root.PlaceControl(&control, {0, 0, 200, 100});
     EXPECT_EQ(left.GetRectInParent(), ZoRect(0, 13, 30, 100));
 }
 
