@@ -281,7 +281,7 @@ void ZoButtonBase::OpenMenu()
     const bool wasHovering = GetRunningHoverItem() != kNoHoverItem;
     const ZoWndDeleteProbe probe(this);
     if (wasHovering)
-        CheckHoverSwitch(/*force=*/false);
+        CheckHoverSwitch(HoverSwitch::AfterRest);
     if (probe.IsAlive() && GetRunningHoverItem() != GetOwnHoverItem())
         ScheduleHover(GetOwnHoverItem(), wasHovering ? 1 : 0);
 }

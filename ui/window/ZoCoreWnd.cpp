@@ -26,7 +26,7 @@ void ZoCoreWnd::OnTimer(UINT_PTR id)
         StartHover();
         break;
     case ZoTimerId::kHoverSwitch:
-        CheckHoverSwitch(/*force=*/false);
+        CheckHoverSwitch(HoverSwitch::AfterRest);
         break;
     case ZoTimerId::kDeferredUpdate:
         Update();

@@ -196,9 +196,16 @@ protected:
     // Starts the item's hover after the delay, if the mouse is still over it then.
     void ScheduleHover(ZoHoverItem item, UINT delayMilliseconds);
 
-    // Closes the menu of the running hover once the mouse has rested on another item, or at once when forced.
-    // That may destroy the window.
-    void CheckHoverSwitch(bool force);
+    // When the menu of a running hover gives way to another item: once the mouse has rested on that item, or now,
+    // as when a new hover starts while one still runs.
+    enum class HoverSwitch
+    {
+        AfterRest,
+        Now,
+    };
+
+    // Closes the menu of the running hover when the switch is due. That may destroy the window.
+    void CheckHoverSwitch(HoverSwitch when);
 
 private:
     // Where the mouse is taken to be while it is outside.

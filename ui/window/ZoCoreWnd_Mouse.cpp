@@ -216,7 +216,7 @@ void ZoCoreWnd::TrackHoverOnMove(const ZoPoint& point)
         return;
 
     const ZoWndDeleteProbe probe(this);
-    CheckHoverSwitch(/*force=*/false);
+    CheckHoverSwitch(HoverSwitch::AfterRest);
     if (probe.IsAlive() && item != m_hoverItem)
         ScheduleHover(item, m_hoverItem != kNoHoverItem ? kHoverAtOnceMs : kHoverDelayMs);
 }
@@ -230,7 +230,7 @@ void ZoCoreWnd::TrackHoverOnPress(const ZoPoint& point)
         return;
     }
 
-    CheckHoverSwitch(/*force=*/false);
+    CheckHoverSwitch(HoverSwitch::AfterRest);
     SuppressHoverAtCursor();
 }
 
@@ -248,7 +248,7 @@ void ZoCoreWnd::StartHover()
     if (m_hoverItem != kNoHoverItem)
     {
         // The running hover is further up the stack: end it, and try again once it has unwound.
-        CheckHoverSwitch(/*force=*/true);
+        CheckHoverSwitch(HoverSwitch::Now);
         if (probe.IsAlive())
             SetTimer(ZoTimerId::kHoverStart, kHoverAtOnceMs);
         return;
@@ -270,9 +270,9 @@ void ZoCoreWnd::StartHover()
     KillTimer(ZoTimerId::kHoverSwitch);
 }
 
-void ZoCoreWnd::CheckHoverSwitch(bool force)
+void ZoCoreWnd::CheckHoverSwitch(HoverSwitch when)
 {
-    if (!force && m_hoverItem == kNoHoverItem)
+    if (when == HoverSwitch::AfterRest && m_hoverItem == kNoHoverItem)
         return;
 
     if (!IsMenuOpen())
@@ -281,7 +281,7 @@ void ZoCoreWnd::CheckHoverSwitch(bool force)
         return;
     }
 
-    if (!force)
+    if (when == HoverSwitch::AfterRest)
     {
         if (!WantsHoverSwitch())
             m_hoverStopwatch.Start();
