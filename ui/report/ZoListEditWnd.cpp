@@ -257,7 +257,7 @@ void ZoListEditWnd::OnNameEntered()
     m_value.SetState(name, ZoListEditValue::kChecked);
     m_comboBox->SetText({});
     FillList();
-    m_list->SelectItem(m_list->FindChildByText(name, &m_list->GetRoot(), /*caseSensitive=*/false));
+    m_list->SelectItem(m_list->FindChildByText(name, &m_list->GetRoot(), ReportTextMatch::IgnoreCase));
     FireCallback(ZO_NOTIFY_EDIT_CHANGED);
 }
 

@@ -47,6 +47,13 @@ enum class ReportMargins
     With,
 };
 
+// How an item's text is matched against the one looked for.
+enum class ReportTextMatch
+{
+    IgnoreCase,
+    Exact,
+};
+
 // Which items a step through the tree stops at.
 enum class ReportFilter
 {
@@ -201,7 +208,7 @@ public:
 
     // Paths are the column-0 texts from the top level down, joined with backslashes and not escaped.
     ZoString GetItemPath(const ZoReportCtrlItem& item) const;
-    ZoReportCtrlItem* FindChildByText(const ZoString& text, const ZoReportCtrlItem* parent, bool caseSensitive);
+    ZoReportCtrlItem* FindChildByText(const ZoString& text, const ZoReportCtrlItem* parent, ReportTextMatch match);
     // Has children on demand supplied on the way, but expands nothing.
     ZoReportCtrlItem* FindItemByPath(const ZoString& path, const ZoString& separator);
 

@@ -169,10 +169,11 @@ ZoString ZoReportCtrlData::GetItemPath(const ZoReportCtrlItem& item) const
 }
 
 ZoReportCtrlItem* ZoReportCtrlData::FindChildByText(const ZoString& text, const ZoReportCtrlItem* parent,
-                                                    bool caseSensitive)
+                                                    ReportTextMatch match)
 {
     if (!parent)
         parent = m_root.get();
+    const bool caseSensitive = match == ReportTextMatch::Exact;
     if (caseSensitive && m_textIndex)
         return m_textIndex->Find(*parent, text);
 
@@ -198,7 +199,7 @@ ZoReportCtrlItem* ZoReportCtrlData::FindItemByPath(const ZoString& path, const Z
                 return nullptr;
         }
 
-        item = FindChildByText(part, item, /*caseSensitive=*/true);
+        item = FindChildByText(part, item, ReportTextMatch::Exact);
         if (!item)
             break;
     }
@@ -211,7 +212,7 @@ ZoReportCtrlItem* ZoReportCtrlData::FollowPath(const ZoStringArray& parts)
     ZoReportCtrlItem* item = nullptr;
     for (const ZoString& part : parts)
     {
-        item = FindChildByText(part, item, /*caseSensitive=*/true);
+        item = FindChildByText(part, item, ReportTextMatch::Exact);
         if (!item)
             break;
     }

@@ -302,7 +302,7 @@ TEST_F(ZoReportCtrlDataTest, ChildrenAreSuppliedOnDemand)
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(m_model.GetItemPath(*found), L"full\\child");
     EXPECT_EQ(m_model.FindItemByPath(L"full\\CHILD", L"\\"), nullptr);
-    EXPECT_EQ(m_model.FindChildByText(L"CHILD", Item(L"full"), /*caseSensitive=*/false), found);
+    EXPECT_EQ(m_model.FindChildByText(L"CHILD", Item(L"full"), ReportTextMatch::IgnoreCase), found);
     EXPECT_EQ(Outline(), L"full(child) empty");
 
     EXPECT_TRUE(m_model.ExpandAll(true));
