@@ -4,13 +4,13 @@
 #include "core/ZoRect.h"
 #include "core/containers/ZoOwnedPtrArray.h"
 #include "core/text/ZoString.h"
-#include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/window/ZoWndPtr.h"
 
 #include <memory>
 
 class ZoReportCtrlItem;
 class ZoSuggestionCategory;
+class ZoSuggestionWnd;
 
 // The auto-complete controller of an edit control, which owns it. The edit control hands it every new text, every
 // key and its focus losses; the controller restarts its categories' searches, shows their results in a popup next to
@@ -23,7 +23,8 @@ public:
     static constexpr int kHideMargin = 100;
     static constexpr double kHideDistance = 100.0;
 
-    ZoSuggestion() = default;
+    // Both are defined where the popup's class is complete, which its owner needs to destroy it.
+    ZoSuggestion();
     ZoSuggestion(const ZoSuggestion&) = delete;
     ZoSuggestion& operator=(const ZoSuggestion&) = delete;
     virtual ~ZoSuggestion();

@@ -13,10 +13,6 @@
 class IZoStringTools;
 class ZoSuggestion;
 
-// Set while a chosen result is applied, so that the text it writes starts no search and the focus it moves hides
-// nothing. Read and written on the interface thread only.
-inline bool SuggestionsSuppressed = false;
-
 using ZoSuggestionResultArrayPtr = CReferenceCountedObjectSmartPtr<ZoSuggestionResultArray>;
 
 // One source of suggestions. It searches on a worker thread of its own while the user types, remembers the results of
