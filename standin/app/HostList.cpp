@@ -10,7 +10,7 @@
 class HostList::Item final : public IGallerionScreenObject
 {
 public:
-    const HostEntry& GetEntry() const { return m_entry; }
+    [[nodiscard]] const HostEntry& GetEntry() const { return m_entry; }
     void SetIndex(int index) { m_index = index; }
 
     void PullTexts()

@@ -16,8 +16,8 @@ public:
 
     TextReader(std::wstring_view text, bool readMnemonics) : m_text(text), m_readMnemonics(readMnemonics) {}
 
-    bool AtEnd() const { return m_position == m_text.size(); }
-    std::size_t GetPosition() const { return m_position; }
+    [[nodiscard]] bool AtEnd() const { return m_position == m_text.size(); }
+    [[nodiscard]] std::size_t GetPosition() const { return m_position; }
 
     Character Next()
     {

@@ -38,10 +38,10 @@ private:
         ConnectionEnd,
     };
 
-    std::string BuildRequest(const ZoString& authority, const ZoString& target) const;
+    [[nodiscard]] std::string BuildRequest(const ZoString& authority, const ZoString& target) const;
     bool ReceiveHead();
     bool ChooseFraming();
-    ZoString GetHeader(ZoTextView name) const;
+    [[nodiscard]] ZoString GetHeader(ZoTextView name) const;
     int ReadSome(std::span<char> buffer);
     bool BeginChunk();
 

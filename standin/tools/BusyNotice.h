@@ -29,7 +29,7 @@ public:
         int Push(BusyNotice& notice);
         void Remove(BusyNotice& notice);
         void CancelAll();
-        const WindowClass& GetWindowClass() const { return m_class; }
+        [[nodiscard]] const WindowClass& GetWindowClass() const { return m_class; }
 
     private:
         ZoCriticalSection m_lock;
