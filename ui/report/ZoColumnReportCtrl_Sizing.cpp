@@ -35,7 +35,7 @@ ZoFontHolder CopyFont(const IZoFont& model, std::optional<std::uint32_t> weight 
 
 struct ZoColumnReportCtrl::ColumnSamples
 {
-    bool IsFixed() const { return fixedWidth > 0; }
+    [[nodiscard]] bool IsFixed() const { return fixedWidth > 0; }
 
     int column = 0;
     int captionWidth = 0;

@@ -29,7 +29,7 @@ public:
         return rank == Rank::SameDepth;
     }
 
-    ZoReportCtrlItem* GetBest() const { return m_best; }
+    [[nodiscard]] ZoReportCtrlItem* GetBest() const { return m_best; }
 
 private:
     enum class Rank

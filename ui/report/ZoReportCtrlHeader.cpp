@@ -52,7 +52,7 @@ ZoPointerArray<ZoReportCtrlHeader::CColumn> ZoReportCtrlHeader::GetColumns() con
 {
     struct CCompare final : IZoQSortCompare<CColumn*>
     {
-        int Compare(CColumn* const& a, CColumn* const& b) const override
+        [[nodiscard]] int Compare(CColumn* const& a, CColumn* const& b) const override
         {
             const int byOrder = CompareInts(&a->displayOrder, &b->displayOrder);
             return byOrder != 0 ? byOrder : CompareInts(&a->index, &b->index);
