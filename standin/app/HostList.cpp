@@ -124,7 +124,7 @@ HostList::Item* HostList::GetItem(int index) const
 bool HostList::Report(int index, GallerionCommand command)
 {
     Item* const item = GetItem(index);
-    return item && m_controller && m_controller->OnListCommand(item, command, 0);
+    return (item != nullptr) && (m_controller != nullptr) && m_controller->OnListCommand(item, command, 0);
 }
 
 void HostList::PullTexts()
