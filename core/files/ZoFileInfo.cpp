@@ -29,7 +29,7 @@ bool ZoFileInfo::Load(const ZoFilename& name, const WIN32_FIND_DATAW* findData)
     m_name = m_valid ? ZoFilename(name) : ZoFilename();
     m_name.SetLowerCaseExtension(false);
 
-    if (m_findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    if ((m_findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     {
         ZoString folder = m_name.GetPath();
         EnsureTrailingChar(folder, L'\\');

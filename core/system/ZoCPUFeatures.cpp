@@ -58,17 +58,17 @@ std::uint32_t DecodeCPUFeatures(const ZoCPUIdentity& cpu)
         (cpu.leaf1Ecx & kAVXEnabled) == kAVXEnabled && (cpu.savedState & kXMMAndYMMState) == kXMMAndYMMState;
 
     std::uint32_t features = 0;
-    features |= when(cpu.leaf1Edx & bit_MMX, CPUFeature::kMMX);
-    features |= when(cpu.leaf1Edx & bit_SSE, CPUFeature::kSSE);
-    features |= when(cpu.leaf1Edx & bit_SSE2, CPUFeature::kSSE2);
-    features |= when(cpu.leaf1Ecx & bit_SSE3, CPUFeature::kSSE3);
-    features |= when(cpu.leaf1Ecx & bit_SSSE3, CPUFeature::kSSSE3);
-    features |= when(cpu.extendedEcx & bit_SSE4a, CPUFeature::kSSE4a);
-    features |= when(cpu.leaf1Ecx & bit_SSE4_1, CPUFeature::kSSE41);
-    features |= when(cpu.leaf1Ecx & bit_SSE4_2, CPUFeature::kSSE42);
+    features |= when((cpu.leaf1Edx & bit_MMX) != 0, CPUFeature::kMMX);
+    features |= when((cpu.leaf1Edx & bit_SSE) != 0, CPUFeature::kSSE);
+    features |= when((cpu.leaf1Edx & bit_SSE2) != 0, CPUFeature::kSSE2);
+    features |= when((cpu.leaf1Ecx & bit_SSE3) != 0, CPUFeature::kSSE3);
+    features |= when((cpu.leaf1Ecx & bit_SSSE3) != 0, CPUFeature::kSSSE3);
+    features |= when((cpu.extendedEcx & bit_SSE4a) != 0, CPUFeature::kSSE4a);
+    features |= when((cpu.leaf1Ecx & bit_SSE4_1) != 0, CPUFeature::kSSE41);
+    features |= when((cpu.leaf1Ecx & bit_SSE4_2) != 0, CPUFeature::kSSE42);
     features |= when(avx, CPUFeature::kAVX);
-    features |= when(avx && (cpu.leaf7Ebx & bit_AVX2), CPUFeature::kAVX2);
-    features |= when(cpu.extendedEdx & bit_LM, CPUFeature::kLongMode);
+    features |= when(avx && ((cpu.leaf7Ebx & bit_AVX2) != 0), CPUFeature::kAVX2);
+    features |= when((cpu.extendedEdx & bit_LM) != 0, CPUFeature::kLongMode);
     features |= when(IsInOrderAtom(cpu), CPUFeature::kInOrderAtom);
     return features;
 }
