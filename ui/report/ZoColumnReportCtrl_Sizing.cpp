@@ -47,7 +47,7 @@ bool ZoColumnReportCtrl::SetColumnWidth(int column, int width)
 {
     if (!GetHeader() || (width < 0 && !EnsureLayout()))
         return false;
-    return GetHeader() && m_header->SetColumnWidth(column, width < 0 ? GetItemArea().Width() : width);
+    return (GetHeader() != nullptr) && m_header->SetColumnWidth(column, width < 0 ? GetItemArea().Width() : width);
 }
 
 std::uint32_t ZoColumnReportCtrl::GetItemFontWeight() const

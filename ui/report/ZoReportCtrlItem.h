@@ -103,8 +103,8 @@ public:
     [[nodiscard]] ZoReportCtrlItem* GetLastChild() const { return m_children ? m_children->last : nullptr; }
     [[nodiscard]] int GetChildCount() const { return m_children ? m_children->count : 0; }
     [[nodiscard]] bool HasChildren() const { return GetChildCount() > 0; }
-    [[nodiscard]] bool IsRoot() const { return !m_parent; }
-    [[nodiscard]] bool IsTopLevel() const { return m_parent && m_parent->IsRoot(); }
+    [[nodiscard]] bool IsRoot() const { return m_parent == nullptr; }
+    [[nodiscard]] bool IsTopLevel() const { return (m_parent != nullptr) && m_parent->IsRoot(); }
     // 0 for a top-level item.
     [[nodiscard]] int GetDepth() const;
     // Whether the item is `ancestor` or lies below it.
