@@ -32,9 +32,10 @@ private:
     char32_t Complete(wchar_t unit)
     {
         constexpr char32_t kFirstSupplementary = 0x10000;
+        constexpr int kLowSurrogateBits = 10;
         if (!IS_HIGH_SURROGATE(unit) || AtEnd() || !IS_LOW_SURROGATE(m_text[m_position]))
             return unit;
-        return kFirstSupplementary + ((unit - HIGH_SURROGATE_START) << 10) +
+        return kFirstSupplementary + ((unit - HIGH_SURROGATE_START) << kLowSurrogateBits) +
                (m_text[m_position++] - LOW_SURROGATE_START);
     }
 

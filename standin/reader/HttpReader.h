@@ -30,6 +30,8 @@ public:
     void Abort() override { m_client.Abort(); }
 
 private:
+    static constexpr int kDefaultTimeLimitMs = 20000;
+
     // How the end of the reply's body is told.
     enum class Framing
     {
@@ -46,7 +48,7 @@ private:
     bool BeginChunk();
 
     const ZoString m_url;
-    int m_timeLimitMs = 20000;
+    int m_timeLimitMs = kDefaultTimeLimitMs;
     ZoString m_method;
     ZoString m_requestHeaders;
     std::string_view m_body;
