@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cpuid.h>
+#include <limits>
 
 namespace
 {
@@ -38,14 +39,17 @@ std::uint64_t ReadSavedState()
     std::uint32_t low = 0;
     std::uint32_t high = 0;
     asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    return (std::uint64_t{high} << 32) | low;
+    return (std::uint64_t{high} << std::numeric_limits<std::uint32_t>::digits) | low;
 }
 
 bool IsInOrderAtom(const ZoCPUIdentity& cpu)
 {
-    const auto nibble = [&](int index) { return (cpu.signature >> (4 * index)) & 0xF; };
+    // The signature's nibbles, from the lowest: stepping, model, family, type, extended model.
+    constexpr int kNibbleBits = 4;
+    constexpr unsigned kNibbleMask = 0xF;
+    const auto nibble = [&](int index) { return (cpu.signature >> (kNibbleBits * index)) & kNibbleMask; };
     const unsigned family = nibble(2);
-    const unsigned model = (nibble(4) << 4) | nibble(1);
+    const unsigned model = (nibble(4) << kNibbleBits) | nibble(1);
     return cpu.vendorEbx == signature_INTEL_ebx && family == kAtomFamily &&
            std::ranges::count(kInOrderAtomModels, model) > 0;
 }

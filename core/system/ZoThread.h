@@ -82,6 +82,9 @@ protected:
     [[nodiscard]] virtual ExitThreadFunction GetExitThreadFunction() const;
 
 private:
+    // How long a wait for the thread to end sleeps between looks, and between pumps of the main thread's messages.
+    static constexpr int kDefaultPollIntervalMs = 20;
+
     static unsigned __stdcall ThreadProcedure(void* self);
 
     void WaitUntilFinished(int timeoutMs);
@@ -95,7 +98,7 @@ private:
     std::atomic<bool> m_stopRequested = false;
     ZoHandle m_stopEvent;
     int m_stopTimeoutMs = kNoTimeLimit;
-    int m_pollIntervalMs = 20;
+    int m_pollIntervalMs = kDefaultPollIntervalMs;
     std::atomic<int> m_startCount = 0;
     std::atomic<bool> m_result = false;
     bool m_pumpWhileStopping = false;
