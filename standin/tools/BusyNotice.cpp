@@ -1,5 +1,6 @@
 #include "standin/tools/BusyNotice.h"
 
+#include "core/ZoRect.h"
 #include "core/host/api/IZoWaitMessageCallback.h"
 #include "core/system/ZoScopeExit.h"
 #include "standin/tools/Theme.h"

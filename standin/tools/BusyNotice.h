@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ZoRect.h"
 #include "core/host/api/IZoBusyIndicator.h"
 #include "core/host/api/IZoWaitMessage.h"
 #include "core/system/ZoCriticalSection.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZoRect.h"
+#include "core/ZoPoint.h"
+#include "core/ZoSize.h"
 
 #include <functional>
 #include <initializer_list>
