@@ -28,7 +28,7 @@ ZoTypedWndPtr<CMiddleScrollHelper> CMiddleScrollHelper::Start(IMiddleScrollOwner
     if (helper->CreateMarker())
         helper->BeginScrolling();
     else
-        delete helper.Get();
+        delete helper.Get(); // NOLINT(cppcoreguidelines-owning-memory): without a window, nothing else deletes it
     return helper;
 }
 
