@@ -42,7 +42,7 @@ public:
             old->Release();
     }
 
-    T* Get() const { return m_object; }
+    [[nodiscard]] T* Get() const { return m_object; }
     T& operator*() const { return *m_object; }
     T* operator->() const { return m_object; }
     explicit operator bool() const { return m_object != nullptr; }

@@ -164,7 +164,7 @@ int ZoSuggestion::GetExclusiveCategory() const
 
 bool ZoSuggestion::IsPopupVisible() const
 {
-    return m_popup && m_popup->GetList() && m_popup->IsWindow() && m_popup->IsVisible();
+    return m_popup && (m_popup->GetList() != nullptr) && m_popup->IsWindow() && m_popup->IsVisible();
 }
 
 ZoReportCtrlItem* ZoSuggestion::GetSelectedRow() const

@@ -120,7 +120,7 @@ bool ZoSuggestionCategory::Run()
             m_pending = ZoSuggestionResultArrayPtr::Make();
         }
     }
-    PostToMainThread(ok);
+    PostToMainThread(static_cast<std::int64_t>(ok));
     return true;
 }
 
@@ -166,7 +166,7 @@ ZoString ZoSuggestionCategory::GetTitle(bool searching, int resultCount, bool* i
 
 float ZoSuggestionCategory::GetMatchScore(const wchar_t* candidate) const
 {
-    if (!candidate || !*candidate)
+    if (!candidate || (*candidate == L'\0'))
         return 0.0F;
     if (m_firstLetter != 0)
         return ZoStringGlobals::ToLower(candidate[0]) == m_firstLetter ? 1.0F : 0.0F;
