@@ -32,11 +32,11 @@ public:
     virtual void OnIdle() {}
     virtual bool CanExit() { return true; }
 
-    HINSTANCE GetInstance() const { return m_instance; }
-    int GetShowCommand() const { return m_showCommand; }
+    [[nodiscard]] HINSTANCE GetInstance() const { return m_instance; }
+    [[nodiscard]] int GetShowCommand() const { return m_showCommand; }
     // The process's command line; filled by DllMain only.
-    const ZoStringArray& GetArguments() const { return m_arguments; }
-    int GetExitCode() const { return m_exitCode; }
+    [[nodiscard]] const ZoStringArray& GetArguments() const { return m_arguments; }
+    [[nodiscard]] int GetExitCode() const { return m_exitCode; }
     void SetExitCode(int exitCode) { m_exitCode = exitCode; }
 
     // Notes a window class for ExitInstance to unregister.

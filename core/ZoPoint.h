@@ -10,8 +10,8 @@ struct ZoPoint : POINT
     constexpr ZoPoint(const POINT& point) : POINT(point) {}
 
     // The members are LONG; these mix with int in std::min and std::max.
-    constexpr int X() const { return x; }
-    constexpr int Y() const { return y; }
+    [[nodiscard]] constexpr int X() const { return x; }
+    [[nodiscard]] constexpr int Y() const { return y; }
 
     constexpr ZoPoint& operator+=(ZoPoint offset) { return *this = *this + offset; }
     constexpr ZoPoint& operator-=(ZoPoint offset) { return *this = *this - offset; }

@@ -22,25 +22,25 @@ struct ZoRect : RECT
     bool FromString(const ZoString& text, const ZoString& delimiter);
 
     // The members are LONG; these mix with int in std::min and std::max.
-    constexpr int Left() const { return left; }
-    constexpr int Top() const { return top; }
-    constexpr int Right() const { return right; }
-    constexpr int Bottom() const { return bottom; }
+    [[nodiscard]] constexpr int Left() const { return left; }
+    [[nodiscard]] constexpr int Top() const { return top; }
+    [[nodiscard]] constexpr int Right() const { return right; }
+    [[nodiscard]] constexpr int Bottom() const { return bottom; }
 
-    constexpr int Width() const { return right - left; }
-    constexpr int Height() const { return bottom - top; }
-    constexpr ZoSize Size() const { return {Width(), Height()}; }
-    constexpr ZoPoint TopLeft() const { return {left, top}; }
-    constexpr ZoPoint BottomRight() const { return {right, bottom}; }
-    constexpr ZoPoint Center() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    [[nodiscard]] constexpr int Width() const { return right - left; }
+    [[nodiscard]] constexpr int Height() const { return bottom - top; }
+    [[nodiscard]] constexpr ZoSize Size() const { return {Width(), Height()}; }
+    [[nodiscard]] constexpr ZoPoint TopLeft() const { return {left, top}; }
+    [[nodiscard]] constexpr ZoPoint BottomRight() const { return {right, bottom}; }
+    [[nodiscard]] constexpr ZoPoint Center() const { return {(left + right) / 2, (top + bottom) / 2}; }
 
-    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool IsZero() const { return *this == ZoRect(); }
-    constexpr bool Contains(ZoPoint point) const
+    [[nodiscard]] constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    [[nodiscard]] constexpr bool IsZero() const { return *this == ZoRect(); }
+    [[nodiscard]] constexpr bool Contains(ZoPoint point) const
     {
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
-    constexpr bool Intersects(const ZoRect& other) const { return !Intersection(other).IsEmpty(); }
+    [[nodiscard]] constexpr bool Intersects(const ZoRect& other) const { return !Intersection(other).IsEmpty(); }
 
     [[nodiscard]] constexpr ZoRect Shifted(int dx, int dy) const
     {

@@ -9,9 +9,9 @@ struct ZoSize : SIZE
     constexpr ZoSize(int width, int height) : SIZE{width, height} {}
     constexpr ZoSize(const SIZE& size) : SIZE(size) {}
 
-    constexpr int Width() const { return cx; }
-    constexpr int Height() const { return cy; }
-    constexpr bool IsEmpty() const { return cx <= 0 || cy <= 0; }
+    [[nodiscard]] constexpr int Width() const { return cx; }
+    [[nodiscard]] constexpr int Height() const { return cy; }
+    [[nodiscard]] constexpr bool IsEmpty() const { return cx <= 0 || cy <= 0; }
 
     friend constexpr bool operator==(ZoSize a, ZoSize b) { return a.cx == b.cx && a.cy == b.cy; }
 };

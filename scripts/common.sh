@@ -54,6 +54,16 @@ build() {
     ninja -C "$root/build/$preset" -k 0 --quiet "$@" >&2
 }
 
+# set_clang_flags: the flags with which clang's tools read a source file as the cross compiler builds it, in the
+# array clang_flags. Clang can read neither GCC's precompiled header nor find its C++ library, so they are given here.
+# They are for a tool run in the root, where the project's headers are found as ./core/..., as .clang-tidy expects.
+set_clang_flags() {
+    local library
+    library=$(x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
+    clang_flags=(--target=x86_64-w64-mingw32 -std=c++20 -DUNICODE -D_UNICODE -I. -isystem build/release/include
+        -isystem "$library" -isystem "$library/x86_64-w64-mingw32")
+}
+
 # Starts an X server of our own on the first free display number.
 start_display() {
     local number

@@ -20,12 +20,12 @@ struct RoundedRect
     double radius = 0;
 
     // The shape that lies `inset` further in on every side.
-    RoundedRect Deflated(double inset) const
+    [[nodiscard]] RoundedRect Deflated(double inset) const
     {
         return {left + inset, top + inset, right - inset, bottom - inset, std::max(radius - inset, 0.0)};
     }
 
-    double DistanceTo(double x, double y) const
+    [[nodiscard]] double DistanceTo(double x, double y) const
     {
         const double corner = std::min({radius, (right - left) / 2, (bottom - top) / 2});
         const double dx = std::max(left - x, x - right) + corner;

@@ -15,14 +15,16 @@ DWORD When(bool wanted, DWORD flag)
 
 DWORD ToAccess(unsigned access)
 {
-    return When(access & ZoFile::kAccessRead, GENERIC_READ) | When(access & ZoFile::kAccessWrite, GENERIC_WRITE) |
-           When(access & ZoFile::kAccessAttributes, FILE_READ_ATTRIBUTES);
+    return When((access & ZoFile::kAccessRead) != 0, GENERIC_READ) |
+           When((access & ZoFile::kAccessWrite) != 0, GENERIC_WRITE) |
+           When((access & ZoFile::kAccessAttributes) != 0, FILE_READ_ATTRIBUTES);
 }
 
 DWORD ToShareMode(unsigned share)
 {
-    return When(share & ZoFile::kShareRead, FILE_SHARE_READ) | When(share & ZoFile::kShareWrite, FILE_SHARE_WRITE) |
-           When(share & ZoFile::kShareDelete, FILE_SHARE_DELETE);
+    return When((share & ZoFile::kShareRead) != 0, FILE_SHARE_READ) |
+           When((share & ZoFile::kShareWrite) != 0, FILE_SHARE_WRITE) |
+           When((share & ZoFile::kShareDelete) != 0, FILE_SHARE_DELETE);
 }
 
 DWORD ToDisposition(ZoFile::OpenMode mode)
@@ -64,12 +66,12 @@ bool ZoFile::Open()
 std::int64_t ZoFile::GetSize() const
 {
     LARGE_INTEGER size;
-    return ::GetFileSizeEx(m_handle.Get(), &size) ? size.QuadPart : -1;
+    return ::GetFileSizeEx(m_handle.Get(), &size) != 0 ? size.QuadPart : -1;
 }
 
 bool ZoFile::Seek(std::int64_t offset)
 {
-    return ::SetFilePointerEx(m_handle.Get(), {.QuadPart = offset}, nullptr, FILE_BEGIN);
+    return ::SetFilePointerEx(m_handle.Get(), {.QuadPart = offset}, nullptr, FILE_BEGIN) != 0;
 }
 
 std::int64_t ZoFile::Read(void* data, std::int64_t size)
@@ -79,7 +81,7 @@ std::int64_t ZoFile::Read(void* data, std::int64_t size)
     {
         const auto wanted = static_cast<DWORD>(std::min(size - total, kLargestRead));
         DWORD count = 0;
-        if (!::ReadFile(m_handle.Get(), static_cast<std::byte*>(data) + total, wanted, &count, nullptr))
+        if (::ReadFile(m_handle.Get(), static_cast<std::byte*>(data) + total, wanted, &count, nullptr) == 0)
             return -1;
         if (count == 0)
             break;
@@ -91,5 +93,5 @@ std::int64_t ZoFile::Read(void* data, std::int64_t size)
 bool ZoFile::Write(const void* data, int size)
 {
     DWORD written = 0;
-    return ::WriteFile(m_handle.Get(), data, size, &written, nullptr) && written == static_cast<DWORD>(size);
+    return (::WriteFile(m_handle.Get(), data, size, &written, nullptr) != 0) && written == static_cast<DWORD>(size);
 }

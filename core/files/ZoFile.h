@@ -42,10 +42,10 @@ public:
 
     [[nodiscard]] bool Open();
     void Close() { m_handle.Reset(); }
-    bool IsOpen() const { return static_cast<bool>(m_handle); }
+    [[nodiscard]] bool IsOpen() const { return static_cast<bool>(m_handle); }
 
     // -1 on failure.
-    std::int64_t GetSize() const;
+    [[nodiscard]] std::int64_t GetSize() const;
     // From the beginning of the file.
     [[nodiscard]] bool Seek(std::int64_t offset);
     // The number of bytes read, which is short only at the end of the file; -1 on failure.

@@ -5,6 +5,7 @@
 #include "core/host/api/IZoPathChecker.h"
 #include "core/system/ZoUniqueHandle.h"
 
+#include <limits>
 #include <optional>
 
 namespace
@@ -29,7 +30,7 @@ bool ZoFileInfo::Load(const ZoFilename& name, const WIN32_FIND_DATAW* findData)
     m_name = m_valid ? ZoFilename(name) : ZoFilename();
     m_name.SetLowerCaseExtension(false);
 
-    if (m_findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    if ((m_findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     {
         ZoString folder = m_name.GetPath();
         EnsureTrailingChar(folder, L'\\');
@@ -40,5 +41,5 @@ bool ZoFileInfo::Load(const ZoFilename& name, const WIN32_FIND_DATAW* findData)
 
 std::int64_t ZoFileInfo::GetSize() const
 {
-    return (std::int64_t{m_findData.nFileSizeHigh} << 32) | m_findData.nFileSizeLow;
+    return (std::int64_t{m_findData.nFileSizeHigh} << std::numeric_limits<DWORD>::digits) | m_findData.nFileSizeLow;
 }

@@ -12,10 +12,10 @@ public:
     // Takes the find data given, or else looks the name up. Answers IsValid.
     bool Load(const ZoFilename& name, const WIN32_FIND_DATAW* findData = nullptr);
 
-    bool IsValid() const { return m_valid; }
-    const ZoFilename& GetName() const { return m_name; }
-    const WIN32_FIND_DATAW& GetFindData() const { return m_findData; }
-    std::int64_t GetSize() const;
+    [[nodiscard]] bool IsValid() const { return m_valid; }
+    [[nodiscard]] const ZoFilename& GetName() const { return m_name; }
+    [[nodiscard]] const WIN32_FIND_DATAW& GetFindData() const { return m_findData; }
+    [[nodiscard]] std::int64_t GetSize() const;
 
 private:
     bool m_valid = false;

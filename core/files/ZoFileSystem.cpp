@@ -37,12 +37,12 @@ bool ReplaceExistingFile(const wchar_t* target, const wchar_t* newFile)
 {
     ZoString aside = target;
     MakeUniqueFileName(aside);
-    if (!::MoveFileW(target, aside.c_str()))
+    if (::MoveFileW(target, aside.c_str()) == 0)
     {
         ZoLog(kReplaceLogSource, L"Error renaming original file");
         return false;
     }
-    if (!::MoveFileW(newFile, target))
+    if (::MoveFileW(newFile, target) == 0)
     {
         ::MoveFileW(aside.c_str(), target);
         ZoLog(kReplaceLogSource, L"Error moving new file into place of original name");
@@ -56,7 +56,9 @@ bool MoveIntoPlace(const wchar_t* target, const wchar_t* newFile)
 {
     if (GetFileOrURLSize(ZoFilename(newFile), /*allowInternet=*/true) < 0)
         return false;
-    return FileExists(target, /*askHost=*/true) ? ReplaceExistingFile(target, newFile) : ::MoveFileW(newFile, target);
+    if (FileExists(target, /*askHost=*/true))
+        return ReplaceExistingFile(target, newFile);
+    return ::MoveFileW(newFile, target) != 0;
 }
 } // namespace
 
@@ -67,7 +69,7 @@ bool ZoFileSystem::DeleteFile(const ZoString& name)
 
     const ZoString path = ZoFilename(name).GetLocalPath();
     ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (::DeleteFileW(path.c_str()))
+    if (::DeleteFileW(path.c_str()) != 0)
         return true;
 
     const DWORD error = ::GetLastError();
@@ -100,7 +102,7 @@ bool FileExists(const wchar_t* name, bool askHost)
 bool LocalFileExists(const wchar_t* localPath)
 {
     const DWORD attributes = ::GetFileAttributesW(localPath);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return attributes != INVALID_FILE_ATTRIBUTES && ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
 }
 
 bool FolderExists(ZoString folder)

@@ -85,5 +85,6 @@ void ZoFilename::ParsePostExtensionData()
 
 bool IsXMLFNText(const wchar_t* text)
 {
-    return text && ZoStringGlobals::CompareNoCaseN(text, kXMLFNPrefix.data(), kXMLFNPrefix.GetLength()) == 0;
+    return (text != nullptr) &&
+           ZoStringGlobals::CompareNoCaseN(text, kXMLFNPrefix.data(), kXMLFNPrefix.GetLength()) == 0;
 }

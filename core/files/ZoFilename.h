@@ -23,11 +23,11 @@ public:
     explicit ZoFilename(const wchar_t* text);
     explicit ZoFilename(const ZoString& text);
 
-    const ZoString& GetPath() const { return m_path; }
+    [[nodiscard]] const ZoString& GetPath() const { return m_path; }
     // Takes the text as it stands.
     void SetPath(const ZoString& path) { m_path = path; }
     ZoPropertyMap& GetProperties() { return m_properties; }
-    const ZoPropertyMap& GetProperties() const { return m_properties; }
+    [[nodiscard]] const ZoPropertyMap& GetProperties() const { return m_properties; }
     // Whether Split lower-cases the extension of a path; it does at first.
     void SetLowerCaseExtension(bool lowerCase) { m_lowerCaseExtension = lowerCase; }
 
@@ -35,20 +35,20 @@ public:
     // property "PostExtensionData".
     void Parse(bool clearProperties);
     // The path, or the XMLFN text when there are properties.
-    ZoString GetText() const;
+    [[nodiscard]] ZoString GetText() const;
 
-    bool IsURL() const;
+    [[nodiscard]] bool IsURL() const;
     // The path in the form that the Windows file functions take, with the long-path prefix where it needs one.
-    ZoString GetLocalPath() const;
-    Parts Split() const;
-    ZoString GetDrive() const { return Split().drive; }
+    [[nodiscard]] ZoString GetLocalPath() const;
+    [[nodiscard]] Parts Split() const;
+    [[nodiscard]] ZoString GetDrive() const { return Split().drive; }
     // The drive followed by the folder.
-    ZoString GetFolder() const;
-    ZoString GetTitle() const { return Split().title; }
+    [[nodiscard]] ZoString GetFolder() const;
+    [[nodiscard]] ZoString GetTitle() const { return Split().title; }
     // The property "FileType", or else the extension.
-    ZoString GetFileType() const;
+    [[nodiscard]] ZoString GetFileType() const;
     // Whether a local file of this name exists, by the host's path checker when asked and there is one.
-    bool Exists(bool askHost) const;
+    [[nodiscard]] bool Exists(bool askHost) const;
 
     // "Report.TXT" becomes "Report (1).txt", and that "Report (2).txt".
     static void MakeNextUniqueName(ZoString& name);

@@ -118,7 +118,7 @@ public:
     {
     }
 
-    XMLNode Scan() const
+    [[nodiscard]] XMLNode Scan() const
     {
         if (m_node.starts_with(L"</"))
             return EndingWith(XMLNodeKind::EndTag, L"</", L">", L"Element end tag");
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    XMLNode ScanAfterExclamationMark() const
+    [[nodiscard]] XMLNode ScanAfterExclamationMark() const
     {
         if (m_node.starts_with(kCommentOpen))
             return EndingWith(XMLNodeKind::Comment, kCommentOpen, kCommentClose, L"Comment");
@@ -172,7 +172,7 @@ private:
         return Skipped(ZoString::Format(L"Incorrect %s at offset %d", what, m_start));
     }
 
-    XMLNode Skipped(ZoString error) const
+    [[nodiscard]] XMLNode Skipped(ZoString error) const
     {
         const std::size_t length = std::min(SkipPast(m_node, 0, L">"), m_node.size());
         return {XMLNodeKind::Bad, m_start, static_cast<int>(length), std::move(error)};

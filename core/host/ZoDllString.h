@@ -10,7 +10,7 @@ class ZoDllString final : public IZoDllString
 public:
     explicit ZoDllString(ZoString& text) : m_text(text) {}
 
-    const wchar_t* GetString() const override { return m_text.c_str(); }
+    [[nodiscard]] const wchar_t* GetString() const override { return m_text.c_str(); }
     void SetString(const wchar_t* text, int length) override;
     void Empty() override { m_text.Empty(); }
     wchar_t* GetBuffer(std::int64_t length, bool keepContents) override;

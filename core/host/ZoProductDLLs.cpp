@@ -124,7 +124,7 @@ public:
 
     ~Table() { UnloadAll(); }
 
-    IZoImageApp* GetImageApp() const { return m_image; }
+    [[nodiscard]] IZoImageApp* GetImageApp() const { return m_image; }
 
     bool IsLoaded(Slot slot)
     {

@@ -15,7 +15,7 @@ public:
     ZoScopedTimingLog& operator=(const ZoScopedTimingLog&) = delete;
     ~ZoScopedTimingLog();
 
-    const wchar_t* GetName() const { return m_name.c_str(); }
+    [[nodiscard]] const wchar_t* GetName() const { return m_name.c_str(); }
     // Reported in the closing line.
     void SetResult(int result) { m_result = result; }
     // A disabled log writes no closing line.

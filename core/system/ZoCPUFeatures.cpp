@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cpuid.h>
+#include <limits>
 
 namespace
 {
@@ -38,14 +39,17 @@ std::uint64_t ReadSavedState()
     std::uint32_t low = 0;
     std::uint32_t high = 0;
     asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    return (std::uint64_t{high} << 32) | low;
+    return (std::uint64_t{high} << std::numeric_limits<std::uint32_t>::digits) | low;
 }
 
 bool IsInOrderAtom(const ZoCPUIdentity& cpu)
 {
-    const auto nibble = [&](int index) { return (cpu.signature >> (4 * index)) & 0xF; };
+    // The signature's nibbles, from the lowest: stepping, model, family, type, extended model.
+    constexpr int kNibbleBits = 4;
+    constexpr unsigned kNibbleMask = 0xF;
+    const auto nibble = [&](int index) { return (cpu.signature >> (kNibbleBits * index)) & kNibbleMask; };
     const unsigned family = nibble(2);
-    const unsigned model = (nibble(4) << 4) | nibble(1);
+    const unsigned model = (nibble(4) << kNibbleBits) | nibble(1);
     return cpu.vendorEbx == signature_INTEL_ebx && family == kAtomFamily &&
            std::ranges::count(kInOrderAtomModels, model) > 0;
 }
@@ -58,17 +62,17 @@ std::uint32_t DecodeCPUFeatures(const ZoCPUIdentity& cpu)
         (cpu.leaf1Ecx & kAVXEnabled) == kAVXEnabled && (cpu.savedState & kXMMAndYMMState) == kXMMAndYMMState;
 
     std::uint32_t features = 0;
-    features |= when(cpu.leaf1Edx & bit_MMX, CPUFeature::kMMX);
-    features |= when(cpu.leaf1Edx & bit_SSE, CPUFeature::kSSE);
-    features |= when(cpu.leaf1Edx & bit_SSE2, CPUFeature::kSSE2);
-    features |= when(cpu.leaf1Ecx & bit_SSE3, CPUFeature::kSSE3);
-    features |= when(cpu.leaf1Ecx & bit_SSSE3, CPUFeature::kSSSE3);
-    features |= when(cpu.extendedEcx & bit_SSE4a, CPUFeature::kSSE4a);
-    features |= when(cpu.leaf1Ecx & bit_SSE4_1, CPUFeature::kSSE41);
-    features |= when(cpu.leaf1Ecx & bit_SSE4_2, CPUFeature::kSSE42);
+    features |= when((cpu.leaf1Edx & bit_MMX) != 0, CPUFeature::kMMX);
+    features |= when((cpu.leaf1Edx & bit_SSE) != 0, CPUFeature::kSSE);
+    features |= when((cpu.leaf1Edx & bit_SSE2) != 0, CPUFeature::kSSE2);
+    features |= when((cpu.leaf1Ecx & bit_SSE3) != 0, CPUFeature::kSSE3);
+    features |= when((cpu.leaf1Ecx & bit_SSSE3) != 0, CPUFeature::kSSSE3);
+    features |= when((cpu.extendedEcx & bit_SSE4a) != 0, CPUFeature::kSSE4a);
+    features |= when((cpu.leaf1Ecx & bit_SSE4_1) != 0, CPUFeature::kSSE41);
+    features |= when((cpu.leaf1Ecx & bit_SSE4_2) != 0, CPUFeature::kSSE42);
     features |= when(avx, CPUFeature::kAVX);
-    features |= when(avx && (cpu.leaf7Ebx & bit_AVX2), CPUFeature::kAVX2);
-    features |= when(cpu.extendedEdx & bit_LM, CPUFeature::kLongMode);
+    features |= when(avx && ((cpu.leaf7Ebx & bit_AVX2) != 0), CPUFeature::kAVX2);
+    features |= when((cpu.extendedEdx & bit_LM) != 0, CPUFeature::kLongMode);
     features |= when(IsInOrderAtom(cpu), CPUFeature::kInOrderAtom);
     return features;
 }

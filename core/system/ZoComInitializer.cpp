@@ -43,7 +43,7 @@ void ZoPumpOleMainThreadMessages()
         if (!IsOwnOleWindow(window))
             continue;
         MSG message;
-        while (::PeekMessageW(&message, window, 0, 0, PM_REMOVE))
+        while (::PeekMessageW(&message, window, 0, 0, PM_REMOVE) != 0)
             GetHostMessagePump().DispatchMessage(message);
     }
 }

@@ -17,7 +17,7 @@ public:
     ~ZoComInitializer() { Uninitialize(); }
 
     // None when the initialisation failed or has been undone.
-    Kind GetKind() const { return m_kind; }
+    [[nodiscard]] Kind GetKind() const { return m_kind; }
     void Uninitialize();
 
 private:

@@ -1,5 +1,7 @@
 #include "core/system/ZoKernel32Functions.h"
 
+#include "core/system/ZoLibrary.h"
+
 ZoKernel32Functions::ZoKernel32Functions()
 {
     ZoLoadLibrary(module, L"kernel32.dll");

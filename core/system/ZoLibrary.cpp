@@ -9,7 +9,7 @@
 bool ZoLoadLibrary(ZoModuleHandle& module, const wchar_t* path, DWORD flags)
 {
     ZoFreeLibrary(module);
-    if (!path || !*path)
+    if (!path || (*path == L'\0'))
         return false;
 
     module.Reset(::LoadLibraryExW(path, nullptr, flags & ~kLogLoadFailure));
@@ -17,7 +17,7 @@ bool ZoLoadLibrary(ZoModuleHandle& module, const wchar_t* path, DWORD flags)
         return true;
 
     const DWORD error = ::GetLastError();
-    if (flags & kLogLoadFailure)
+    if ((flags & kLogLoadFailure) != 0)
         ZoLog(L"ZoLoadLibrary", L"Loading %s failed, error: %d", path, error);
     std::printf("\n\nERROR in ZoLoadLibrary: errno=%d, file=%s\n\n", errno, ZoWideToUTF8(path).c_str());
     return false;

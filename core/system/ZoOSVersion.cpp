@@ -34,7 +34,7 @@ OSVERSIONINFOW QueryVersion()
 {
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof info;
-    return ::GetVersionExW(&info) ? info : OSVERSIONINFOW{};
+    return ::GetVersionExW(&info) != 0 ? info : OSVERSIONINFOW{};
 }
 
 int ClassifyUnlisted(const OSVERSIONINFOW& info)

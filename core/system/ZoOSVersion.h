@@ -33,10 +33,10 @@ public:
     ZoOSVersion();
     explicit ZoOSVersion(const OSVERSIONINFOW& info);
 
-    int GetCode() const { return m_code; }
-    const ZoString& GetName() const { return m_name; }
-    DWORD GetMajorVersion() const { return m_majorVersion; }
-    DWORD GetMinorVersion() const { return m_minorVersion; }
+    [[nodiscard]] int GetCode() const { return m_code; }
+    [[nodiscard]] const ZoString& GetName() const { return m_name; }
+    [[nodiscard]] DWORD GetMajorVersion() const { return m_majorVersion; }
+    [[nodiscard]] DWORD GetMinorVersion() const { return m_minorVersion; }
 
 private:
     int m_code;

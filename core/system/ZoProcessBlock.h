@@ -25,13 +25,15 @@ struct ZoProcessBlock
     std::uint32_t reserved3;
     std::int64_t hostValue;
     std::uint8_t portable;
-    std::uint8_t reserved4[535];
+    std::uint8_t reserved4[535]; // NOLINT(readability-magic-numbers): the gap that the host leaves
     // All ones unless the host lowers it; while it is small, buttons leave the space bar to the host.
     std::uint64_t spaceKeyGuard;
     std::uint32_t fillState;
     std::uint32_t reserved5;
 };
 
+// The host lays the block out: these are its offsets.
+// NOLINTBEGIN(readability-magic-numbers)
 static_assert(offsetof(ZoProcessBlock, programPath) == 2);
 static_assert(offsetof(ZoProcessBlock, installFolder) == 524);
 static_assert(offsetof(ZoProcessBlock, dataInstallFolder) == 1046);
@@ -43,3 +45,4 @@ static_assert(offsetof(ZoProcessBlock, portable) == 2632);
 static_assert(offsetof(ZoProcessBlock, spaceKeyGuard) == 3168);
 static_assert(offsetof(ZoProcessBlock, fillState) == 3176);
 static_assert(sizeof(ZoProcessBlock) == 3184);
+// NOLINTEND(readability-magic-numbers)

@@ -43,7 +43,7 @@ ZoProcessInfo& ZoProcessInfo::Get()
 ZoProcessInfo::ZoProcessInfo() : m_memory(MakeBlockName(), sizeof(ZoProcessBlock))
 {
     ZoProcessBlock* block = GetBlock();
-    if (block && !block->fillStarted)
+    if (block && (block->fillStarted == 0))
     {
         InitializeBlock(*block);
         m_createdHere = true;
@@ -64,7 +64,7 @@ void ZoProcessInfo::FindInstallPath(const ZoString& preferredInstallation)
     const ZoString programFolder = GetProgramFolder();
     if (FileExists((programFolder + L"Portable.dat").c_str(), /*askHost=*/false))
     {
-        block->portable = true;
+        block->portable = 1;
         SetInstallPath(programFolder, {});
         return;
     }
@@ -107,7 +107,7 @@ void ZoProcessInfo::SetAppDataPath(ZoString path)
 void ZoProcessInfo::InitializeBlock(ZoProcessBlock& block)
 {
     block = {};
-    block.fillStarted = true;
+    block.fillStarted = 1;
     WritePath(block.programPath, GetModulePath(nullptr));
     FindInstallPath();
     block.hostValue = kInitialHostValue;
@@ -119,7 +119,7 @@ void ZoProcessInfo::InitializeBlock(ZoProcessBlock& block)
 
 void ZoProcessInfo::InitAppDataPath(const ZoProcessBlock& block)
 {
-    if (!block.portable)
+    if (block.portable == 0)
     {
         SetAppDataPath(GetAppDataFolder());
         return;

@@ -22,14 +22,14 @@ public:
     ZoProcessInfo();
 
     // Null when the block could not be mapped; every folder below is empty then.
-    ZoProcessBlock* GetBlock() const { return static_cast<ZoProcessBlock*>(m_memory.GetView()); }
-    bool WasCreatedHere() const { return m_createdHere; }
+    [[nodiscard]] ZoProcessBlock* GetBlock() const { return static_cast<ZoProcessBlock*>(m_memory.GetView()); }
+    [[nodiscard]] bool WasCreatedHere() const { return m_createdHere; }
 
-    ZoString GetProgramFolder() const;
-    ZoString GetInstallFolder() const { return ReadPath(&ZoProcessBlock::installFolder); }
-    ZoString GetDataInstallFolder() const { return ReadPath(&ZoProcessBlock::dataInstallFolder); }
-    ZoString GetLibraryInstallFolder() const { return ReadPath(&ZoProcessBlock::libraryInstallFolder); }
-    ZoString GetAppDataPath() const { return ReadPath(&ZoProcessBlock::appDataFolder); }
+    [[nodiscard]] ZoString GetProgramFolder() const;
+    [[nodiscard]] ZoString GetInstallFolder() const { return ReadPath(&ZoProcessBlock::installFolder); }
+    [[nodiscard]] ZoString GetDataInstallFolder() const { return ReadPath(&ZoProcessBlock::dataInstallFolder); }
+    [[nodiscard]] ZoString GetLibraryInstallFolder() const { return ReadPath(&ZoProcessBlock::libraryInstallFolder); }
+    [[nodiscard]] ZoString GetAppDataPath() const { return ReadPath(&ZoProcessBlock::appDataFolder); }
 
     // Looks for the installation, beside the program and then in the registry, and stores what it finds.
     void FindInstallPath(const ZoString& preferredInstallation = {});
@@ -39,7 +39,7 @@ public:
 private:
     void InitializeBlock(ZoProcessBlock& block);
     void InitAppDataPath(const ZoProcessBlock& block);
-    ZoString ReadPath(ZoProcessBlock::Path ZoProcessBlock::*field) const;
+    [[nodiscard]] ZoString ReadPath(ZoProcessBlock::Path ZoProcessBlock::*field) const;
 
     ZoSharedMemory m_memory;
     bool m_createdHere = false;

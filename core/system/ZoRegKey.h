@@ -16,12 +16,12 @@ public:
     // A failed open leaves the holder as it was.
     bool Open(HKEY root, const wchar_t* path);
     void Close() { m_key.Reset(); }
-    bool IsOpen() const { return static_cast<bool>(m_key); }
+    [[nodiscard]] bool IsOpen() const { return static_cast<bool>(m_key); }
 
     // A text value, unexpanded, or a DWORD as a signed decimal number. Empty for any other type, a missing value or a
     // closed key.
     ZoString GetString(const wchar_t* valueName) const;
-    ZoStringArray GetSubKeyNames() const;
+    [[nodiscard]] ZoStringArray GetSubKeyNames() const;
 
 private:
     ZoKeyHandle m_key;

@@ -11,9 +11,9 @@ public:
     ZoSharedMemory(const ZoString& name, DWORD size);
     virtual ~ZoSharedMemory() = default;
 
-    const ZoString& GetName() const { return m_name; }
+    [[nodiscard]] const ZoString& GetName() const { return m_name; }
     // Null when the name is empty or the block could not be mapped.
-    void* GetView() const { return m_view.Get(); }
+    [[nodiscard]] void* GetView() const { return m_view.Get(); }
 
 private:
     ZoString m_name;

@@ -47,7 +47,7 @@ bool RunProgram(const ZoString& file)
 bool OpenURL(const ZoString& url)
 {
     const IZoStringTools* strings = GetHostStringTools();
-    const bool hasScheme = strings && strings->Find(url.c_str(), L"://", ZoFindFlags::kIgnoreCase) >= 0;
+    const bool hasScheme = (strings != nullptr) && strings->Find(url.c_str(), L"://", ZoFindFlags::kIgnoreCase) >= 0;
     return RunProgram(hasScheme ? url : ZoString(L"http://") + url);
 }
 
@@ -56,7 +56,7 @@ ZoString GetAppDataFolder()
     ItemIdList location;
     wchar_t path[kPathBufferLength] = L"";
     if (FAILED(::SHGetFolderLocation(nullptr, CSIDL_APPDATA | CSIDL_FLAG_NO_ALIAS, nullptr, 0, location.Receive())) ||
-        !::SHGetPathFromIDListW(location.Get(), path))
+        (::SHGetPathFromIDListW(location.Get(), path) == 0))
         return {};
 
     ZoString folder = path;

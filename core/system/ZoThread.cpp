@@ -37,13 +37,13 @@ struct WaitObjects
 bool CancelBlockedIo(HANDLE thread)
 {
     const ZoKernel32Functions kernel32;
-    return kernel32.CancelSynchronousIo && kernel32.CancelSynchronousIo(thread);
+    return (kernel32.CancelSynchronousIo != nullptr) && (kernel32.CancelSynchronousIo(thread) != 0);
 }
 
 void DispatchQueuedMessages()
 {
     MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0)
         GetHostMessagePump().DispatchMessage(message);
 }
 } // namespace
@@ -118,19 +118,19 @@ bool ZoThread::SetStopFlag(bool stop)
 bool ZoThread::DispatchPendingMessages()
 {
     IMainThreadMessageManager* messages = GetHostMainThreadMessages();
-    return messages && messages->DispatchPending(this);
+    return (messages != nullptr) && messages->DispatchPending(this);
 }
 
 bool ZoThread::PostToMainThread(std::int64_t param)
 {
     IMainThreadMessageManager* messages = GetHostMainThreadMessages();
-    return messages && messages->PostMessage(this, kPostedMessage, param);
+    return (messages != nullptr) && messages->PostMessage(this, kPostedMessage, param);
 }
 
 bool ZoThread::SetPriority(int priority)
 {
     const HANDLE thread = m_runningThread;
-    return thread && ::SetThreadPriority(thread, priority);
+    return (thread != nullptr) && (::SetThreadPriority(thread, priority) != 0);
 }
 
 void ZoThread::WaitForExit()

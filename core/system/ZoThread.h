@@ -36,7 +36,7 @@ public:
     // Has the host deliver this thread's queued main-thread messages now.
     virtual bool DispatchPendingMessages();
     virtual bool SetPriority(int priority);
-    virtual bool IsRunning() const { return m_runningThread != nullptr; }
+    [[nodiscard]] virtual bool IsRunning() const { return m_runningThread != nullptr; }
 
     virtual void WaitForExit();
     // These end on a stop request, the thread's end, the extra handle or the time limit. A worker calls them on itself
@@ -46,16 +46,16 @@ public:
     virtual void WaitPumpingMessages(int timeoutMs, const HANDLE* extra = nullptr);
 
     // What Run returned; false again after Stop.
-    virtual bool GetResult() const { return m_result; }
+    [[nodiscard]] virtual bool GetResult() const { return m_result; }
     // Null once Run has returned.
-    virtual HANDLE GetHandle() const { return m_runningThread; }
-    virtual DWORD GetThreadId() const { return m_threadId; }
-    virtual bool IsStopRequested() const { return m_stopRequested; }
+    [[nodiscard]] virtual HANDLE GetHandle() const { return m_runningThread; }
+    [[nodiscard]] virtual DWORD GetThreadId() const { return m_threadId; }
+    [[nodiscard]] virtual bool IsStopRequested() const { return m_stopRequested; }
     // A manual-reset event that is signalled with the stop flag; null while the thread is stopped.
-    virtual HANDLE GetStopEvent() const { return m_stopEvent.Get(); }
+    [[nodiscard]] virtual HANDLE GetStopEvent() const { return m_stopEvent.Get(); }
     // Asked before the thread is ended by force.
     virtual bool CanTerminate() { return true; }
-    virtual int GetStartCount() const { return m_startCount; }
+    [[nodiscard]] virtual int GetStartCount() const { return m_startCount; }
 
     virtual void SetStopTimeout(int timeoutMs) { m_stopTimeoutMs = timeoutMs; }
     // Keeps COM's hidden windows served during Stop, for a worker that calls into the stopping thread's apartment.
@@ -79,9 +79,12 @@ protected:
     virtual bool StartThread(int priority);
     virtual void CloseThreadHandle(HANDLE thread);
     // The routine that the worker calls last, when the object may already be gone.
-    virtual ExitThreadFunction GetExitThreadFunction() const;
+    [[nodiscard]] virtual ExitThreadFunction GetExitThreadFunction() const;
 
 private:
+    // How long a wait for the thread to end sleeps between looks, and between pumps of the main thread's messages.
+    static constexpr int kDefaultPollIntervalMs = 20;
+
     static unsigned __stdcall ThreadProcedure(void* self);
 
     void WaitUntilFinished(int timeoutMs);
@@ -95,7 +98,7 @@ private:
     std::atomic<bool> m_stopRequested = false;
     ZoHandle m_stopEvent;
     int m_stopTimeoutMs = kNoTimeLimit;
-    int m_pollIntervalMs = 20;
+    int m_pollIntervalMs = kDefaultPollIntervalMs;
     std::atomic<int> m_startCount = 0;
     std::atomic<bool> m_result = false;
     bool m_pumpWhileStopping = false;

@@ -19,8 +19,8 @@ public:
     virtual std::int64_t GetElapsedNs(bool reset);
     virtual double GetElapsedMs(bool reset);
 
-    std::int64_t GetElapsedNs() const;
-    double GetElapsedMs() const;
+    [[nodiscard]] std::int64_t GetElapsedNs() const;
+    [[nodiscard]] double GetElapsedMs() const;
 
 private:
     std::atomic<std::int64_t> m_startNs;

@@ -39,7 +39,7 @@ public:
     // Hands the resource over to the caller.
     [[nodiscard]] Handle Detach() { return std::exchange(m_handle, Handle{}); }
 
-    Handle Get() const { return m_handle; }
+    [[nodiscard]] Handle Get() const { return m_handle; }
     explicit operator bool() const { return m_handle != Handle{}; }
 
 private:

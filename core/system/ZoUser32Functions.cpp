@@ -1,5 +1,7 @@
 #include "core/system/ZoUser32Functions.h"
 
+#include "core/system/ZoLibrary.h"
+
 ZoUser32Functions::ZoUser32Functions()
 {
     ZoLoadLibrary(module, L"user32.dll");

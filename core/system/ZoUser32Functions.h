@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system/ZoLibrary.h"
+#include "core/system/ZoUniqueHandle.h"
 
 // The USER32 entry points that not every Windows has; a missing one is null. The table is built where it is needed
 // and keeps the library loaded for as long as it lives.

@@ -1,6 +1,5 @@
 #include "plugin/ambrel/AmbrelDevice.h"
 
-#include "core/containers/ZoStringArray.h"
 #include "core/text/ZoNumberText.h"
 
 namespace

@@ -10,7 +10,7 @@
 class HostList::Item final : public IGallerionScreenObject
 {
 public:
-    const HostEntry& GetEntry() const { return m_entry; }
+    [[nodiscard]] const HostEntry& GetEntry() const { return m_entry; }
     void SetIndex(int index) { m_index = index; }
 
     void PullTexts()
@@ -124,7 +124,7 @@ HostList::Item* HostList::GetItem(int index) const
 bool HostList::Report(int index, GallerionCommand command)
 {
     Item* const item = GetItem(index);
-    return item && m_controller && m_controller->OnListCommand(item, command, 0);
+    return (item != nullptr) && (m_controller != nullptr) && m_controller->OnListCommand(item, command, 0);
 }
 
 void HostList::PullTexts()

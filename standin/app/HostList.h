@@ -25,7 +25,7 @@ public:
     explicit HostList(std::function<void()> onDestroy);
     ~HostList();
 
-    std::vector<HostEntry> GetEntries() const;
+    [[nodiscard]] std::vector<HostEntry> GetEntries() const;
 
     // Leaves the current item and enters this one.
     void Select(int index);
@@ -58,7 +58,7 @@ private:
 
     static constexpr int kNoItem = -1;
 
-    Item* GetItem(int index) const;
+    [[nodiscard]] Item* GetItem(int index) const;
     bool Report(int index, GallerionCommand command);
     void PullTexts();
 

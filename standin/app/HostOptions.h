@@ -12,7 +12,7 @@ struct HostOptions
     // Throws std::runtime_error, with one line for the user, when the arguments make no sense.
     static HostOptions Parse(std::span<const wchar_t* const> arguments);
 
-    bool IsBatch() const { return list || !activations.empty(); }
+    [[nodiscard]] bool IsBatch() const { return list || !activations.empty(); }
 
     std::wstring server; // Empty for the simulated one.
     std::vector<int> activations;

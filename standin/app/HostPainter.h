@@ -20,7 +20,7 @@ public:
 
     HostPainter();
 
-    HBRUSH GetBackground() const { return m_background.Get(); }
+    [[nodiscard]] HBRUSH GetBackground() const { return m_background.Get(); }
 
     void DrawFrame(HDC dc, const std::wstring& title) const;
     void DrawEntry(HDC dc, const ZoRect& rect, const HostEntry& entry, bool selected) const;

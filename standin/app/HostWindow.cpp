@@ -73,7 +73,7 @@ void HostWindow::Run(bool configure)
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
     {
-        if (::IsDialogMessageW(m_window.Get(), &message))
+        if (::IsDialogMessageW(m_window.Get(), &message) != 0)
             continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
@@ -159,9 +159,9 @@ void HostWindow::OnPaint()
 
 void HostWindow::OnDrawItem(const DRAWITEMSTRUCT& item) const
 {
-    const bool selected = item.itemState & ODS_SELECTED;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
     if (item.CtlID == kConfigureId)
-        m_painter.DrawButton(item.hDC, item.rcItem, kConfigureText, selected, item.itemState & ODS_FOCUS);
+        m_painter.DrawButton(item.hDC, item.rcItem, kConfigureText, selected, (item.itemState & ODS_FOCUS) != 0);
     else if (item.itemID < m_entries.size())
         m_painter.DrawEntry(item.hDC, item.rcItem, m_entries[item.itemID], selected);
 }
@@ -193,11 +193,11 @@ void HostWindow::ShowEntries()
         ::SendMessageW(m_list, LB_SETCURSEL, 0, 0);
     }
     m_plugin.Select(GetSelection());
-    ::InvalidateRect(m_list, nullptr, m_entries.size() < oldCount);
+    ::InvalidateRect(m_list, nullptr, static_cast<WINBOOL>(m_entries.size() < oldCount));
 }
 
 void HostWindow::ShowLights()
 {
-    if (m_home && std::exchange(m_lights, m_home->GetLights()) != m_lights)
+    if ((m_home != nullptr) && std::exchange(m_lights, m_home->GetLights()) != m_lights)
         ::InvalidateRect(m_window.Get(), &HostPainter::kHomeRect, FALSE);
 }

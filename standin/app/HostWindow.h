@@ -31,7 +31,7 @@ private:
     void OnPaint();
     void OnDrawItem(const DRAWITEMSTRUCT& item) const;
 
-    int GetSelection() const;
+    [[nodiscard]] int GetSelection() const;
     void ActivateSelection();
     void Configure();
     void ShowEntries();

@@ -31,7 +31,7 @@ public:
     void Configure();
 
     // These act as on an empty list while the plug-in has none.
-    std::vector<HostEntry> GetEntries() const;
+    [[nodiscard]] std::vector<HostEntry> GetEntries() const;
     void Select(int index);
     bool Activate(int index);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <unordered_map>
 
 // Values that are made once for each code point and then stay where they are. Usable from any thread; the Latin
@@ -29,7 +30,9 @@ public:
     }
 
 private:
-    std::array<std::atomic<const Value*>, 256> m_latin{};
+    // Latin-1's code points, which most text keeps to, are looked up without the lock.
+    static constexpr std::size_t kLatinCount = 256;
+    std::array<std::atomic<const Value*>, kLatinCount> m_latin{};
     ZoCriticalSection m_lock;
     std::unordered_map<char32_t, Value> m_values;
 };

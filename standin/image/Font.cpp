@@ -31,7 +31,7 @@ void Font::DrawText(IZoImage& canvas, const wchar_t* text, const ZoRect& rect, C
     if (!text)
         return;
     Image& image = static_cast<Image&>(canvas);
-    const bool isUnderlined = underline || (flags & ZoTextFlags::kUnderline);
+    const bool isUnderlined = underline || ((flags & ZoTextFlags::kUnderline) != 0);
     if (shadowOpacity > kTransparent)
         image.DrawLiteralText(text, rect.TopLeft() + ZoPoint(shadowOffset, shadowOffset), m_typeface,
                               ToPixel(shadowColor, shadowOpacity), isUnderlined);

@@ -15,16 +15,16 @@ public:
     }
 
     void Release() override;
-    HFONT GetHFONT() const override { return m_typeface.GetHandle(); }
-    int GetHeight() const override { return m_typeface.GetLineHeight(); }
-    int GetAverageCharWidth() const override { return m_typeface.GetAverageWidth(); }
+    [[nodiscard]] HFONT GetHFONT() const override { return m_typeface.GetHandle(); }
+    [[nodiscard]] int GetHeight() const override { return m_typeface.GetLineHeight(); }
+    [[nodiscard]] int GetAverageCharWidth() const override { return m_typeface.GetAverageWidth(); }
     bool GetDescriptor(ZoFontDescriptor& descriptor) const override;
     void DrawText(IZoImage& canvas, const wchar_t* text, const ZoRect& rect, COLORREF color, std::uint32_t flags,
                   int opacity, COLORREF shadowColor, int shadowOpacity, int shadowOffset, bool underline, int, int,
                   int) const override;
 
-    const FontStyle& GetStyle() const { return m_style; }
-    const Typeface& GetTypeface() const { return m_typeface; }
+    [[nodiscard]] const FontStyle& GetStyle() const { return m_style; }
+    [[nodiscard]] const Typeface& GetTypeface() const { return m_typeface; }
 
 private:
     const FontStyle m_style;

@@ -54,7 +54,7 @@ bool Image::Create(int width, int height, HDC compatibleDC, int)
     SetFrameLayout(1, {});
 
     const ZoSize size(width, height);
-    const bool withDC = m_wantsDC || compatibleDC;
+    const bool withDC = m_wantsDC || (compatibleDC != nullptr);
     if (IsValid() && size == GetSize() && (HasDC() || !withDC))
         return true;
     return m_buffer.Allocate(size, withDC);

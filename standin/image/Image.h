@@ -23,14 +23,14 @@ public:
     bool CreateShape(const ZoRect& rect, int edgeWidth, int cornerRadius, int opacity, COLORREF color, bool hollow,
                      bool overScreen) override;
     bool CopyFrom(const IZoImage& source) override;
-    bool IsValid() const override { return !m_buffer.IsEmpty(); }
+    [[nodiscard]] bool IsValid() const override { return !m_buffer.IsEmpty(); }
     ZoRect* GetRect(ZoRect* result) const override { return ZoReturn(result, m_buffer.GetRect()); }
     using IZoImage::GetRect;
     ZoSize* GetSize(ZoSize* result) const override { return ZoReturn(result, m_buffer.GetSize()); }
     using IZoImage::GetSize;
 
     void SetGDIBufferMode(bool enabled) override { m_wantsDC = enabled; }
-    bool HasDC() const override { return m_buffer.GetDC() != nullptr; }
+    [[nodiscard]] bool HasDC() const override { return m_buffer.GetDC() != nullptr; }
     HDC GetDC() override { return m_buffer.GetDC(); }
 
     void SetClipRect(const ZoRect& rect, bool relativeToOrigin) override;
@@ -40,9 +40,9 @@ public:
     using IZoImage::GetOrigin;
     ZoPoint* GetDrawOffset(ZoPoint* result) const override { return ZoReturn(result); }
 
-    ZoDrawMode GetDrawMode() const override { return m_drawMode; }
+    [[nodiscard]] ZoDrawMode GetDrawMode() const override { return m_drawMode; }
     void SetDrawMode(ZoDrawMode mode) override { m_drawMode = mode; }
-    int GetOpacity() const override { return m_opacity; }
+    [[nodiscard]] int GetOpacity() const override { return m_opacity; }
     void SetOpacity(int opacity) override { m_opacity = ClampShare(opacity); }
     void SetQuality(ZoImageQuality quality) override { m_quality = quality; }
 
@@ -58,7 +58,7 @@ public:
     void Draw3dRect(const ZoRect& rect, COLORREF topLeft, COLORREF bottomRight, int opacity) override;
     void DrawLine(int x1, int y1, int x2, int y2, COLORREF color, int opacity) override;
     void SetPixel(int x, int y, std::uint32_t argb) override;
-    std::uint32_t GetPixel(int x, int y) const override;
+    [[nodiscard]] std::uint32_t GetPixel(int x, int y) const override;
     void SetAlpha(int alpha, const ZoRect& rect) override;
     void ApplyAlphaGradient(double from, double to, bool vertical, const ZoRect& area) override;
 
@@ -87,9 +87,9 @@ public:
 
 private:
     // These answer in pixels of the buffer.
-    ZoRect GetDrawableArea() const;
-    ZoRect ToVisibleArea(const ZoRect& rect) const;
-    ZoRect ToVisibleAreaOrAll(const ZoRect& rect) const;
+    [[nodiscard]] ZoRect GetDrawableArea() const;
+    [[nodiscard]] ZoRect ToVisibleArea(const ZoRect& rect) const;
+    [[nodiscard]] ZoRect ToVisibleAreaOrAll(const ZoRect& rect) const;
 
     // Replaces each visible pixel of the rectangle by what `shade` makes of it and of its position in the rectangle.
     template <typename Shader>

@@ -14,8 +14,9 @@ public:
     static ImageApp& Acquire()
     {
         const ExclusiveAccess access;
+        // The count of users owns the one instance, so that it outlives the static destructors.
         if (!s_instance)
-            s_instance = new ImageApp;
+            s_instance = new ImageApp; // NOLINT(cppcoreguidelines-owning-memory): the users own it
         return *s_instance;
     }
 
@@ -25,7 +26,7 @@ public:
     {
         const ExclusiveAccess access;
         if (--m_userCount == 0)
-            delete std::exchange(s_instance, nullptr);
+            delete std::exchange(s_instance, nullptr); // NOLINT(cppcoreguidelines-owning-memory): the last user
     }
 
     IZoImage* CreateImage() override { return new Image(m_fonts); }

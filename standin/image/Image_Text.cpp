@@ -72,17 +72,17 @@ private:
 // A text that is too long keeps its beginning in view, unless it is right-aligned.
 int AlignAcross(const ZoRect& rect, int width, std::uint32_t flags)
 {
-    if (flags & ZoTextFlags::kCenter)
+    if ((flags & ZoTextFlags::kCenter) != 0)
         return rect.left + std::max(rect.Width() - width, 0) / 2;
-    return flags & ZoTextFlags::kRight ? rect.right - width : rect.left;
+    return (flags & ZoTextFlags::kRight) != 0 ? rect.right - width : rect.left;
 }
 
 int AlignDown(const ZoRect& rect, int height, std::uint32_t flags)
 {
     // A line that is too high loses its blank top before its descenders.
-    if (flags & ZoTextFlags::kVCenter)
+    if ((flags & ZoTextFlags::kVCenter) != 0)
         return rect.top + (rect.Height() - height - (height > rect.Height() ? 1 : 0)) / 2;
-    return flags & ZoTextFlags::kBottom ? rect.bottom - height : rect.top;
+    return (flags & ZoTextFlags::kBottom) != 0 ? rect.bottom - height : rect.top;
 }
 } // namespace
 
@@ -102,7 +102,7 @@ ZoRect* Image::DrawText(ZoRect* result, const wchar_t* text, const ZoRect& rect,
     for (TextLayout::Line line : lines)
     {
         neededWidth = std::max(neededWidth, line.width);
-        const bool isCut = (flags & ZoTextFlags::kEllipsis) && (line.width > rect.Width() || line.hidesMore);
+        const bool isCut = ((flags & ZoTextFlags::kEllipsis) != 0) && (line.width > rect.Width() || line.hidesMore);
         if (isCut)
             line = layout.ShortenForEllipsis(line, rect.Width());
 

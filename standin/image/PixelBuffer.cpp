@@ -17,8 +17,9 @@ bool PixelBuffer::Allocate(ZoSize size, bool withDC)
     if (size.IsEmpty() || count > kMaxPixelCount)
         return false;
 
+    // The holder takes the pixels at once; make_unique has no form that answers null when memory runs out.
     if (!withDC)
-        m_memory.reset(new (std::nothrow) Pixel[count]());
+        m_memory.reset(new (std::nothrow) Pixel[count]()); // NOLINT(cppcoreguidelines-owning-memory): held at once
     m_pixels = withDC ? AllocateSection(size) : m_memory.get();
     if (m_pixels)
         m_size = size;

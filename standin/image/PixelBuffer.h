@@ -14,14 +14,17 @@ public:
     // The pixels are transparent. On failure the buffer is empty.
     bool Allocate(ZoSize size, bool withDC);
 
-    bool IsEmpty() const { return m_pixels == nullptr; }
-    ZoSize GetSize() const { return m_size; }
-    ZoRect GetRect() const { return ZoRect(m_size); }
-    HDC GetDC() const { return m_dc.Get(); }
+    [[nodiscard]] bool IsEmpty() const { return m_pixels == nullptr; }
+    [[nodiscard]] ZoSize GetSize() const { return m_size; }
+    [[nodiscard]] ZoRect GetRect() const { return ZoRect(m_size); }
+    [[nodiscard]] HDC GetDC() const { return m_dc.Get(); }
 
-    Pixel* GetRow(int y) const { return m_pixels + static_cast<std::size_t>(y) * m_size.Width(); }
+    [[nodiscard]] Pixel* GetRow(int y) const { return m_pixels + static_cast<std::size_t>(y) * m_size.Width(); }
     // The part of a row that lies in the area, which must be inside the buffer.
-    std::span<Pixel> GetRow(int y, const ZoRect& area) const { return {GetRow(y) + area.left, GetRow(y) + area.right}; }
+    [[nodiscard]] std::span<Pixel> GetRow(int y, const ZoRect& area) const
+    {
+        return {GetRow(y) + area.left, GetRow(y) + area.right};
+    }
 
     // Describes a top-down block of pixels to GDI.
     static BITMAPINFO DescribeBitmap(ZoSize size);

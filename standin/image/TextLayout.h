@@ -30,13 +30,13 @@ public:
     }
 
     // A maximum width below 1 is no limit.
-    ZoSize Measure(int maxWidth) const;
+    [[nodiscard]] ZoSize Measure(int maxWidth) const;
     // At least one line. The last one for which there is room is not wrapped, and so may be too wide.
-    std::vector<Line> FitInto(ZoSize size) const;
+    [[nodiscard]] std::vector<Line> FitInto(ZoSize size) const;
     // The start of the line that leaves room for an ellipsis. The width includes the ellipsis.
-    Line ShortenForEllipsis(const Line& line, int maxWidth) const;
+    [[nodiscard]] Line ShortenForEllipsis(const Line& line, int maxWidth) const;
 
-    TextReader Read(std::wstring_view text) const;
+    [[nodiscard]] TextReader Read(std::wstring_view text) const;
 
 private:
     // Removes the first line, and whatever separates it from the next, from `rest`.

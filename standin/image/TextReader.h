@@ -16,8 +16,8 @@ public:
 
     TextReader(std::wstring_view text, bool readMnemonics) : m_text(text), m_readMnemonics(readMnemonics) {}
 
-    bool AtEnd() const { return m_position == m_text.size(); }
-    std::size_t GetPosition() const { return m_position; }
+    [[nodiscard]] bool AtEnd() const { return m_position == m_text.size(); }
+    [[nodiscard]] std::size_t GetPosition() const { return m_position; }
 
     Character Next()
     {
@@ -32,9 +32,10 @@ private:
     char32_t Complete(wchar_t unit)
     {
         constexpr char32_t kFirstSupplementary = 0x10000;
+        constexpr int kLowSurrogateBits = 10;
         if (!IS_HIGH_SURROGATE(unit) || AtEnd() || !IS_LOW_SURROGATE(m_text[m_position]))
             return unit;
-        return kFirstSupplementary + ((unit - HIGH_SURROGATE_START) << 10) +
+        return kFirstSupplementary + ((unit - HIGH_SURROGATE_START) << kLowSurrogateBits) +
                (m_text[m_position++] - LOW_SURROGATE_START);
     }
 

@@ -18,14 +18,14 @@ struct Axis
     int targetLength;
 
     // The source pixel under the centre of a target pixel.
-    int Nearest(int target) const
+    [[nodiscard]] int Nearest(int target) const
     {
         const std::int64_t halfSteps = std::int64_t{target - targetStart} * 2 + 1;
         return sourceStart + static_cast<int>(halfSteps * sourceLength / (std::int64_t{targetLength} * 2));
     }
 
-    double Step() const { return static_cast<double>(sourceLength) / targetLength; }
-    double Centre(int target) const { return sourceStart + (target - targetStart + 0.5) * Step(); }
+    [[nodiscard]] double Step() const { return static_cast<double>(sourceLength) / targetLength; }
+    [[nodiscard]] double Centre(int target) const { return sourceStart + (target - targetStart + 0.5) * Step(); }
 };
 
 void PutRow(const Transfer& transfer, const Pixel* source, std::span<Pixel> target)

@@ -22,8 +22,8 @@ HFONT CreateSystemFont(const Typeface::Key& key)
     LOGFONTW font{};
     font.lfHeight = -key.pixelHeight;
     font.lfWeight = key.weight;
-    font.lfItalic = key.italic;
-    font.lfStrikeOut = key.strikeout;
+    font.lfItalic = static_cast<BYTE>(key.italic);
+    font.lfStrikeOut = static_cast<BYTE>(key.strikeout);
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = ANTIALIASED_QUALITY;
     key.faceName.copy(font.lfFaceName, LF_FACESIZE - 1);

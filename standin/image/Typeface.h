@@ -26,7 +26,8 @@ public:
         int cellWidth = 0;
         int cellHeight = 0;
 
-        auto operator<=>(const Key&) const = default;
+        // The defaulted comparison orders the two flags as numbers, which is what a key wants.
+        auto operator<=>(const Key&) const = default; // NOLINT(readability-implicit-bool-conversion)
     };
 
     struct Glyph

@@ -42,7 +42,7 @@ std::optional<UrlParts> ParseUrl(const ZoString& url)
     URL_COMPONENTS components{};
     components.dwStructSize = sizeof components;
     components.dwHostNameLength = components.dwUrlPathLength = components.dwExtraInfoLength = 1;
-    if (!::WinHttpCrackUrl(url.c_str(), 0, 0, &components) || components.nScheme != INTERNET_SCHEME_HTTP ||
+    if ((::WinHttpCrackUrl(url.c_str(), 0, 0, &components) == 0) || components.nScheme != INTERNET_SCHEME_HTTP ||
         components.dwHostNameLength == 0)
         return std::nullopt;
 

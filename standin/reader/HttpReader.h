@@ -30,6 +30,8 @@ public:
     void Abort() override { m_client.Abort(); }
 
 private:
+    static constexpr int kDefaultTimeLimitMs = 20000;
+
     // How the end of the reply's body is told.
     enum class Framing
     {
@@ -38,15 +40,15 @@ private:
         ConnectionEnd,
     };
 
-    std::string BuildRequest(const ZoString& authority, const ZoString& target) const;
+    [[nodiscard]] std::string BuildRequest(const ZoString& authority, const ZoString& target) const;
     bool ReceiveHead();
     bool ChooseFraming();
-    ZoString GetHeader(ZoTextView name) const;
+    [[nodiscard]] ZoString GetHeader(ZoTextView name) const;
     int ReadSome(std::span<char> buffer);
     bool BeginChunk();
 
     const ZoString m_url;
-    int m_timeLimitMs = 20000;
+    int m_timeLimitMs = kDefaultTimeLimitMs;
     ZoString m_method;
     ZoString m_requestHeaders;
     std::string_view m_body;

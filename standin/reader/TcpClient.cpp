@@ -141,7 +141,7 @@ bool TcpClient::ConnectTo(const ADDRINFOEXW& address)
     WSANETWORKEVENTS events;
     while (WaitFor(m_socketEvent.Get()) && ::WSAEnumNetworkEvents(socket, nullptr, &events) == 0)
     {
-        if (events.lNetworkEvents & FD_CONNECT)
+        if ((events.lNetworkEvents & FD_CONNECT) != 0)
             return events.iErrorCode[FD_CONNECT_BIT] == 0;
     }
     return false;

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::optional<std::string> ReceiveLine();
 
     void Abort();
-    bool IsAborted() const { return m_aborted; }
+    [[nodiscard]] bool IsAborted() const { return m_aborted; }
 
 private:
     struct Lookup;
@@ -42,10 +42,10 @@ private:
     bool ConnectTo(const ADDRINFOEXW& address);
     int ReceiveFromSocket(std::span<char> buffer);
 
-    DWORD GetRemainingMs() const;
-    bool MayGoOn() const { return !m_aborted && GetRemainingMs() > 0; }
+    [[nodiscard]] DWORD GetRemainingMs() const;
+    [[nodiscard]] bool MayGoOn() const { return !m_aborted && GetRemainingMs() > 0; }
     bool WaitFor(HANDLE event) const;
-    bool WaitIfBlocked() const;
+    [[nodiscard]] bool WaitIfBlocked() const;
 
     bool m_winsockStarted = false;
     ZoHandle m_abortEvent{::CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)};

@@ -47,10 +47,12 @@ std::optional<HttpRequest> HttpConnection::Receive()
     return request;
 }
 
+constexpr int kHttpOk = 200;
+
 bool HttpConnection::Reply(int status, std::string_view body, std::string_view extraHeaders)
 {
     std::ostringstream reply;
-    reply << "HTTP/1.1 " << status << (status == 200 ? " OK" : " Status") << kLineEnd;
+    reply << "HTTP/1.1 " << status << (status == kHttpOk ? " OK" : " Status") << kLineEnd;
     reply << extraHeaders << "Content-Length: " << body.size() << kHeadEnd << body;
     return Send(reply.view());
 }

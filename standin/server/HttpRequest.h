@@ -12,5 +12,5 @@ struct HttpRequest
     std::string body;
 
     // The value of the first header of that name, whatever its case; empty when there is none.
-    std::string GetHeader(std::string_view name) const;
+    [[nodiscard]] std::string GetHeader(std::string_view name) const;
 };

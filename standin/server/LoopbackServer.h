@@ -22,10 +22,10 @@ public:
     explicit LoopbackServer(Handler handler, int port = kAnyPort);
     ~LoopbackServer();
 
-    int GetPort() const { return m_port; }
+    [[nodiscard]] int GetPort() const { return m_port; }
 
     // Scheme, address and port, with no slash at the end.
-    std::wstring GetUrl() const;
+    [[nodiscard]] std::wstring GetUrl() const;
 
 private:
     struct Winsock

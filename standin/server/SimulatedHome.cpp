@@ -26,6 +26,8 @@ Response Failure(int status, const char* reason)
     return {status, Json{{"result", {{"error", reason}}}}.dump()};
 }
 
+constexpr int kHexBase = 16;
+
 std::string PercentDecode(std::string_view text)
 {
     std::string decoded;
@@ -33,7 +35,7 @@ std::string PercentDecode(std::string_view text)
     {
         unsigned char byte = text[i];
         if (byte == '%' && i + 2 < text.size() &&
-            std::from_chars(&text[i + 1], &text[i + 1] + 2, byte, 16).ec == std::errc())
+            std::from_chars(&text[i + 1], &text[i + 1] + 2, byte, kHexBase).ec == std::errc())
             i += 2;
         decoded += static_cast<char>(byte);
     }
@@ -77,6 +79,8 @@ std::string SimulatedHome::Light::DescribeState() const
     return level == kFullLevel ? "on" : std::to_string(level) + '%';
 }
 
+// The home that the stand-in shows: its levels are the scenes' own settings, so they stand as they are.
+// NOLINTBEGIN(readability-magic-numbers)
 SimulatedHome::SimulatedHome()
     : SimulatedHome(
           {
@@ -93,6 +97,7 @@ SimulatedHome::SimulatedHome()
           })
 {
 }
+// NOLINTEND(readability-magic-numbers)
 
 SimulatedHome::SimulatedHome(std::vector<Light> lights, std::vector<Scene> scenes)
     : m_lights(std::move(lights)), m_scenes(std::move(scenes))

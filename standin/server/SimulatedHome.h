@@ -30,9 +30,9 @@ public:
         double watts = 0; // Power at the full level; only a light that has some carries a meter.
         int level = 0;
 
-        double GetFraction() const { return static_cast<double>(level) / kFullLevel; }
+        [[nodiscard]] double GetFraction() const { return static_cast<double>(level) / kFullLevel; }
         // "off", "on", or a dimmed level in percent.
-        std::string DescribeState() const;
+        [[nodiscard]] std::string DescribeState() const;
 
         bool operator==(const Light&) const = default;
     };

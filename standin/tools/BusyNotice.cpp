@@ -1,5 +1,6 @@
 #include "standin/tools/BusyNotice.h"
 
+#include "core/ZoRect.h"
 #include "core/host/api/IZoWaitMessageCallback.h"
 #include "core/system/ZoScopeExit.h"
 #include "standin/tools/Theme.h"
@@ -125,7 +126,7 @@ void BusyNotice::Run(int delayMs, int place)
     {
         ++m_step;
         ::InvalidateRect(window.Get(), nullptr, FALSE);
-        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0;)
             ::DispatchMessageW(&message);
     } while (::WaitForSingleObject(closed, kStepMs) == WAIT_TIMEOUT);
 }

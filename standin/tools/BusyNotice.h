@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ZoRect.h"
 #include "core/host/api/IZoBusyIndicator.h"
 #include "core/host/api/IZoWaitMessage.h"
 #include "core/system/ZoCriticalSection.h"
@@ -29,7 +28,7 @@ public:
         int Push(BusyNotice& notice);
         void Remove(BusyNotice& notice);
         void CancelAll();
-        const WindowClass& GetWindowClass() const { return m_class; }
+        [[nodiscard]] const WindowClass& GetWindowClass() const { return m_class; }
 
     private:
         ZoCriticalSection m_lock;

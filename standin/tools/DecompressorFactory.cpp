@@ -108,7 +108,7 @@ private:
     std::span<const Bytef> NextInput() override
     {
         DWORD count = 0;
-        if (!::ReadFile(m_file.Get(), m_piece.data(), kPieceSize, &count, nullptr))
+        if (::ReadFile(m_file.Get(), m_piece.data(), kPieceSize, &count, nullptr) == 0)
             return {};
         return {m_piece.data(), count};
     }

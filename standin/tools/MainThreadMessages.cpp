@@ -26,7 +26,7 @@ bool MainThreadMessages::PostMessage(IMainThreadMessageManagerCallback* callback
 
 bool MainThreadMessages::DispatchPending(IMainThreadMessageManagerCallback* callback)
 {
-    return callback && ::GetCurrentThreadId() == m_threadId && Deliver(callback);
+    return (callback != nullptr) && ::GetCurrentThreadId() == m_threadId && Deliver(callback);
 }
 
 void MainThreadMessages::Unregister(IMainThreadMessageManagerCallback* callback)

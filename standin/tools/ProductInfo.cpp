@@ -2,7 +2,8 @@
 
 #include "standin/tools/Theme.h"
 
-COLORREF ProductInfo::GetColor(Palette index, const wchar_t*) const
+// One case for each entry of the palette, however long the palette grows.
+COLORREF ProductInfo::GetColor(Palette index, const wchar_t*) const // NOLINT(readability-function-size)
 {
     switch (index)
     {

@@ -9,5 +9,5 @@ public:
     bool Load(const wchar_t*, ZoBstr&, int, int) override { return true; }
     COLORREF GetColor(Palette index, const wchar_t* context) const override;
     // The stand-in has no switches.
-    bool GetFlag(int) const override { return false; }
+    [[nodiscard]] bool GetFlag(int) const override { return false; }
 };

@@ -66,7 +66,7 @@ public:
     bool DeleteSubKey(const wchar_t* name, int) override
     {
         // To Windows, no name would mean everything in this key.
-        return name && *name && ::RegDeleteTreeW(m_key.Get(), name) == ERROR_SUCCESS;
+        return (name != nullptr) && (*name != 0) && ::RegDeleteTreeW(m_key.Get(), name) == ERROR_SUCCESS;
     }
 
 private:
@@ -96,7 +96,7 @@ ZoBoundaryPtr<IZoSettingsKey> SettingsStore::Open(const wchar_t* path, ZoSetting
     const ZoAutoLock lock(m_lock);
     std::wstring fullPath = m_privateRoot.empty() ? kSharedRoot : m_privateRoot;
     fullPath += scope == ZoSettingsScope::User ? L"\\User" : L"\\Registration";
-    if (path && *path)
+    if (path && (*path != 0))
         fullPath.append(L"\\").append(path);
 
     ZoKeyHandle key;

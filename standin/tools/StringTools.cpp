@@ -43,7 +43,7 @@ std::wstring_view ViewOf(const wchar_t* text, int length = -1)
 // The end of the match, or null. The text's terminator ends it like any other difference.
 const wchar_t* MatchAt(const wchar_t* text, const wchar_t* pattern, bool ignoreCase)
 {
-    for (; *pattern; ++text, ++pattern)
+    for (; *pattern != 0; ++text, ++pattern)
     {
         if (*text != *pattern && Fold(*text, ignoreCase) != Fold(*pattern, ignoreCase))
             return nullptr;
@@ -117,19 +117,19 @@ constexpr std::array<LetterVariants, 10> kVariants{{
 
 int StringTools::Find(const wchar_t* text, const wchar_t* pattern, std::uint32_t flags) const
 {
-    if (!text || !pattern || !*pattern)
+    if (!text || !pattern || (*pattern == L'\0'))
         return -1;
 
     const bool ignoreCase = (flags & ZoFindFlags::kIgnoreCase) != 0;
     const wchar_t first = Fold(*pattern, ignoreCase);
-    for (const wchar_t* start = text; *start; ++start)
+    for (const wchar_t* start = text; *start != 0; ++start)
     {
         if (Fold(*start, ignoreCase) != first)
             continue;
-        if ((flags & kAtWordStart) && start != text && ::IsCharAlphaNumericW(start[-1]))
+        if (((flags & kAtWordStart) != 0) && start != text && (::IsCharAlphaNumericW(start[-1]) != 0))
             continue;
         const wchar_t* end = MatchAt(start, pattern, ignoreCase);
-        if (end && !((flags & kAtWordEnd) && ::IsCharAlphaNumericW(*end)))
+        if (end && !(((flags & kAtWordEnd) != 0) && (::IsCharAlphaNumericW(*end) != 0)))
             return static_cast<int>(start - text);
     }
     return -1;
@@ -147,7 +147,8 @@ int StringTools::CompareEx(const wchar_t* a, const wchar_t* b, std::uint32_t, bo
 
 bool StringTools::Matches(const wchar_t* text, const wchar_t* filter) const
 {
-    return !filter || !*filter || Find(text, filter, ZoFindFlags::kIgnoreCase | kAtWordStart) >= 0;
+    return (filter == nullptr) || (*filter == L'\0') ||
+           Find(text, filter, ZoFindFlags::kIgnoreCase | kAtWordStart) >= 0;
 }
 
 bool StringTools::IsValidText(const wchar_t* text) const

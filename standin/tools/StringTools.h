@@ -16,5 +16,5 @@ public:
     // Drops the blanks at both ends.
     void TransformText(wchar_t* buffer) const override;
     void GetCharacterVariants(wchar_t letter, IZoDllString& variants) const override;
-    std::uint32_t GetSearchFlags(bool ignoreCase) const override;
+    [[nodiscard]] std::uint32_t GetSearchFlags(bool ignoreCase) const override;
 };

@@ -13,8 +13,9 @@ constexpr unsigned BitOf(StandInService service)
 // Modules start and end under the loader's lock, which keeps this and Uninitialize apart.
 Tools& Tools::Acquire()
 {
+    // The count of modules owns the one instance, so that it outlives the static destructors.
     if (!s_instance)
-        s_instance = new Tools;
+        s_instance = new Tools; // NOLINT(cppcoreguidelines-owning-memory): the modules own it
     return *s_instance;
 }
 
@@ -26,7 +27,7 @@ void Tools::Initialize(bool, HINSTANCE)
 void Tools::Uninitialize(bool, HINSTANCE)
 {
     if (--m_moduleCount == 0)
-        delete s_instance.exchange(nullptr);
+        delete s_instance.exchange(nullptr); // NOLINT(cppcoreguidelines-owning-memory): the last module
 }
 
 IZoProductInfo* Tools::GetProductInfo(bool create)

@@ -28,7 +28,7 @@ ZoTypedWndPtr<CMiddleScrollHelper> CMiddleScrollHelper::Start(IMiddleScrollOwner
     if (helper->CreateMarker())
         helper->BeginScrolling();
     else
-        delete helper.Get();
+        delete helper.Get(); // NOLINT(cppcoreguidelines-owning-memory): without a window, nothing else deletes it
     return helper;
 }
 
@@ -51,7 +51,7 @@ bool CMiddleScrollHelper::OnCreate(CREATESTRUCTW* create)
         return false;
 
     ZoGdiObject<HRGN> region(::CreateEllipticRgn(0, 0, kMarkerSize.cx, kMarkerSize.cy));
-    if (::SetWindowRgn(GetHandle(), region.Get(), /*bRedraw=*/TRUE))
+    if (::SetWindowRgn(GetHandle(), region.Get(), /*bRedraw=*/TRUE) != 0)
         static_cast<void>(region.Detach()); // The window owns it now.
     return true;
 }

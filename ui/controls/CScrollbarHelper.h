@@ -24,7 +24,7 @@ public:
 
     // False when the bars exist already. They go when their owner is destroyed, and can then be made again.
     bool Create(ZoControlWnd& owner);
-    bool IsCreated() const { return m_vertical && m_horizontal && m_corner; }
+    [[nodiscard]] bool IsCreated() const { return m_vertical && m_horizontal && m_corner; }
 
     // Creates the bars if need be. With `pageSteps` the vertical bar moves by whole pages.
     void SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical, bool pageSteps);
@@ -36,12 +36,12 @@ public:
     void Place(const ZoRect& vertical, const ZoRect& horizontal, const ZoRect& corner);
 
     // Null while the bars do not exist.
-    ZoScrollbar* GetVertical() const { return m_vertical.Get(); }
-    ZoScrollbar* GetHorizontal() const { return m_horizontal.Get(); }
-    ZoScrollbarStumpWnd* GetCorner() const { return m_corner.Get(); }
+    [[nodiscard]] ZoScrollbar* GetVertical() const { return m_vertical.Get(); }
+    [[nodiscard]] ZoScrollbar* GetHorizontal() const { return m_horizontal.Get(); }
+    [[nodiscard]] ZoScrollbarStumpWnd* GetCorner() const { return m_corner.Get(); }
 
-    bool IsVerticalShown() const { return m_vertical && m_vertical->IsShown(); }
-    bool IsHorizontalShown() const { return m_horizontal && m_horizontal->IsShown(); }
+    [[nodiscard]] bool IsVerticalShown() const { return m_vertical && m_vertical->IsShown(); }
+    [[nodiscard]] bool IsHorizontalShown() const { return m_horizontal && m_horizontal->IsShown(); }
 
 private:
     ZoTypedWndPtr<ZoScrollbar> CreateBar(ZoControlWnd& owner, bool horizontal) const;

@@ -38,7 +38,7 @@ struct IconResource
     std::array<BYTE, kPixelCount * kBitsPerPixel / CHAR_BIT> pixels;
     BitPlane mask;
 };
-static_assert(sizeof(IconResource) == 744);
+static_assert(sizeof(IconResource) == 744); // NOLINT(readability-magic-numbers): the size of the icon resource format
 
 bool IsDiagonal(ZoPoint direction)
 {

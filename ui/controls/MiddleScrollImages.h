@@ -14,10 +14,10 @@ class MiddleScrollImages
 public:
     explicit MiddleScrollImages(MiddleScrollMode mode);
 
-    HICON GetIcon() const { return m_icon.Get(); }
+    [[nodiscard]] HICON GetIcon() const { return m_icon.Get(); }
 
     // `direction` is -1, 0 or 1 on each axis, and zero for the neutral cursor. Null for one that the mode lacks.
-    HCURSOR GetCursor(ZoPoint direction) const;
+    [[nodiscard]] HCURSOR GetCursor(ZoPoint direction) const;
 
 private:
     static constexpr int kDirectionsPerAxis = 3;

@@ -34,7 +34,7 @@ struct MiddleScrollMotion
     static MiddleScrollMotion FromOffset(ZoPoint offset, MiddleScrollMode mode);
 
     // -1, 0 or 1 on each axis.
-    ZoPoint GetDirection() const;
+    [[nodiscard]] ZoPoint GetDirection() const;
 
     // Units per tick.
     ZoPoint speed;

@@ -11,20 +11,20 @@ struct ScrollRange
     // Takes the owner's numbers. A range that its page covers whole comes out all zero.
     static ScrollRange FromScrollInfo(const SCROLLINFO& info);
 
-    bool CanScroll() const { return page >= 1 && page <= Span(); }
-    std::int64_t Span() const { return std::int64_t{maximum} - minimum; }
+    [[nodiscard]] bool CanScroll() const { return page >= 1 && page <= Span(); }
+    [[nodiscard]] std::int64_t Span() const { return std::int64_t{maximum} - minimum; }
 
     // How far the position can move away from the minimum.
-    std::int64_t Travel() const { return Span() - page + 1; }
+    [[nodiscard]] std::int64_t Travel() const { return Span() - page + 1; }
 
     // The nearest position that the range allows.
-    int Clamp(std::int64_t wanted) const;
+    [[nodiscard]] int Clamp(std::int64_t wanted) const;
 
     // The position that lies `fraction` of the travel from the minimum.
-    int PositionAt(double fraction) const;
+    [[nodiscard]] int PositionAt(double fraction) const;
 
     // The position that is reached on the way to `target` within one page.
-    int PageToward(int target) const;
+    [[nodiscard]] int PageToward(int target) const;
 
     bool operator==(const ScrollRange&) const = default;
 

@@ -32,24 +32,24 @@ class ScrollbarGeometry
 public:
     ScrollbarGeometry(const ZoRect& bounds, int thickness, bool horizontal);
 
-    ZoRect GetBackArrowRect() const;
-    ZoRect GetForwardArrowRect() const;
-    ZoRect GetThumbRect(const ScrollRange& range, int minimumLength) const;
+    [[nodiscard]] ZoRect GetBackArrowRect() const;
+    [[nodiscard]] ZoRect GetForwardArrowRect() const;
+    [[nodiscard]] ZoRect GetThumbRect(const ScrollRange& range, int minimumLength) const;
 
     // With `jump`, a press in the track puts the middle of the thumb there instead of paging toward it.
-    ScrollPress HitTest(ZoPoint point, const ZoRect& thumb, bool jump) const;
+    [[nodiscard]] ScrollPress HitTest(ZoPoint point, const ZoRect& thumb, bool jump) const;
 
     // How far along its way, from 0 to 1 and beyond, the thumb is when it is held at `dragOffset` under `point`.
-    double GetTrackFraction(ZoPoint point, const ZoRect& thumb, int dragOffset) const;
+    [[nodiscard]] double GetTrackFraction(ZoPoint point, const ZoRect& thumb, int dragOffset) const;
 
 private:
-    int Along(ZoPoint point) const { return m_horizontal ? point.X() : point.Y(); }
-    int LengthOf(const ZoRect& rect) const { return m_horizontal ? rect.Width() : rect.Height(); }
-    int GetTrackStart() const { return Along(m_bounds.TopLeft()) + m_thickness; }
-    int GetTrackLength() const { return LengthOf(m_bounds) - 2 * m_thickness; }
+    [[nodiscard]] int Along(ZoPoint point) const { return m_horizontal ? point.X() : point.Y(); }
+    [[nodiscard]] int LengthOf(const ZoRect& rect) const { return m_horizontal ? rect.Width() : rect.Height(); }
+    [[nodiscard]] int GetTrackStart() const { return Along(m_bounds.TopLeft()) + m_thickness; }
+    [[nodiscard]] int GetTrackLength() const { return LengthOf(m_bounds) - 2 * m_thickness; }
 
     // A piece of the bar over its whole breadth.
-    ZoRect GetSection(int start, int length) const;
+    [[nodiscard]] ZoRect GetSection(int start, int length) const;
 
     ZoRect m_bounds;
     int m_thickness;

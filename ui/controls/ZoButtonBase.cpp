@@ -16,7 +16,7 @@ bool IsSpaceKeyFree()
 {
     constexpr std::uint64_t kHighestClaim = 9999;
     const ZoProcessBlock* block = ZoProcessInfo::Get().GetBlock();
-    return !block || block->spaceKeyGuard > kHighestClaim;
+    return (block == nullptr) || block->spaceKeyGuard > kHighestClaim;
 }
 
 // Null for the state that has the base colour.

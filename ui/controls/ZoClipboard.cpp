@@ -120,7 +120,7 @@ bool ZoPutClipboardData(const ZoString& text, UINT format)
 
 std::optional<ZoBuffer> ZoReadClipboardData(UINT format)
 {
-    const HGLOBAL block = ::IsClipboardFormatAvailable(format) ? ::GetClipboardData(format) : nullptr;
+    const HGLOBAL block = ::IsClipboardFormatAvailable(format) != 0 ? ::GetClipboardData(format) : nullptr;
     const void* memory = block ? ::GlobalLock(block) : nullptr;
     if (!memory)
         return std::nullopt;

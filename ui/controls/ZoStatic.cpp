@@ -37,9 +37,9 @@ ZoRect AlignInto(const ZoRect& text, const ZoRect& area, std::uint32_t flags)
 {
     const int spare = area.Width() - text.Width();
     int indent = 0;
-    if (flags & ZoTextFlags::kCenter)
+    if ((flags & ZoTextFlags::kCenter) != 0)
         indent = std::max(spare, 0) / 2;
-    else if (flags & ZoTextFlags::kRight)
+    else if ((flags & ZoTextFlags::kRight) != 0)
         indent = spare;
     return text.Shifted(area.left + indent - text.left, 0);
 }

@@ -14,6 +14,7 @@ constexpr double kMaxImageAspect = 2.0;
 
 // Shares of the monitor.
 constexpr int kMaxHeightFifths = 4;
+constexpr int kFifths = 5;
 constexpr double kMaxTextWidthShare = 0.55;
 constexpr double kMaxImageWidthShare = 0.25;
 constexpr double kMaxStackedImageWidthShare = 0.5;
@@ -44,7 +45,7 @@ ZoSize ZoTooltipLayout::GetImageSize(const ZoSize& text) const
         return {};
 
     const ZoRect& insets = m_options.frameInsets;
-    int heightLimit = m_options.monitor.cy * kMaxHeightFifths / 5 - insets.top - insets.bottom - 2 * kMargin;
+    int heightLimit = m_options.monitor.cy * kMaxHeightFifths / kFifths - insets.top - insets.bottom - 2 * kMargin;
     if (m_options.stacked)
         heightLimit -= text.cy + kGap;
     if (m_options.imageFollowsTextHeight && !text.IsEmpty())

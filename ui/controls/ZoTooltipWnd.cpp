@@ -200,7 +200,7 @@ void ZoTooltipWnd::Hide()
 
 bool ZoTooltipWnd::IsStillWanted() const
 {
-    return m_source && m_owner.IsAlive() && m_owner->IsVisible() && IsCursorOverOwner() &&
+    return (m_source != nullptr) && m_owner.IsAlive() && m_owner->IsVisible() && IsCursorOverOwner() &&
            (!m_options.obeySetting || UserWantsTooltips());
 }
 

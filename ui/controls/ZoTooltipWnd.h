@@ -17,16 +17,20 @@ struct ZoTooltipOptions
     COLORREF backgroundColor = kPaletteColor;
     COLORREF frameColor = kPaletteColor;
     COLORREF textColor = kPaletteColor;
-    IZoFont* font = nullptr;            // not owned; null is the default font
-    int autoHideMs = 90000;             // below 1: never
-    int showDelayMs = 750;              // unless the source names one; below 1: no tooltip
-    int maxWidthInLetters = 80;         // below 1: a fixed width in pixels
-    bool restartOnKeyChange = false;    // a new key hides the tooltip and starts the delay again
-    bool imageFollowsTextHeight = true; // the image is no taller than the text
-    bool stacked = false;               // the image goes above the text instead of to its left
-    bool selfDrawnBackground = true;    // a gradient, rather than the skin's picture
-    bool obeySetting = true;            // the user can switch this tooltip off
-    bool ignoreCover = false;           // it shows even while the owner's window is not the active one
+    IZoFont* font = nullptr; // not owned; null is the default font
+    static constexpr int kDefaultAutoHideMs = 90000;
+    static constexpr int kDefaultShowDelayMs = 750;
+    static constexpr int kDefaultMaxWidthInLetters = 80;
+
+    int autoHideMs = kDefaultAutoHideMs;               // below 1: never
+    int showDelayMs = kDefaultShowDelayMs;             // unless the source names one; below 1: no tooltip
+    int maxWidthInLetters = kDefaultMaxWidthInLetters; // below 1: a fixed width in pixels
+    bool restartOnKeyChange = false;                   // a new key hides the tooltip and starts the delay again
+    bool imageFollowsTextHeight = true;                // the image is no taller than the text
+    bool stacked = false;                              // the image goes above the text instead of to its left
+    bool selfDrawnBackground = true;                   // a gradient, rather than the skin's picture
+    bool obeySetting = true;                           // the user can switch this tooltip off
+    bool ignoreCover = false;                          // it shows even while the owner's window is not the active one
 };
 
 // The click-through popup that shows a tooltip. Its owner names a source and relays its mouse moves; the window then

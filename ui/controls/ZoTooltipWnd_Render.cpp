@@ -80,7 +80,7 @@ ZoBoundaryPtr<IZoImage> ZoTooltipWnd::Layout()
 ZoRect ZoTooltipWnd::GetFrameInsets() const
 {
     // Only a tooltip that is about to appear gets the decoration.
-    if (IsShown() || !(m_source->GetFlags() & ITooltipGetInfo::kFrameFlagsMask))
+    if (IsShown() || ((m_source->GetFlags() & ITooltipGetInfo::kFrameFlagsMask) == 0))
         return {};
 
     const ZoBoundaryPtr<IZoImage> sample = CreateHostImage();

@@ -5,7 +5,8 @@
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoSkin.h"
 #include "ui/controls/ZoButton.h"
-#include "ui/edit/ZoIMECompositionWnd.h"
+// Complete here, where the holder of the composition window is destroyed.
+#include "ui/edit/ZoIMECompositionWnd.h" // IWYU pragma: keep
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/window/ZoFontDescriptor.h"
 #include "ui/window/ZoWndDeleteProbe.h"

@@ -1,8 +1,8 @@
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "ui/report/suggest/ZoEditSuggestion.h"
-#include "ui/report/suggest/ZoSuggestionCategory.h"
 #include "ui/report/suggest/ZoSuggestionWnd.h"
+#include "ui/report/suggest/ZoSuppressSuggestions.h"
 #include "ui/window/ZoWndQueries.h"
 
 // All that the edit control asks of its auto-complete popup. The popup stands on the report control, a layer above
@@ -53,7 +53,7 @@ void ZoEditCtrl::CheckSuggestionAutoHide()
 // Whether the focus went into the popup, or is away only because a suggestion is being applied.
 bool ZoEditCtrl::IsFocusLentToSuggestions() const
 {
-    if (SuggestionsSuppressed)
+    if (ZoSuppressSuggestions::IsActive())
         return true;
     const ZoSuggestion* suggestion = GetSuggestion();
     const ZoSuggestionWnd* popup = suggestion ? suggestion->GetPopup() : nullptr;

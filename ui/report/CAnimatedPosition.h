@@ -15,10 +15,10 @@ class CAnimatedPosition
 public:
     explicit CAnimatedPosition(ZoCriticalSection* lock = nullptr) : m_lock(lock) {}
 
-    ZoVector3 GetPosition() const;
+    [[nodiscard]] ZoVector3 GetPosition() const;
     void SetPosition(ZoVector3 position);
     // A further value, which actions may animate instead of the position.
-    ZoVector3 GetSecondVector() const;
+    [[nodiscard]] ZoVector3 GetSecondVector() const;
     void SetSecondVector(ZoVector3 value);
 
     // Starts a rubber band towards the target, or turns the running one, which keeps its snap distance.
@@ -27,13 +27,13 @@ public:
     void Advance(float elapsedMs);
 
     void AddAction(std::unique_ptr<IPositionAction> action);
-    bool HasActions() const;
+    [[nodiscard]] bool HasActions() const;
     // Answers how many were removed.
     int RemoveActions(IPositionAction::Kind kind);
     void ClearActions();
 
 private:
-    int FindSequencePoint() const;
+    [[nodiscard]] int FindSequencePoint() const;
 
     ZoCriticalSection* m_lock;
     ZoVector3 m_position;

@@ -27,8 +27,8 @@ public:
     void Retarget(ZoVector3 target, float speed);
 
     void Step2(CAnimatedPosition& owner, float elapsedMs) override;
-    bool IsFinished() const override { return m_finished; }
-    std::unique_ptr<IPositionAction> Clone() const override;
+    [[nodiscard]] bool IsFinished() const override { return m_finished; }
+    [[nodiscard]] std::unique_ptr<IPositionAction> Clone() const override;
 
 private:
     Settings m_settings;

@@ -364,5 +364,6 @@ void CUniversalEditCtrl::OnEditCancel()
 bool CUniversalEditCtrl::Notify(UniversalEditCode code, UINT key)
 {
     // An editor that is being created or destroyed tells nothing: the owner would act on a window that is not there.
-    return m_target && IsCreated(/*includeParents=*/true) && m_target->OnUniversalEditNotify(*this, code, key);
+    return (m_target != nullptr) && IsCreated(/*includeParents=*/true) &&
+           m_target->OnUniversalEditNotify(*this, code, key);
 }

@@ -32,11 +32,11 @@ public:
     virtual void Step1(CAnimatedPosition& /*owner*/, float /*elapsedMs*/) {}
     virtual void Step2(CAnimatedPosition& /*owner*/, float /*elapsedMs*/) {}
     virtual void Step3(CAnimatedPosition& /*owner*/, float /*elapsedMs*/) {}
-    virtual bool IsFinished() const { return false; }
-    virtual std::unique_ptr<IPositionAction> Clone() const = 0;
+    [[nodiscard]] virtual bool IsFinished() const { return false; }
+    [[nodiscard]] virtual std::unique_ptr<IPositionAction> Clone() const = 0;
 
-    Kind GetKind() const { return m_kind; }
-    Mode GetMode() const { return m_mode; }
+    [[nodiscard]] Kind GetKind() const { return m_kind; }
+    [[nodiscard]] Mode GetMode() const { return m_mode; }
 
 protected:
     IPositionAction(Kind kind, Mode mode) : m_kind(kind), m_mode(mode) {}

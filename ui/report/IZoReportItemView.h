@@ -73,14 +73,14 @@ class IZoReportItemView
 {
 public:
     // Where items are shown, in client coordinates.
-    virtual ZoRect GetItemArea() const = 0;
+    [[nodiscard]] virtual ZoRect GetItemArea() const = 0;
     // Where an item's rectangle is shown now. An empty rectangle is answered as it is.
-    virtual ZoRect ItemRectToClient(const ZoRect& itemRect) const = 0;
-    virtual const ZoReportPartOptions& GetPartOptions() const = 0;
+    [[nodiscard]] virtual ZoRect ItemRectToClient(const ZoRect& itemRect) const = 0;
+    [[nodiscard]] virtual const ZoReportPartOptions& GetPartOptions() const = 0;
     // The indentation of each depth, when it is not to be the items' own.
-    virtual std::optional<int> GetIndentOverride() const = 0;
+    [[nodiscard]] virtual std::optional<int> GetIndentOverride() const = 0;
 
-    virtual const ZoReportStyle& GetItemStyle() const = 0;
+    [[nodiscard]] virtual const ZoReportStyle& GetItemStyle() const = 0;
     virtual void DrawCheckBox(ReportCheck state, IZoImage& canvas, const ZoRect& rect) const = 0;
     virtual void DrawItemImage(int image, IZoImage& canvas, const ZoRect& rect) const = 0;
     // A view with columns draws the item's texts itself, given the room that the row has for text, and answers true.

@@ -77,7 +77,7 @@ void ZoColumnReportCtrl::OnChange(std::uint32_t flags)
 {
     // The editor would be left over another cell than its own.
     const ZoWndDeleteProbe probe(this);
-    if (flags & REPORT_CHANGE_COLUMNS)
+    if ((flags & REPORT_CHANGE_COLUMNS) != 0)
         CancelEdit();
     if (!probe.IsDeleted())
         ZoReportCtrlEx::OnChange(flags);

@@ -35,7 +35,7 @@ ZoFontHolder CopyFont(const IZoFont& model, std::optional<std::uint32_t> weight 
 
 struct ZoColumnReportCtrl::ColumnSamples
 {
-    bool IsFixed() const { return fixedWidth > 0; }
+    [[nodiscard]] bool IsFixed() const { return fixedWidth > 0; }
 
     int column = 0;
     int captionWidth = 0;
@@ -47,7 +47,7 @@ bool ZoColumnReportCtrl::SetColumnWidth(int column, int width)
 {
     if (!GetHeader() || (width < 0 && !EnsureLayout()))
         return false;
-    return GetHeader() && m_header->SetColumnWidth(column, width < 0 ? GetItemArea().Width() : width);
+    return (GetHeader() != nullptr) && m_header->SetColumnWidth(column, width < 0 ? GetItemArea().Width() : width);
 }
 
 std::uint32_t ZoColumnReportCtrl::GetItemFontWeight() const

@@ -36,7 +36,7 @@ int CompareInts(const void* a, const void* b)
 {
     const int first = *static_cast<const int*>(a);
     const int second = *static_cast<const int*>(b);
-    return (first > second) - (first < second);
+    return static_cast<int>(first > second) - static_cast<int>(first < second);
 }
 
 int SumWidths(const ZoNumberArray<int>& widths, int last)

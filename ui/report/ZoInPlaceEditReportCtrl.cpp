@@ -240,7 +240,7 @@ bool ZoInPlaceEditReportCtrl::OnUniversalEditNotify(CUniversalEditCtrl& editor, 
 void ZoInPlaceEditReportCtrl::OnChange(std::uint32_t flags)
 {
     // The editor would no longer lie over its cell.
-    if ((flags & REPORT_CHANGE_SCROLL) && !m_beginning)
+    if (((flags & REPORT_CHANGE_SCROLL) != 0) && !m_beginning)
     {
         const ZoWndDeleteProbe probe(this);
         CancelEdit();

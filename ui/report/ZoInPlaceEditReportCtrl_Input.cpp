@@ -18,7 +18,7 @@ constexpr UINT kSlowClickDelayMs = 250;
 
 bool IsOnCell(const ZoReportHit& hit)
 {
-    return hit.item && hit.column >= 0;
+    return (hit.item != nullptr) && hit.column >= 0;
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void ZoInPlaceEditReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
 {
     KillTimer(REPORT_TIMER_INPLACE_EDIT);
     const ZoReportHit hit = HitTest(point);
-    const bool onCell = item && IsOnCell(hit);
+    const bool onCell = (item != nullptr) && IsOnCell(hit);
     const bool onSameCell = onCell && item == m_cellItem && hit.column == m_cellColumn;
     RememberClickCell(point);
 

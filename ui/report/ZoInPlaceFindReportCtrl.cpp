@@ -65,7 +65,7 @@ ZoStringArray ZoInPlaceFindReportCtrl::SplitSearchTerms(const ZoString& text) co
 
 bool ZoInPlaceFindReportCtrl::ItemMatchesTerms(ZoReportCtrlItem* item, const ZoString& text)
 {
-    return item && !item->IsRoot() && ItemMatchesText(text, *item);
+    return (item != nullptr) && !item->IsRoot() && ItemMatchesText(text, *item);
 }
 
 bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)

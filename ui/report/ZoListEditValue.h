@@ -30,9 +30,9 @@ public:
     bool Parse(const ZoString& text);
     [[nodiscard]] ZoString ToText() const;
 
-    const ZoArray<Entry>& GetEntries() const { return m_entries; }
+    [[nodiscard]] const ZoArray<Entry>& GetEntries() const { return m_entries; }
     // Only the owner of the value knows what the flag means.
-    bool GetFlag() const { return m_flag; }
+    [[nodiscard]] bool GetFlag() const { return m_flag; }
 
     // Of the first entry with that name, which is appended if there is none.
     void SetState(const ZoString& name, int state);

@@ -14,13 +14,14 @@ class ZoRedrawThread : public ZoThread
 public:
     // As a main-thread message: invalidate the target once.
     static constexpr int kRedrawMessage = 0;
+    static constexpr float kDefaultFramesPerSecond = 30.0F;
 
     struct Settings
     {
         ZoWndPtr target;
         // In the target's client coordinates; empty for all of it.
         ZoRect rect = {};
-        float framesPerSecond = 30.0f;
+        float framesPerSecond = kDefaultFramesPerSecond;
         // A slow paint then lowers the frame rate instead of piling up requests.
         bool waitForPaint = false;
     };

@@ -28,7 +28,7 @@ bool IsBarNeeded(ZoScrollbar* bar, ZoScrollbarMode mode, const ZoRect& itemArea)
 bool IsTooltipWindow(const ZoWndPtr& window)
 {
     const HWND handle = window.GetHandle();
-    return handle && ZoGetWindowClassName(handle).EqualsNoCase(kTooltipWindowClass);
+    return (handle != nullptr) && ZoGetWindowClassName(handle).EqualsNoCase(kTooltipWindowClass);
 }
 } // namespace
 
@@ -162,7 +162,7 @@ void ZoReportCtrl::EndUpdate()
 
 LRESULT ZoReportCtrl::OnAppMessage(WPARAM wParam, LPARAM lParam)
 {
-    return OnCommand(static_cast<int>(wParam), lParam);
+    return static_cast<LRESULT>(OnCommand(static_cast<int>(wParam), lParam));
 }
 
 bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
@@ -254,7 +254,7 @@ void ZoReportCtrl::ToggleCheck(ZoReportCtrlItem& item)
 
 void ZoReportCtrl::ProcessChanges()
 {
-    if (!GetCheckBoxes() || !(GetChangeFlags() & REPORT_CHANGE_CHECKED))
+    if (!GetCheckBoxes() || ((GetChangeFlags() & REPORT_CHANGE_CHECKED) == 0))
         return;
 
     OnChange(REPORT_CHANGE_BEGIN);

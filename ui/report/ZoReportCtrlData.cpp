@@ -93,7 +93,7 @@ ZoReportCtrlItem* ZoReportCtrlData::FindInsertionPoint(const ZoReportCtrlItem& i
     {
         const ZoString text = item.GetText();
         ZoReportCtrlItem* child = parent.GetFirstChild();
-        while (child && CompareTexts(text, child->GetText(), ZoCompareFlags::kDefault) >= 0)
+        while ((child != nullptr) && CompareTexts(text, child->GetText(), ZoCompareFlags::kDefault) >= 0)
             child = child->GetNextSibling();
         return child;
     }

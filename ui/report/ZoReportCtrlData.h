@@ -4,7 +4,8 @@
 #include "core/containers/ZoOwnedPtrArray.h"
 #include "core/containers/ZoStringArray.h"
 #include "core/host/api/IZoStringTools.h"
-#include "ui/report/ZoReportChange.h"
+// Every level above speaks in these change flags, so they come with the data.
+#include "ui/report/ZoReportChange.h" // IWYU pragma: export
 #include "ui/report/ZoReportCtrlItem.h"
 #include "ui/report/ZoReportInsertPlace.h"
 #include "ui/report/ZoReportItemRange.h"

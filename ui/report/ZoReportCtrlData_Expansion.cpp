@@ -71,7 +71,7 @@ void ZoReportCtrlData::ChangeExpansion(ZoReportCtrlItem& item, bool expand, bool
 // Within a series of changes the size is not looked at, which would take a layout pass for each of them.
 std::optional<ZoSize> ZoReportCtrlData::RememberContentSize()
 {
-    if (m_changeFlags & REPORT_CHANGE_BEGIN)
+    if ((m_changeFlags & REPORT_CHANGE_BEGIN) != 0)
         return std::nullopt;
     return GetIdealSize(ReportMargins::With);
 }

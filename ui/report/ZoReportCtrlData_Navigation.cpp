@@ -29,7 +29,7 @@ public:
         return rank == Rank::SameDepth;
     }
 
-    ZoReportCtrlItem* GetBest() const { return m_best; }
+    [[nodiscard]] ZoReportCtrlItem* GetBest() const { return m_best; }
 
 private:
     enum class Rank
@@ -118,7 +118,7 @@ ZoReportCtrlItem* ZoReportCtrlData::FirstSelectableItem(ZoReportCtrlItem* start)
 bool ZoReportCtrlData::ItemMatchesText(const ZoString& pattern, ZoReportCtrlItem& item)
 {
     const IZoStringTools* tools = GetHostStringTools();
-    return tools && tools->Matches(item.GetText().c_str(), pattern.c_str());
+    return (tools != nullptr) && tools->Matches(item.GetText().c_str(), pattern.c_str());
 }
 
 ZoReportCtrlItem* ZoReportCtrlData::TypeAheadFind(const ZoString& pattern, ZoReportCtrlItem* start)
@@ -144,7 +144,7 @@ ZoReportCtrlItem* ZoReportCtrlData::TypeAheadFind(const ZoString& pattern, ZoRep
         }
 
         item = item->GetNextInWalk(walk);
-        if (!item && !std::exchange(wrapped, true))
+        if ((item == nullptr) && !std::exchange(wrapped, true))
             item = m_root->GetFirstChild();
         if (item == first)
             break;
@@ -178,7 +178,7 @@ ZoReportCtrlItem* ZoReportCtrlData::FindChildByText(const ZoString& text, const 
         return m_textIndex->Find(*parent, text);
 
     ZoReportCtrlItem* child = parent->GetFirstChild();
-    while (child && !(caseSensitive ? child->GetText() == text : child->GetText().EqualsNoCase(text)))
+    while ((child != nullptr) && !(caseSensitive ? child->GetText() == text : child->GetText().EqualsNoCase(text)))
         child = child->GetNextSibling();
     return child;
 }

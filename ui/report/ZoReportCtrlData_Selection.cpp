@@ -344,7 +344,7 @@ void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPr
 
 void ZoReportCtrlData::ClearHighlight()
 {
-    if (std::exchange(m_highlightedItem, nullptr) && m_pressHighlight)
+    if ((std::exchange(m_highlightedItem, nullptr) != nullptr) && m_pressHighlight)
     {
         OnChange(REPORT_CHANGE_BEGIN);
         OnChange(REPORT_CHANGE_SELECTION);

@@ -19,7 +19,7 @@ public:
     // The control calls this with false before each Paint.
     virtual void Begin(bool restart) = 0;
     virtual void Paint(IZoImage& canvas, const ZoReportItemLook& look) = 0;
-    virtual ZoRect GetRect() const = 0;
+    [[nodiscard]] virtual ZoRect GetRect() const = 0;
     virtual void Animate(ZoPoint cursor, bool mouseOver, double elapsedMs) = 0;
     // 0 leaves the cursor to the control.
     virtual UINT GetCursorId(ZoPoint point) = 0;

@@ -209,6 +209,6 @@ bool ZoReportCtrlEx::GetDragImage(ZoOwnedPtr<IZoImage>& image, ZoPoint& hotspot)
 bool ZoReportCtrlEx::ItemMatchesText(const ZoString& pattern, ZoReportCtrlItem& item)
 {
     const IZoStringTools* tools = GetHostStringTools();
-    return tools && GetItemIndex(&item) != ZoReportCtrlItem::kNone &&
+    return (tools != nullptr) && GetItemIndex(&item) != ZoReportCtrlItem::kNone &&
            tools->Matches(item.GetText(GetCellColumn()).c_str(), pattern.c_str());
 }

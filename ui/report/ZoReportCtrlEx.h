@@ -48,7 +48,7 @@ private:
     // In content coordinates, so that the anchor scrolls with the items.
     struct Lasso
     {
-        ZoRect GetRect() const { return ZoRect(anchor.x, anchor.y, corner.x, corner.y).Normalized(); }
+        [[nodiscard]] ZoRect GetRect() const { return ZoRect(anchor.x, anchor.y, corner.x, corner.y).Normalized(); }
 
         ZoPoint anchor;
         ZoPoint corner;

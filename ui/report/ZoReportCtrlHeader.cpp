@@ -52,7 +52,7 @@ ZoPointerArray<ZoReportCtrlHeader::CColumn> ZoReportCtrlHeader::GetColumns() con
 {
     struct CCompare final : IZoQSortCompare<CColumn*>
     {
-        int Compare(CColumn* const& a, CColumn* const& b) const override
+        [[nodiscard]] int Compare(CColumn* const& a, CColumn* const& b) const override
         {
             const int byOrder = CompareInts(&a->displayOrder, &b->displayOrder);
             return byOrder != 0 ? byOrder : CompareInts(&a->index, &b->index);
@@ -113,7 +113,7 @@ int ZoReportCtrlHeader::FindDropColumn(ZoPoint point) const
 
         // The column goes into the gap on the nearer side. Coming from the left, it leaves a place free behind it.
         const int gap = hit->displayOrder + (point.x > GetShownRect(*hit).Center().x ? 1 : 0);
-        const bool fromLeft = dragged && dragged->displayOrder < hit->displayOrder;
+        const bool fromLeft = (dragged != nullptr) && dragged->displayOrder < hit->displayOrder;
         order = std::min(fromLeft ? gap - 1 : gap, lastOrder);
     }
 
@@ -299,7 +299,7 @@ bool ZoReportCtrlHeader::FinishDrag(ZoPoint point)
     }
 
     const CColumn* target = IsMoving() ? GetColumn(HitTest(point, HitMode::Drop)) : nullptr;
-    return target && MoveColumn(m_drag.dragColumn, target->displayOrder) && probe.IsAlive();
+    return (target != nullptr) && MoveColumn(m_drag.dragColumn, target->displayOrder) && probe.IsAlive();
 }
 
 void ZoReportCtrlHeader::OnLButtonClick(const ZoPoint&)

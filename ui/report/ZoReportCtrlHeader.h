@@ -31,7 +31,7 @@ public:
         static constexpr int kDefaultWidth = 100;
 
         // The ZoTextFlags that place the caption and the cells' texts.
-        std::uint32_t GetTextAlignment() const;
+        [[nodiscard]] std::uint32_t GetTextAlignment() const;
 
         ZoString name;
         std::uint32_t flags = REPORT_COLUMN_LEFT;

@@ -93,22 +93,22 @@ public:
     // holds a half-destroyed item.
     void Delete();
 
-    ZoReportCtrlData& GetOwner() const { return m_owner; }
+    [[nodiscard]] ZoReportCtrlData& GetOwner() const { return m_owner; }
 
     // The tree. The parent of a top-level item is the invisible root.
-    ZoReportCtrlItem* GetParent() const { return m_parent; }
-    ZoReportCtrlItem* GetNextSibling() const { return m_next; }
-    ZoReportCtrlItem* GetPrevSibling() const { return m_previous; }
-    ZoReportCtrlItem* GetFirstChild() const { return m_children ? m_children->first : nullptr; }
-    ZoReportCtrlItem* GetLastChild() const { return m_children ? m_children->last : nullptr; }
-    int GetChildCount() const { return m_children ? m_children->count : 0; }
-    bool HasChildren() const { return GetChildCount() > 0; }
-    bool IsRoot() const { return !m_parent; }
-    bool IsTopLevel() const { return m_parent && m_parent->IsRoot(); }
+    [[nodiscard]] ZoReportCtrlItem* GetParent() const { return m_parent; }
+    [[nodiscard]] ZoReportCtrlItem* GetNextSibling() const { return m_next; }
+    [[nodiscard]] ZoReportCtrlItem* GetPrevSibling() const { return m_previous; }
+    [[nodiscard]] ZoReportCtrlItem* GetFirstChild() const { return m_children ? m_children->first : nullptr; }
+    [[nodiscard]] ZoReportCtrlItem* GetLastChild() const { return m_children ? m_children->last : nullptr; }
+    [[nodiscard]] int GetChildCount() const { return m_children ? m_children->count : 0; }
+    [[nodiscard]] bool HasChildren() const { return GetChildCount() > 0; }
+    [[nodiscard]] bool IsRoot() const { return m_parent == nullptr; }
+    [[nodiscard]] bool IsTopLevel() const { return (m_parent != nullptr) && m_parent->IsRoot(); }
     // 0 for a top-level item.
-    int GetDepth() const;
+    [[nodiscard]] int GetDepth() const;
     // Whether the item is `ancestor` or lies below it.
-    bool IsWithin(const ZoReportCtrlItem& ancestor) const;
+    [[nodiscard]] bool IsWithin(const ZoReportCtrlItem& ancestor) const;
 
     // Null when out of range.
     ZoReportCtrlItem* GetChild(int index);
@@ -120,82 +120,82 @@ public:
     void RemoveAllChildren();
 
     // The steps of a walk; null at its end. The step back from the first item leads to the root.
-    ZoReportCtrlItem* GetNextInWalk(ReportWalk walk) const;
-    ZoReportCtrlItem* GetPrevInWalk(ReportWalk walk) const;
-    ZoReportCtrlItem* GetNextAfterSubtree() const;
+    [[nodiscard]] ZoReportCtrlItem* GetNextInWalk(ReportWalk walk) const;
+    [[nodiscard]] ZoReportCtrlItem* GetPrevInWalk(ReportWalk walk) const;
+    [[nodiscard]] ZoReportCtrlItem* GetNextAfterSubtree() const;
     // The last item that the walk meets below this one; null when it meets none.
-    ZoReportCtrlItem* GetLastDescendant(ReportWalk walk) const;
+    [[nodiscard]] ZoReportCtrlItem* GetLastDescendant(ReportWalk walk) const;
 
     // The content.
-    virtual ZoString GetText(int column = 0) const;
+    [[nodiscard]] virtual ZoString GetText(int column = 0) const;
     virtual void SetText(const ZoString& text, int column = 0);
     ZoReportTextStore::Cell& GetTextCell() { return m_texts; }
-    const ZoReportTextStore::Cell& GetTextCell() const { return m_texts; }
-    int GetImage() const { return m_image; }
+    [[nodiscard]] const ZoReportTextStore::Cell& GetTextCell() const { return m_texts; }
+    [[nodiscard]] int GetImage() const { return m_image; }
     void SetImage(int image) { m_image = image; }
     // The image indexes of a row of small icons. The item only makes room for them.
-    const ZoNumberArray<int>& GetIcons() const { return m_icons; }
+    [[nodiscard]] const ZoNumberArray<int>& GetIcons() const { return m_icons; }
     void AddIcon(int image) { m_icons.Add(image); }
     // Whatever the control's user attaches to the row; it is neither read nor freed.
-    void* GetData() const { return m_data; }
+    [[nodiscard]] void* GetData() const { return m_data; }
     void SetData(void* data) { m_data = data; }
 
     // The state.
-    bool HasFlag(std::uint32_t anyOf) const { return (m_flags & anyOf) != 0; }
+    [[nodiscard]] bool HasFlag(std::uint32_t anyOf) const { return (m_flags & anyOf) != 0; }
     void SetFlag(std::uint32_t flags, bool on = true) { m_flags = on ? m_flags | flags : m_flags & ~flags; }
-    bool IsExpanded() const { return HasFlag(REPORT_ITEM_EXPANDED); }
-    bool IsSelected() const { return HasFlag(REPORT_ITEM_SELECTED); }
-    bool IsExpandable() const { return HasChildren() || HasFlag(REPORT_ITEM_CHILDREN_ON_DEMAND); }
+    [[nodiscard]] bool IsExpanded() const { return HasFlag(REPORT_ITEM_EXPANDED); }
+    [[nodiscard]] bool IsSelected() const { return HasFlag(REPORT_ITEM_SELECTED); }
+    [[nodiscard]] bool IsExpandable() const { return HasChildren() || HasFlag(REPORT_ITEM_CHILDREN_ON_DEMAND); }
     // Neither flagged as not selectable nor hidden, and laid out.
-    bool IsSelectable() const;
-    ReportCheck GetCheck() const;
+    [[nodiscard]] bool IsSelectable() const;
+    [[nodiscard]] ReportCheck GetCheck() const;
     void SetCheck(ReportCheck state);
 
     // What the last layout pass assigned. The rectangle is in content coordinates and empty for an item that was not
     // placed. The position numbers the whole tree, without the items flagged as not selectable.
-    int GetRow() const { return m_row; }
-    int GetColumn() const { return m_column; }
-    int GetPosition() const { return m_position; }
-    const ZoRect& GetRect() const { return m_rect; }
+    [[nodiscard]] int GetRow() const { return m_row; }
+    [[nodiscard]] int GetColumn() const { return m_column; }
+    [[nodiscard]] int GetPosition() const { return m_position; }
+    [[nodiscard]] const ZoRect& GetRect() const { return m_rect; }
     void ResetPlacement(int position);
     void SetPlacement(int row, int column, const ZoRect& rect);
 
     // What the layout asks. Without `measure`, the ideal width is estimated from the text's length.
-    virtual int GetIdealWidth(bool /*measure*/, bool /*noExtras*/ = false) const { return 0; }
+    [[nodiscard]] virtual int GetIdealWidth(bool /*measure*/, bool /*noExtras*/ = false) const { return 0; }
     // Tiles share a row with any number of other tiles, and show their image above their text.
-    virtual bool IsTile() const { return false; }
+    [[nodiscard]] virtual bool IsTile() const { return false; }
     // Takes a row of its own although the layout puts several items in one.
-    virtual bool IsFullRow() const { return false; }
-    virtual int GetRowHeight() const;
-    virtual int GetSpaceBeforeChildren() const { return 0; }
-    virtual int GetSpaceAfterChildren() const { return 0; }
-    virtual int GetSpaceAfterItem() const { return 0; }
-    virtual int GetColumnGap() const { return 0; }
-    virtual int GetChildIndent(const IZoReportItemView& view) const;
+    [[nodiscard]] virtual bool IsFullRow() const { return false; }
+    [[nodiscard]] virtual int GetRowHeight() const;
+    [[nodiscard]] virtual int GetSpaceBeforeChildren() const { return 0; }
+    [[nodiscard]] virtual int GetSpaceAfterChildren() const { return 0; }
+    [[nodiscard]] virtual int GetSpaceAfterItem() const { return 0; }
+    [[nodiscard]] virtual int GetColumnGap() const { return 0; }
+    [[nodiscard]] virtual int GetChildIndent(const IZoReportItemView& view) const;
     // The rectangle reaches down to the end of the children, which still win a hit test.
-    virtual bool CoversChildren() const { return false; }
+    [[nodiscard]] virtual bool CoversChildren() const { return false; }
     // Widens `rect` to hold `other`.
     virtual void UnionRect(ZoRect& rect, const ZoRect& other) const;
 
     // The parts. Points are in client coordinates.
-    virtual bool HitTest(const IZoReportItemView& view, ZoPoint point) const;
+    [[nodiscard]] virtual bool HitTest(const IZoReportItemView& view, ZoPoint point) const;
     // 0 leaves the cursor to the control.
-    virtual UINT GetCursorId(ZoPoint /*point*/) const { return 0; }
-    virtual ZoReportItemParts GetPartRects(const IZoReportItemView& view) const;
+    [[nodiscard]] virtual UINT GetCursorId(ZoPoint /*point*/) const { return 0; }
+    [[nodiscard]] virtual ZoReportItemParts GetPartRects(const IZoReportItemView& view) const;
 
     // The drawing.
-    virtual bool CanDrawInParallel() const { return true; }
+    [[nodiscard]] virtual bool CanDrawInParallel() const { return true; }
     // Answers whether anything was drawn.
     virtual bool Draw(const IZoReportItemView& view, const ZoReportDrawContext& context, IZoImage& canvas) const;
-    ZoReportItemLook GetLook(const IZoReportItemView& view, const ZoReportDrawContext& context) const;
-    virtual COLORREF GetTextColor(const IZoReportItemView& view, const ZoReportItemLook& look) const;
+    [[nodiscard]] ZoReportItemLook GetLook(const IZoReportItemView& view, const ZoReportDrawContext& context) const;
+    [[nodiscard]] virtual COLORREF GetTextColor(const IZoReportItemView& view, const ZoReportItemLook& look) const;
     // The control's font as AdjustFont changes it for this item.
-    ZoFontHolder CreateFont(const IZoReportItemView& view) const;
+    [[nodiscard]] ZoFontHolder CreateFont(const IZoReportItemView& view) const;
     virtual void AdjustFont(const IZoReportItemView& view, ZoFontDescriptor& descriptor) const;
 
 protected:
-    virtual int GetImageGap() const;
-    virtual int GetExpandButtonGap() const;
+    [[nodiscard]] virtual int GetImageGap() const;
+    [[nodiscard]] virtual int GetExpandButtonGap() const;
     // Each takes its part, with the gap after it, out of the `space` that is left in the row.
     virtual ZoRect GetCheckBoxRect(ZoRect& space) const;
     virtual ZoRect GetIconsRect(ZoRect& space) const;
@@ -218,9 +218,9 @@ private:
         ZoReportItemArray byIndex;
     };
 
-    bool IsEnteredBy(ReportWalk walk) const;
+    [[nodiscard]] bool IsEnteredBy(ReportWalk walk) const;
     void Unlink(ZoReportCtrlItem& child);
-    bool HasExpanderAtRight(const IZoReportItemView& view) const;
+    [[nodiscard]] bool HasExpanderAtRight(const IZoReportItemView& view) const;
     ZoRect GetExpandButtonRect(const IZoReportItemView& view, ZoRect& space) const;
 
     ZoReportCtrlItem* m_parent = nullptr;

@@ -30,7 +30,7 @@ bool IsMoveKey(UINT key)
 
 bool IsInOtherCell(const ZoReportCtrlItem* sibling, const ZoReportCtrlItem& item)
 {
-    return sibling && (sibling->GetRow() != item.GetRow() || sibling->GetColumn() != item.GetColumn());
+    return (sibling != nullptr) && (sibling->GetRow() != item.GetRow() || sibling->GetColumn() != item.GetColumn());
 }
 } // namespace
 

@@ -21,7 +21,7 @@ constexpr ZoPoint kAtSelectionUnsigned{1, 1};
 
 bool IsScrollable(const ZoScrollbar* bar)
 {
-    return bar && bar->IsShown() && !bar->GetClientRect().IsEmpty();
+    return (bar != nullptr) && bar->IsShown() && !bar->GetClientRect().IsEmpty();
 }
 } // namespace
 
@@ -35,7 +35,7 @@ void ZoReportCtrl::OnMouseMove(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     const ZoReportCtrlItem* left = HitTest(GetLastMousePoint()).item;
     const ZoReportHit hit = HitTest(point);
-    const bool hasHotParts = hit.item && OnMouseOverItem(*hit.item, hit.column, point);
+    const bool hasHotParts = (hit.item != nullptr) && OnMouseOverItem(*hit.item, hit.column, point);
     if (!probe.IsAlive())
         return;
 

@@ -45,8 +45,8 @@ public:
     {
     }
 
-    Iterator begin() const { return m_begin; }
-    Iterator end() const { return m_end; }
+    [[nodiscard]] Iterator begin() const { return m_begin; }
+    [[nodiscard]] Iterator end() const { return m_end; }
 
 private:
     Iterator m_begin;

@@ -27,7 +27,7 @@ public:
 
     explicit ZoReportTextStore(ReportTextStorage mode) : m_mode(mode) {}
 
-    ZoString Get(const Cell& cell, int column) const;
+    [[nodiscard]] ZoString Get(const Cell& cell, int column) const;
     // An empty text releases the one that was stored.
     void Set(Cell& cell, const ZoString& text, int column);
     // For when no cell is left.

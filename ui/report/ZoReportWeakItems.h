@@ -14,11 +14,11 @@ public:
     ZoReportWeakItems(const ZoReportCtrlData& control, ZoReportItemSpan items);
 
     // Includes the items that are gone.
-    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_entries.size()); }
     // Null also when out of range.
-    ZoReportCtrlItem* Get(int index) const;
-    ZoReportCtrlItem* GetFirst() const { return Get(0); }
-    ZoReportItemArray GetRemaining() const;
+    [[nodiscard]] ZoReportCtrlItem* Get(int index) const;
+    [[nodiscard]] ZoReportCtrlItem* GetFirst() const { return Get(0); }
+    [[nodiscard]] ZoReportItemArray GetRemaining() const;
 
 private:
     struct Entry

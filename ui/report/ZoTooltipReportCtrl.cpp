@@ -102,7 +102,7 @@ void ZoTooltipReportCtrl::DestroyTooltip()
 void ZoTooltipReportCtrl::OnChange(std::uint32_t flags)
 {
     // Another item has come under the cursor, although it has not moved.
-    if ((flags & REPORT_CHANGE_SCROLL) && m_mainTooltip)
+    if (((flags & REPORT_CHANGE_SCROLL) != 0) && m_mainTooltip)
     {
         m_mainTooltip->GetWindow().Hide();
         m_mainTooltip->GetWindow().ForgetCursorPoint();

@@ -10,7 +10,7 @@ struct ZoVector3
     double y = 0;
     double z = 0;
 
-    double GetLength() const { return std::hypot(x, y, z); }
+    [[nodiscard]] double GetLength() const { return std::hypot(x, y, z); }
 
     friend constexpr ZoVector3 operator+(ZoVector3 a, ZoVector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
     friend constexpr ZoVector3 operator-(ZoVector3 a, ZoVector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

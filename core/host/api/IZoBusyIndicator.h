@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZoBoundary.h"
+// An implementation defines its deleting destructor with the macro there.
+#include "core/ZoBoundary.h" // IWYU pragma: export
 
 // A notice that work is going on. The caller owns it; the host shows it from its delay until it is deleted.
 class IZoBusyIndicator

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZoBoundary.h"
+// An implementation defines its deleting destructor with the macro there.
+#include "core/ZoBoundary.h" // IWYU pragma: export
 
 // The expanded bytes of one gzip source. The caller owns it.
 class IZoDecompressStream

@@ -32,9 +32,9 @@ bool IsSameName(const wchar_t* a, const wchar_t* b)
     constexpr wchar_t kCaseBit = L'a' - L'A';
     if (!a || !b)
         return false;
-    for (; *a && (*a | kCaseBit) == (*b | kCaseBit) && *b; ++a)
+    for (; (*a != 0) && (*a | kCaseBit) == (*b | kCaseBit) && (*b != 0); ++a)
         ++b;
-    return !*a && !*b;
+    return *a == L'\0' && *b == L'\0';
 }
 
 template <typename Entry>

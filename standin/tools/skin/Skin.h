@@ -17,7 +17,7 @@ public:
     explicit Skin(ImageLibrary& images);
 
     bool Load() override { return true; }
-    bool IsLoaded() const override { return true; }
+    [[nodiscard]] bool IsLoaded() const override { return true; }
     IZoSkinElement* GetElement(const wchar_t* section, const wchar_t* name, bool inherit = true) override;
     bool HasElement(const wchar_t* section, const wchar_t* name) override { return Find(section, name) != nullptr; }
     IZoSkinElement* GetTooltipElement() override { return GetElement(L"Frame", L"Tooltip"); }
@@ -27,7 +27,7 @@ public:
     {
         return ZoReturn(result, defaultValue);
     }
-    bool GetCreationFlag() const override { return m_creationFlag; }
+    [[nodiscard]] bool GetCreationFlag() const override { return m_creationFlag; }
     void SetCreationFlag(bool enabled) override { m_creationFlag = enabled; }
 
     // Not while another thread draws.

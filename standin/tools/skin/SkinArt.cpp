@@ -28,6 +28,8 @@ enum class Direction
     Right,
 };
 
+// The shapes below are drawn in the glyph's own units, from its centre: their numbers are the drawing itself.
+// NOLINTBEGIN(readability-magic-numbers)
 void DrawChevron(SkinPainter& painter, Direction direction, double reach, COLORREF color)
 {
     const double tip = (direction == Direction::Down || direction == Direction::Right ? reach : -reach) / 2;
@@ -242,6 +244,7 @@ constexpr auto kArt = std::to_array<ElementArt>({
     {L"Scrollbar", L"HorizontalLeftArrowGlyph", kScrollSquare, kGlyph, 4, PaintScrollArrow<Direction::Left>},
     {L"Scrollbar", L"HorizontalRightArrowGlyph", kScrollSquare, kGlyph, 4, PaintScrollArrow<Direction::Right>},
 });
+// NOLINTEND(readability-magic-numbers)
 } // namespace
 
 std::span<const ElementArt> GetSkinArt()

@@ -16,15 +16,15 @@ class SkinElement final : public IZoSkinElement
 public:
     explicit SkinElement(const ElementArt& art) : m_art(art) {}
 
-    bool IsValid() const override { return m_valid; }
-    bool IsTransparent() const override { return m_transparent; }
+    [[nodiscard]] bool IsValid() const override { return m_valid; }
+    [[nodiscard]] bool IsTransparent() const override { return m_transparent; }
     bool Draw(IZoImage& canvas, const ZoRect& rect, int state) override;
     IZoImage* GetImage() override { return m_image.get(); }
     ZoSize* GetSize(ZoSize* result) const override { return ZoReturn(result, m_size); }
     ZoSize* GetImageSize(ZoSize* result) const override { return ZoReturn(result, m_size); }
-    int GetStateCount() const override { return m_art.stateCount; }
+    [[nodiscard]] int GetStateCount() const override { return m_art.stateCount; }
 
-    const ElementArt& GetArt() const { return m_art; }
+    [[nodiscard]] const ElementArt& GetArt() const { return m_art; }
     void Render(ImageLibrary& images, double scale);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ZoRect.h"
+#include "core/ZoPoint.h"
+#include "core/ZoSize.h"
 
 #include <functional>
 #include <initializer_list>
@@ -39,7 +40,7 @@ public:
     void Stroke(std::initializer_list<Point> points, double width, COLORREF color);
     void DrawRing(Point centre, double radius, double width, COLORREF color);
 
-    bool IsOpaque() const;
+    [[nodiscard]] bool IsOpaque() const;
     void CopyTo(IZoImage& image, ZoPoint position) const;
 
 private:
@@ -54,9 +55,9 @@ private:
 
     // The shape is given as its signed distance from a position on the sheet.
     void Paint(COLORREF color, double opacity, const std::function<double(double x, double y)>& distance);
-    double Snap(double length) const;
-    double SnapLineWidth(double width) const;
-    Point ToSheet(Point point) const;
+    [[nodiscard]] double Snap(double length) const;
+    [[nodiscard]] double SnapLineWidth(double width) const;
+    [[nodiscard]] Point ToSheet(Point point) const;
 
     ZoSize m_size;
     double m_scale;

@@ -23,7 +23,7 @@ ZoWndPtr GetHost(const ZoWndPtr& window)
 
 bool IsSameWindow(const ZoWndPtr& a, const ZoWndPtr& b)
 {
-    return a && (a.Get() == b.Get() || (a.GetHandle() && a.GetHandle() == b.GetHandle()));
+    return a && (a.Get() == b.Get() || ((a.GetHandle() != nullptr) && a.GetHandle() == b.GetHandle()));
 }
 
 // The parent of a popup is its owner.

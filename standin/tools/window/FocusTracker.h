@@ -20,11 +20,11 @@ public:
     void OnKillFocus(const ZoWndPtr& window, const ZoWndPtr& next) override;
 
 private:
-    ZoWndPtr FindFocus(bool includeWindowless) const;
+    [[nodiscard]] ZoWndPtr FindFocus(bool includeWindowless) const;
     void Record(const ZoWndPtr& window);
     // The foreign windows are passed to the handlers when no framework window is on that side of the change.
     void Announce(const ZoWndPtr& foreignPrevious, const ZoWndPtr& foreignNext);
-    ZoWndPtr GetRegainingWindow(const ZoWndPtr& host) const;
+    [[nodiscard]] ZoWndPtr GetRegainingWindow(const ZoWndPtr& host) const;
 
     ZoWndPtr m_focus;
     // The native window of m_focus, which keeps the focus should that control die.

@@ -19,7 +19,7 @@ bool MessagePump::PumpMessage(MSG& message)
 {
     // GetMessageW would go on waiting after a sent message, even one that ends the caller's modal loop.
     const unsigned deliveries = m_deliveries;
-    while (!::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == 0)
     {
         if (m_deliveries != deliveries)
         {

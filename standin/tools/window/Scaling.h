@@ -9,12 +9,12 @@
 class Scaling final : public IZoScaling
 {
 public:
-    int Scale(int length, ZoScaleMode mode) const override
+    [[nodiscard]] int Scale(int length, ZoScaleMode mode) const override
     {
         return mode == ZoScaleMode::SystemMetric ? length : static_cast<int>(std::lround(length * m_factor));
     }
 
-    double GetScaleFactor() const override { return m_factor; }
+    [[nodiscard]] double GetScaleFactor() const override { return m_factor; }
     ZoRect* RectFromNative(ZoRect* result, const ZoRect& rect, ZoCoordinateSpace) const override
     {
         return ZoReturn(result, rect);

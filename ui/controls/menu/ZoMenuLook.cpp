@@ -1,6 +1,6 @@
 #include "ui/controls/menu/ZoMenuLook.h"
 
-#include "core/host/HostServices.h"
+#include "core/host/api/IZoFont.h"
 #include "ui/window/ZoFontDescriptor.h"
 
 ZoFontHolder ZoMenuLook::CreateTitleFont() const

@@ -20,6 +20,15 @@ public:
     }
     ~CReferenceCountedObjectSmartPtr() { Assign(nullptr); }
 
+    // Makes an object and holds it from the start, so that a new object is never left without an owner.
+    template <class... Args>
+    [[nodiscard]] static CReferenceCountedObjectSmartPtr Make(Args&&... args)
+    {
+        // The reference count owns the object, and this holder takes the first reference at once.
+        return CReferenceCountedObjectSmartPtr(
+            new T(std::forward<Args>(args)...)); // NOLINT(cppcoreguidelines-owning-memory)
+    }
+
     // Takes a reference to the object and releases the one held before. The object that is held already stays as it is.
     void Assign(T* object)
     {
@@ -33,7 +42,7 @@ public:
             old->Release();
     }
 
-    T* Get() const { return m_object; }
+    [[nodiscard]] T* Get() const { return m_object; }
     T& operator*() const { return *m_object; }
     T* operator->() const { return m_object; }
     explicit operator bool() const { return m_object != nullptr; }

@@ -14,7 +14,7 @@ public:
 
     void CreateCategories() override;
 
-    ZoEditCtrl& GetEditCtrl() const { return m_edit; }
+    [[nodiscard]] ZoEditCtrl& GetEditCtrl() const { return m_edit; }
 
 private:
     ZoEditCtrl& m_edit;

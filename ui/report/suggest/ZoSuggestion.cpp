@@ -6,6 +6,7 @@
 #include "core/system/ZoThread.h"
 #include "ui/report/suggest/ZoSuggestionCategory.h"
 #include "ui/report/suggest/ZoSuggestionWnd.h"
+#include "ui/report/suggest/ZoSuppressSuggestions.h"
 #include "ui/window/ZoMonitor.h"
 #include "ui/window/ZoSkinCreationGuard.h"
 #include "ui/window/ZoWndMessages.h"
@@ -25,6 +26,8 @@ constexpr int kMaxHeight = 320;
 constexpr int kExtraWidth = 200;
 constexpr int kMaxHeightPercent = 50;
 } // namespace
+
+ZoSuggestion::ZoSuggestion() = default;
 
 ZoSuggestion::~ZoSuggestion()
 {
@@ -53,7 +56,7 @@ bool ZoSuggestion::Update(const ZoString& text, const ZoWndPtr& anchor)
     if (std::exchange(m_categoriesPending, false))
         CreateCategories();
     // While the popup is taken down, the focus that it hands back to the anchor must not bring it up again.
-    if (SuggestionsSuppressed || m_hiding)
+    if (ZoSuppressSuggestions::IsActive() || m_hiding)
         return Hide();
 
     StopAll();
@@ -161,7 +164,7 @@ int ZoSuggestion::GetExclusiveCategory() const
 
 bool ZoSuggestion::IsPopupVisible() const
 {
-    return m_popup && m_popup->GetList() && m_popup->IsWindow() && m_popup->IsVisible();
+    return m_popup && (m_popup->GetList() != nullptr) && m_popup->IsWindow() && m_popup->IsVisible();
 }
 
 ZoReportCtrlItem* ZoSuggestion::GetSelectedRow() const
@@ -172,7 +175,7 @@ ZoReportCtrlItem* ZoSuggestion::GetSelectedRow() const
 
 bool ZoSuggestion::CheckAutoHide()
 {
-    if (!m_popup || SuggestionsSuppressed)
+    if (!m_popup || ZoSuppressSuggestions::IsActive())
         return false;
 
     const ZoPoint cursor = ZoGetCursorClientPos();

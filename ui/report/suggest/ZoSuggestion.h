@@ -4,13 +4,13 @@
 #include "core/ZoRect.h"
 #include "core/containers/ZoOwnedPtrArray.h"
 #include "core/text/ZoString.h"
-#include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/window/ZoWndPtr.h"
 
 #include <memory>
 
 class ZoReportCtrlItem;
 class ZoSuggestionCategory;
+class ZoSuggestionWnd;
 
 // The auto-complete controller of an edit control, which owns it. The edit control hands it every new text, every
 // key and its focus losses; the controller restarts its categories' searches, shows their results in a popup next to
@@ -23,7 +23,8 @@ public:
     static constexpr int kHideMargin = 100;
     static constexpr double kHideDistance = 100.0;
 
-    ZoSuggestion() = default;
+    // Both are defined where the popup's class is complete, which its owner needs to destroy it.
+    ZoSuggestion();
     ZoSuggestion(const ZoSuggestion&) = delete;
     ZoSuggestion& operator=(const ZoSuggestion&) = delete;
     virtual ~ZoSuggestion();
@@ -53,18 +54,18 @@ public:
     // Fills the popup's list and places the popup, or hides its window when there is nothing to show.
     void FillAndPositionWindow();
     // The first category that is shown and searched alone, or -1.
-    int GetExclusiveCategory() const;
+    [[nodiscard]] int GetExclusiveCategory() const;
 
     // Null while there is no popup.
-    ZoSuggestionWnd* GetPopup() const { return m_popup.get(); }
-    bool IsPopupVisible() const;
+    [[nodiscard]] ZoSuggestionWnd* GetPopup() const { return m_popup.get(); }
+    [[nodiscard]] bool IsPopupVisible() const;
     // The first selected row in display order; null without one or without a popup.
-    ZoReportCtrlItem* GetSelectedRow() const;
-    const ZoOwnedPtrArray<ZoSuggestionCategory>& GetCategories() const { return m_categories; }
+    [[nodiscard]] ZoReportCtrlItem* GetSelectedRow() const;
+    [[nodiscard]] const ZoOwnedPtrArray<ZoSuggestionCategory>& GetCategories() const { return m_categories; }
     // Null outside the array.
-    ZoSuggestionCategory* GetCategory(int index) const { return m_categories.GetAt(index); }
-    const ZoWndPtr& GetAnchor() const { return m_anchor; }
-    const ZoString& GetText() const { return m_text; }
+    [[nodiscard]] ZoSuggestionCategory* GetCategory(int index) const { return m_categories.GetAt(index); }
+    [[nodiscard]] const ZoWndPtr& GetAnchor() const { return m_anchor; }
+    [[nodiscard]] const ZoString& GetText() const { return m_text; }
 
 protected:
     void AddCategory(std::unique_ptr<ZoSuggestionCategory> category);
@@ -75,7 +76,7 @@ private:
     bool OnMoveKey(UINT key);
     bool OnEnterKey(bool shift);
     bool OnEscapeKey();
-    bool IsCursorAway(const ZoPoint& cursor) const;
+    [[nodiscard]] bool IsCursorAway(const ZoPoint& cursor) const;
 
     std::unique_ptr<ZoSuggestionWnd> m_popup;
     ZoOwnedPtrArray<ZoSuggestionCategory> m_categories;

@@ -5,10 +5,10 @@
 #include "core/host/ZoTranslate.h"
 #include "core/host/api/IZoBusyIndicator.h"
 #include "core/host/api/IZoStringTools.h"
-#include "core/system/ZoScopedValue.h"
 #include "core/text/ZoStringGlobals.h"
 #include "ui/report/suggest/ZoSuggestion.h"
 #include "ui/report/suggest/ZoSuggestionWnd.h"
+#include "ui/report/suggest/ZoSuppressSuggestions.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,7 +25,8 @@ constexpr float kAtStartFactor = 1.5F;
 } // namespace
 
 ZoSuggestionCategory::ZoSuggestionCategory(ZoSuggestion* owner, const ZoString& name)
-    : m_owner(owner), m_name(name), m_current(new ZoSuggestionResultArray), m_pending(new ZoSuggestionResultArray)
+    : m_owner(owner), m_name(name), m_current(ZoSuggestionResultArrayPtr::Make()),
+      m_pending(ZoSuggestionResultArrayPtr::Make())
 {
 }
 
@@ -59,7 +60,7 @@ bool ZoSuggestionCategory::SetSearchText(const ZoString& text)
     if (text.IsEmpty() && !WantsEmptyText())
     {
         const ZoAutoLock lock(m_lock);
-        m_current.Assign(new ZoSuggestionResultArray);
+        m_current = ZoSuggestionResultArrayPtr::Make();
         m_finished = true;
         return true;
     }
@@ -116,10 +117,10 @@ bool ZoSuggestionCategory::Run()
         if (ok && !IsStopRequested())
         {
             Publish(m_pending.Get());
-            m_pending.Assign(new ZoSuggestionResultArray);
+            m_pending = ZoSuggestionResultArrayPtr::Make();
         }
     }
-    PostToMainThread(ok);
+    PostToMainThread(static_cast<std::int64_t>(ok));
     return true;
 }
 
@@ -136,7 +137,7 @@ bool ZoSuggestionCategory::OnMainThreadMessage(int message, std::int64_t /*param
 bool ZoSuggestionCategory::Activate(ZoSuggestionResult* result)
 {
     // Applying the result may delete this category: nothing below touches it afterwards.
-    const ZoScopedValue suppress(SuggestionsSuppressed, true);
+    const ZoSuppressSuggestions suppress;
     if (m_owner && HideOnActivate(result))
         m_owner->Hide();
     const ZoBoundaryPtr<IZoBusyIndicator> busy(
@@ -165,7 +166,7 @@ ZoString ZoSuggestionCategory::GetTitle(bool searching, int resultCount, bool* i
 
 float ZoSuggestionCategory::GetMatchScore(const wchar_t* candidate) const
 {
-    if (!candidate || !*candidate)
+    if (!candidate || (*candidate == L'\0'))
         return 0.0F;
     if (m_firstLetter != 0)
         return ZoStringGlobals::ToLower(candidate[0]) == m_firstLetter ? 1.0F : 0.0F;

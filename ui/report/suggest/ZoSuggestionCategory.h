@@ -13,10 +13,6 @@
 class IZoStringTools;
 class ZoSuggestion;
 
-// Set while a chosen result is applied, so that the text it writes starts no search and the focus it moves hides
-// nothing. Read and written on the interface thread only.
-inline bool SuggestionsSuppressed = false;
-
 using ZoSuggestionResultArrayPtr = CReferenceCountedObjectSmartPtr<ZoSuggestionResultArray>;
 
 // One source of suggestions. It searches on a worker thread of its own while the user types, remembers the results of
@@ -42,7 +38,7 @@ public:
     virtual bool ClearCache();
     // Called after the controller has stopped all its categories.
     virtual bool OnStop() { return true; }
-    virtual ZoString GetName() const { return m_name; }
+    [[nodiscard]] virtual ZoString GetName() const { return m_name; }
     // The header of the category's rows.
     virtual ZoString GetTitle(bool searching, int resultCount, bool* italic);
     // Whether the header is shown without results.
@@ -64,10 +60,10 @@ public:
 
     // What the popup shows. Hold the lock while reading both.
     ZoCriticalSection& GetLock() { return m_lock; }
-    const ZoSuggestionResultArrayPtr& GetCurrent() const { return m_current; }
-    bool IsFinished() const { return m_finished; }
-    const ZoString& GetSearchText() const { return m_searchText; }
-    ZoSuggestion* GetOwner() const { return m_owner; }
+    [[nodiscard]] const ZoSuggestionResultArrayPtr& GetCurrent() const { return m_current; }
+    [[nodiscard]] bool IsFinished() const { return m_finished; }
+    [[nodiscard]] const ZoString& GetSearchText() const { return m_searchText; }
+    [[nodiscard]] ZoSuggestion* GetOwner() const { return m_owner; }
 
 protected:
     // The search, on the worker thread: it fills the pending array, and answers false when it was stopped, so that

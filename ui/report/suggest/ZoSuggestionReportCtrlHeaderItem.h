@@ -13,8 +13,8 @@ public:
 
     ZoSuggestionReportCtrlHeaderItem(ZoReportCtrlData& owner, const ZoString& title, bool italic);
 
-    int GetRowHeight() const override;
-    int GetSpaceAfterChildren() const override { return kSpaceAfterChildren; }
+    [[nodiscard]] int GetRowHeight() const override;
+    [[nodiscard]] int GetSpaceAfterChildren() const override { return kSpaceAfterChildren; }
     void AdjustFont(const IZoReportItemView& view, ZoFontDescriptor& descriptor) const override;
 
 private:

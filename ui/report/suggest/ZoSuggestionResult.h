@@ -21,9 +21,9 @@ public:
     // A result of its own with the same values, for the caller to keep after the list that showed this one is gone.
     [[nodiscard]] virtual std::unique_ptr<ZoSuggestionResult> Clone() const;
 
-    const ZoString& GetText() const { return m_text; }
-    float GetScore() const { return m_score; }
-    const ZoString& GetData() const { return m_data; }
+    [[nodiscard]] const ZoString& GetText() const { return m_text; }
+    [[nodiscard]] float GetScore() const { return m_score; }
+    [[nodiscard]] const ZoString& GetData() const { return m_data; }
 
 private:
     ZoString m_text;

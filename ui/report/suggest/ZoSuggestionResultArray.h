@@ -22,7 +22,7 @@ public:
     using TopResults = std::array<int, kTopCount>;
 
     // The host's natural order of the texts.
-    int Compare(ZoSuggestionResult* const& a, ZoSuggestionResult* const& b) const override;
+    [[nodiscard]] int Compare(ZoSuggestionResult* const& a, ZoSuggestionResult* const& b) const override;
 
     // The indices of the three best results, best first; kNoPin fills the places of what is missing. A result that
     // scores 0 or less is never among them. The pinned results come first, and results of nearly the same score are
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] TopResults GetTopResults() const;
 
     // The search stopped at its limit, and there are more results than these.
-    bool IsTruncated() const { return m_truncated; }
+    [[nodiscard]] bool IsTruncated() const { return m_truncated; }
     void SetTruncated(bool truncated) { m_truncated = truncated; }
     void SetPins(int pinned1, int pinned2)
     {

@@ -18,7 +18,7 @@ bool ZoSuggestion::OnKeyDown(UINT key, bool /*ctrl*/, bool /*shift*/)
     case VK_NEXT:
         return !shift && !ZoIsKeyDown(VK_CONTROL) && OnMoveKey(key);
     case VK_TAB:
-        return GetSelectedRow() && AcceptSelection();
+        return (GetSelectedRow() != nullptr) && AcceptSelection();
     case VK_RETURN:
         return OnEnterKey(shift);
     case VK_ESCAPE:

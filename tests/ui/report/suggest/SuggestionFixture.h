@@ -4,6 +4,9 @@
 #include "tests/support/window/WindowFixture.h"
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/report/suggest/ZoSuggestion.h"
+#include "ui/report/suggest/ZoSuggestionCategory.h"
+#include "ui/report/suggest/ZoSuggestionReportCtrl.h"
+#include "ui/report/suggest/ZoSuggestionWnd.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,6 +3,7 @@
 #include "tests/support/TestHost.h"
 #include "tests/support/window/TestPump.h"
 #include "ui/report/suggest/ZoSuggestion.h"
+#include "ui/report/suggest/ZoSuppressSuggestions.h"
 
 #include <gmock/gmock.h>
 
@@ -78,7 +79,7 @@ protected:
     bool OnActivate(ZoSuggestionResult* result) override
     {
         applied.emplace_back(result->GetText().c_str());
-        suppressedWhileApplying = SuggestionsSuppressed;
+        suppressedWhileApplying = ZoSuppressSuggestions::IsActive();
         return true;
     }
 
@@ -170,6 +171,17 @@ TEST(CReferenceCountedObjectTest, TheLastReleaseDeletes)
     EXPECT_EQ(deletions, 2);
 }
 
+TEST(CReferenceCountedObjectTest, AMadeObjectHasItsHolderAsItsOnlyOwner)
+{
+    int deletions = 0;
+    {
+        const auto made = CReferenceCountedObjectSmartPtr<Counted>::Make(deletions);
+        EXPECT_EQ(made->AddRef(), 2);
+        EXPECT_EQ(made->Release(), 1);
+    }
+    EXPECT_EQ(deletions, 1);
+}
+
 TEST_F(ZoSuggestionCategoryTest, AnswersARepeatedTextFromTheCache)
 {
     TestCategory category({L"green", L"grey", L"blue"});
@@ -250,7 +262,7 @@ TEST_F(ZoSuggestionCategoryTest, AppliesAResultWhileSuggestionsAreSuppressed)
     EXPECT_TRUE(category.Activate(&result));
     EXPECT_THAT(category.applied, testing::ElementsAre(L"green"));
     EXPECT_TRUE(category.suppressedWhileApplying);
-    EXPECT_FALSE(SuggestionsSuppressed);
+    EXPECT_FALSE(ZoSuppressSuggestions::IsActive());
     EXPECT_THAT(TestHost::GetBusyTexts(), testing::Contains(L"Loading..."));
 }
 } // namespace

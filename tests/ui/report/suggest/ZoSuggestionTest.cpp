@@ -2,7 +2,11 @@
 
 #include "tests/ui/report/ReportOutline.h"
 #include "tests/ui/report/suggest/SuggestionFixture.h"
+#include "ui/report/suggest/ZoSuggestionCategory.h"
+#include "ui/report/suggest/ZoSuggestionReportCtrl.h"
 #include "ui/report/suggest/ZoSuggestionReportCtrlHeaderItem.h"
+#include "ui/report/suggest/ZoSuggestionResult.h"
+#include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/window/ZoWndQueries.h"
 
 #include <gmock/gmock.h>
