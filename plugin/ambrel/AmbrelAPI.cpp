@@ -124,7 +124,7 @@ bool AmbrelAPI::LoadNodesAndScenes()
 
     ForgetLists();
     CParseJSON reply;
-    if (!Request(L"nodes", reply, L"POST", nullptr, kRequestLimitMs))
+    if (!Request(L"nodes", reply, L"GET", nullptr, kRequestLimitMs))
     {
         SetLastError(ZoTranslate(L"Error: No Ambrel servers found."));
         return false;
@@ -141,7 +141,7 @@ bool AmbrelAPI::LoadNodesAndScenes()
 void AmbrelAPI::LoadScenes()
 {
     CParseJSON reply;
-    if (!Request(L"scenes", reply, L"POST", nullptr, kRequestLimitMs))
+    if (!Request(L"scenes", reply, L"GET", nullptr, kRequestLimitMs))
         return;
 
     if (const CParseJSON::CNode* const scenes = reply.FindNode(L"result"))

@@ -32,7 +32,8 @@ ZoString MakeUrl(const ZoString& server, const ZoString& path)
     return ZoString::Format(L"%sapi/v1/%s", server, path.Mid(start));
 }
 
-// With nothing to post or put, the request only asks.
+// A POST or PUT with nothing to send only asks, so it goes out as GET. The names are compared exactly: a method in
+// other letters goes out as it stands. The client's own requests say GET where they only ask.
 ZoString ChooseMethod(const ZoString& method, bool hasBody)
 {
     return !hasBody && (method == L"POST" || method == L"PUT") ? L"GET" : method;
