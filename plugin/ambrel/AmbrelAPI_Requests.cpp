@@ -132,7 +132,7 @@ bool AmbrelAPI::SetScene(const ZoString& sceneName, bool off)
 bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)
 {
     const std::unique_ptr<AmbrelDevice> device = CopyDevice(deviceKey);
-    if (!device || !device->IsUsable() || (mode != Mode::On && mode != Mode::Off))
+    if (!device || !device->IsUsable())
         return false;
 
     const ZoString path = ZoString(L"nodes") + device->GetNodeId().GetRequestPath();

@@ -189,7 +189,6 @@ TEST_F(AmbrelAPITest, ADeviceThatFailsDoesNotStopTheOthers)
     EXPECT_THAT(m_home.GetLevels(), ElementsAre(99, 0, 99, 0, 0));
 
     m_home.TakeRequests();
-    EXPECT_FALSE(m_client.SetDevice(L"/zw:2", static_cast<AmbrelAPI::Mode>(2)));
     EXPECT_FALSE(m_client.SetDevice(L"/unknown", AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
 }
