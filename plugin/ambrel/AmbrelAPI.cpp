@@ -61,7 +61,7 @@ AmbrelAPI::AmbrelAPI(const ZoString& server)
     SetServer(server);
 }
 
-bool AmbrelAPI::SetServer(ZoString url)
+void AmbrelAPI::SetServer(ZoString url)
 {
     if (url.IsEmpty())
         url = GetLastSelectedServer();
@@ -75,7 +75,6 @@ bool AmbrelAPI::SetServer(ZoString url)
         m_retryAllowed = true;
     }
     SetLastSelectedServer(m_server);
-    return true;
 }
 
 bool AmbrelAPI::Connect()

@@ -35,8 +35,8 @@ public:
     explicit AmbrelAPI(const ZoString& server = {});
     virtual ~AmbrelAPI() = default;
 
-    // Normalises the address and stores it as the server last selected. Always true.
-    bool SetServer(ZoString url);
+    // Normalises the address and stores it as the server last selected.
+    void SetServer(ZoString url);
     // Ends in a slash.
     const ZoString& GetServer() const { return m_server; }
 
