@@ -10,9 +10,6 @@
 
 namespace
 {
-constexpr int kAllOnLevel = 100;
-constexpr int kAllOffLevel = 0;
-
 // The host's commands that an active item handles itself.
 constexpr int kItemCommands[] = {3, 4, 6, 7, 10, 11, 12};
 
@@ -63,9 +60,9 @@ void CGallerionLightsPlugin::Activate(int index)
     if (const CLight* const entry = m_entries.GetAt(index))
     {
         if (entry->command == CLight::kAllOnCommand)
-            client.SetAllLights(kAllOnLevel);
+            client.SetAllLights(AmbrelAPI::Mode::On);
         else if (entry->command == CLight::kAllOffCommand)
-            client.SetAllLights(kAllOffLevel);
+            client.SetAllLights(AmbrelAPI::Mode::Off);
         else
             ToggleScene(client, index);
     }

@@ -56,8 +56,8 @@ public:
     // Does not connect first.
     bool SetScene(const ZoString& sceneName, bool off);
     bool SetDevice(const ZoString& deviceKey, Mode mode);
-    // Level 0 is off and any other on. Tries every device; true when connected and all of them switched.
-    bool SetAllLights(int level);
+    // Tries every device; true when connected and all of them switched.
+    bool SetAllLights(Mode mode);
 
     // Whether a failed request goes to the host's log. A request that another may stand in for keeps quiet.
     enum class FailureLog

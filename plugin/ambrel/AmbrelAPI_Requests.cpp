@@ -144,13 +144,13 @@ bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)
     });
 }
 
-bool AmbrelAPI::SetAllLights(int level)
+bool AmbrelAPI::SetAllLights(Mode mode)
 {
     ZoStringArray ids;
     bool allSwitched = GetDeviceIds(ids);
     for (const ZoString& id : ids)
     {
-        if (!SetDevice(id, level == 0 ? Mode::Off : Mode::On))
+        if (!SetDevice(id, mode))
             allSwitched = false;
     }
     return allSwitched;

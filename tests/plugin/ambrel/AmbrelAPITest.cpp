@@ -107,7 +107,7 @@ TEST_F(AmbrelAPITest, AfterAFailureItAsksNothingUntilTheServerChanges)
     m_home.TakeRequests();
 
     EXPECT_FALSE(m_client.Connect());
-    EXPECT_FALSE(m_client.SetAllLights(100));
+    EXPECT_FALSE(m_client.SetAllLights(AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
 
     m_client.SetServer(L"http://elsewhere");
@@ -118,7 +118,7 @@ TEST_F(AmbrelAPITest, AfterAFailureItAsksNothingUntilTheServerChanges)
 TEST_F(AmbrelAPITest, WithoutDevicesItIsConnectedAndAsksForNoScenes)
 {
     ScriptNodes(R"("3": {"1": {"multi_channel_capability": {"generic_type": "switch"}}})");
-    EXPECT_TRUE(m_client.SetAllLights(100));
+    EXPECT_TRUE(m_client.SetAllLights(AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/", "GET /api/v1/nodes"));
 }
 
@@ -174,7 +174,7 @@ TEST_F(AmbrelAPITest, NamesFromTheServerCannotRedirectARequest)
     m_home.TakeRequests();
     m_home.GetServer().SetStandingResponse(TestHttpServer::Reply(200));
 
-    EXPECT_TRUE(m_client.SetAllLights(0));
+    EXPECT_TRUE(m_client.SetAllLights(AmbrelAPI::Mode::Off));
     EXPECT_FALSE(m_client.SetScene(L"..", /*off=*/false));
     EXPECT_THAT(m_home.TakeRequests(),
                 UnorderedElementsAre("GET /api/v1/",
@@ -185,7 +185,7 @@ TEST_F(AmbrelAPITest, NamesFromTheServerCannotRedirectARequest)
 TEST_F(AmbrelAPITest, ADeviceThatFailsDoesNotStopTheOthers)
 {
     ScriptNodes(SwitchNamed("zw:2") + SwitchNamed("zw:404") + SwitchNamed("zw:10"));
-    EXPECT_FALSE(m_client.SetAllLights(1));
+    EXPECT_FALSE(m_client.SetAllLights(AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.GetLevels(), ElementsAre(99, 0, 99, 0, 0));
 
     m_home.TakeRequests();
