@@ -203,16 +203,16 @@ ZoStringArray AmbrelAPI::GetSceneNames() const
     return m_sceneNames;
 }
 
-bool AmbrelAPI::GetDeviceIds(ZoStringArray& ids)
+std::optional<ZoStringArray> AmbrelAPI::GetDeviceIds()
 {
-    ids.RemoveAll();
     if (!Connect())
-        return false;
+        return std::nullopt;
 
     const ZoAutoLock lock(m_dataLock);
+    ZoStringArray ids;
     for (const auto& [key, device] : m_devices)
         ids.Add(key);
-    return true;
+    return ids;
 }
 
 std::unique_ptr<AmbrelDevice> AmbrelAPI::CopyDevice(const ZoString& deviceKey) const

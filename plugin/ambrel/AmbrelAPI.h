@@ -48,8 +48,8 @@ public:
     ServerCheck CheckServer();
 
     ZoStringArray GetSceneNames() const;
-    // Connects first. False, with no ids, when that fails.
-    bool GetDeviceIds(ZoStringArray& ids);
+    // Connects first; nothing when that fails.
+    [[nodiscard]] std::optional<ZoStringArray> GetDeviceIds();
     // Null for an unknown key. The copy lets a request run without the lock.
     std::unique_ptr<AmbrelDevice> CopyDevice(const ZoString& deviceKey) const;
 

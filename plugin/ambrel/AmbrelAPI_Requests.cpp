@@ -146,9 +146,12 @@ bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)
 
 bool AmbrelAPI::SetAllLights(Mode mode)
 {
-    ZoStringArray ids;
-    bool allSwitched = GetDeviceIds(ids);
-    for (const ZoString& id : ids)
+    const std::optional<ZoStringArray> ids = GetDeviceIds();
+    if (!ids)
+        return false;
+
+    bool allSwitched = true;
+    for (const ZoString& id : *ids)
     {
         if (!SetDevice(id, mode))
             allSwitched = false;

@@ -81,9 +81,9 @@ TEST(AmbrelAPI, UsesTheDefaultServerWithoutASettingsStore)
 
 TEST_F(AmbrelAPITest, LoadsTheListsOnceForEachServerButAlwaysProbes)
 {
-    ZoStringArray ids;
-    ASSERT_TRUE(m_client.GetDeviceIds(ids));
-    EXPECT_THAT(std::span(ids), UnorderedElementsAre(L"/zw:2", L"/zw:5", L"/zw:10", L"/zw:10/1", L"/zw:10/2"));
+    const std::optional<ZoStringArray> ids = m_client.GetDeviceIds();
+    ASSERT_TRUE(ids);
+    EXPECT_THAT(std::span(*ids), UnorderedElementsAre(L"/zw:2", L"/zw:5", L"/zw:10", L"/zw:10/1", L"/zw:10/2"));
     EXPECT_EQ(m_client.CopyDevice(L"/zw:10")->GetMeters().GetCount(), 1);
     EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/", "GET /api/v1/nodes", "GET /api/v1/scenes"));
     EXPECT_THAT(TestHost::GetBusyTexts(), Contains(L"Contacting Ambrel Server: " + m_home.GetUrl() + L'/'));
