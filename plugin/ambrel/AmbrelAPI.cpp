@@ -88,8 +88,7 @@ bool AmbrelAPI::Connect()
     }
 
     const auto busy = ShowBusy(ZoTranslate(L"Contacting Ambrel Server: ") + m_server);
-    CParseJSON reply;
-    const bool connected = Request(L"", reply, L"GET", nullptr, kProbeLimitMs) && LoadNodesAndScenes();
+    const bool connected = Request(L"", L"GET", nullptr, kProbeLimitMs).Succeeded() && LoadNodesAndScenes();
 
     m_retryAllowed = connected;
     if (connected)
@@ -122,14 +121,14 @@ bool AmbrelAPI::LoadNodesAndScenes()
         return true;
 
     ForgetLists();
-    CParseJSON reply;
-    if (!Request(L"nodes", reply, L"GET", nullptr, kRequestLimitMs))
+    const Reply reply = Request(L"nodes", L"GET", nullptr, kRequestLimitMs);
+    if (!reply.Succeeded())
     {
         SetLastError(ZoTranslate(L"Error: No Ambrel servers found."));
         return false;
     }
 
-    ParseNodes(reply.FindNode(L"result"), {});
+    ParseNodes(reply.json.FindNode(L"result"), {});
     if (!m_devices.IsEmpty())
         LoadScenes();
     m_loaded = true;
@@ -139,11 +138,11 @@ bool AmbrelAPI::LoadNodesAndScenes()
 // A server that will not list its scenes can still switch its devices, so this cannot fail the load.
 void AmbrelAPI::LoadScenes()
 {
-    CParseJSON reply;
-    if (!Request(L"scenes", reply, L"GET", nullptr, kRequestLimitMs))
+    const Reply reply = Request(L"scenes", L"GET", nullptr, kRequestLimitMs);
+    if (!reply.Succeeded())
         return;
 
-    if (const CParseJSON::CNode* const scenes = reply.FindNode(L"result"))
+    if (const CParseJSON::CNode* const scenes = reply.json.FindNode(L"result"))
     {
         for (const CParseJSON::CNode* scene : scenes->GetChildren())
             m_sceneNames.Add(scene->GetName());

@@ -66,13 +66,24 @@ public:
         Skip,
     };
 
-    // One exchange with the server, at a path below its REST root. Only the status 200 is success.
-    bool Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body, int timeLimitMs,
-                 FailureLog failureLog = FailureLog::Write);
+    struct Reply
+    {
+        // 0 when no complete reply came, or it gave no status.
+        int status = 0;
+        // The JSON object that the reply holds; empty when it holds none.
+        CParseJSON json;
+        // Only the status 200 is success.
+        [[nodiscard]] bool Succeeded() const { return status == kStatusOk; }
+    };
+
+    // One exchange with the server, at a path below its REST root. A failure leaves its reason in the last error.
+    Reply Request(const ZoString& path, const ZoString& method, const ZoString* body, int timeLimitMs,
+                  FailureLog failureLog = FailureLog::Write);
     // Why the last request or load failed.
     ZoString GetLastError() const;
 
 private:
+    static constexpr int kStatusOk = 200;
     static constexpr int kRequestLimitMs = 10'000;
 
     bool IsBackingOff() const;

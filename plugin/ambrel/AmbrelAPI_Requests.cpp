@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr int kStatusOk = 200;
 constexpr int kDeviceOnLevel = 99;
 constexpr int kDeviceOffLevel = 0;
 
@@ -41,14 +40,16 @@ ZoString ChooseMethod(const ZoString& method, bool hasBody)
 
 // Whatever stands before the first brace is ignored. The bytes go before the tree is made, which for a large reply
 // takes the most memory.
-void ParseReply(ZoBuffer bytes, CParseJSON& reply)
+CParseJSON ParseReply(ZoBuffer bytes)
 {
     ZoString text;
     text.SetFromUTF8(
         std::string_view(reinterpret_cast<const char*>(bytes.GetData()), static_cast<std::size_t>(bytes.GetSize())));
     bytes.Free();
+    CParseJSON json;
     if (int position = text.Find(L'{'); position >= 0)
-        reply.ParseObject(text, position, reply.GetRoot());
+        CParseJSON::ParseObject(text, position, json.GetRoot());
+    return json;
 }
 
 // The host's log is where a failure can be looked into: the plug-in shows none, and its entries cannot say.
@@ -65,11 +66,10 @@ ZoString DescribeFailure(const CParseJSON& reply, int status)
 }
 } // namespace
 
-bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString& method, const ZoString* body,
-                        int timeLimitMs, FailureLog failureLog)
+AmbrelAPI::Reply AmbrelAPI::Request(const ZoString& path, const ZoString& method, const ZoString* body, int timeLimitMs,
+                                    FailureLog failureLog)
 {
     SetLastError({});
-    reply.Reset();
 
     CFileLoader loader;
     loader.SetCancelHelper(&m_cancel);
@@ -80,25 +80,26 @@ bool AmbrelAPI::Request(const ZoString& path, CParseJSON& reply, const ZoString&
     loader.GetOptions().timeLimitMs = timeLimitMs;
 
     const ZoString url = MakeUrl(m_server, path);
+    Reply reply;
     ZoBuffer bytes;
     if (!loader.Load(ZoFilename(url), bytes))
     {
         SetLastError(ZoTranslate(L"Unknown error."));
         if (failureLog == FailureLog::Write)
             LogFailure(sentMethod, url, ZoString::Format(L"no complete reply (time limit %d ms)", timeLimitMs));
-        return false;
+        return reply;
     }
 
-    ParseReply(std::move(bytes), reply);
-    const int status = ZoTextToInt(loader.GetStatusCode());
-    if (status == kStatusOk)
-        return true;
+    reply.json = ParseReply(std::move(bytes));
+    reply.status = ZoTextToInt(loader.GetStatusCode());
+    if (reply.Succeeded())
+        return reply;
 
-    const ZoString reason = DescribeFailure(reply, status);
+    const ZoString reason = DescribeFailure(reply.json, reply.status);
     SetLastError(reason);
     if (failureLog == FailureLog::Write)
-        LogFailure(sentMethod, url, ZoString::Format(L"status %d, %s", status, reason));
-    return false;
+        LogFailure(sentMethod, url, ZoString::Format(L"status %d, %s", reply.status, reason));
+    return reply;
 }
 
 ZoString AmbrelAPI::GetLastError() const
@@ -115,8 +116,7 @@ void AmbrelAPI::SetLastError(const ZoString& error)
 
 bool AmbrelAPI::Patch(const ZoString& path, const ZoString* body, FailureLog failureLog)
 {
-    CParseJSON unread;
-    return Request(path, unread, L"PATCH", body, kRequestLimitMs, failureLog);
+    return Request(path, L"PATCH", body, kRequestLimitMs, failureLog).Succeeded();
 }
 
 bool AmbrelAPI::SetScene(const ZoString& sceneName, bool off)

@@ -156,13 +156,26 @@ TEST_F(AmbrelAPITest, OnlyStatus200SucceedsAndAFailureSaysWhy)
     EXPECT_EQ(m_client.GetLastError(), L"Unknown error.");
 }
 
+TEST_F(AmbrelAPITest, TheReplyCarriesTheStatusAndTheObject)
+{
+    Script(404, R"(noise {"result": {"error": "No such scene."}})");
+    const AmbrelAPI::Reply reply = m_client.Request(L"scenes/A/on", L"PATCH", nullptr, 5000);
+    EXPECT_FALSE(reply.Succeeded());
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(reply.json.FindNode(L"result")->GetChildValue(L"error"), L"No such scene.");
+
+    m_client.SetServer(TestHttpServer::GetRefusedUrl().c_str());
+    const AmbrelAPI::Reply none = m_client.Request(L"", L"GET", nullptr, 5000);
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.json.FindNode(L"result"), nullptr);
+}
+
 TEST_F(AmbrelAPITest, PostAndPutWithoutABodyOnlyAsk)
 {
-    CParseJSON reply;
     const ZoString body = L"{}";
-    m_client.Request(L"//a", reply, L"POST", nullptr, 5000);
-    m_client.Request(L"b", reply, L"PUT", nullptr, 5000);
-    m_client.Request(L"c", reply, L"PUT", &body, 5000);
+    m_client.Request(L"//a", L"POST", nullptr, 5000);
+    m_client.Request(L"b", L"PUT", nullptr, 5000);
+    m_client.Request(L"c", L"PUT", &body, 5000);
     EXPECT_THAT(m_home.TakeRequests(), ElementsAre("GET /api/v1/a", "GET /api/v1/b", "PUT /api/v1/c {}"));
 }
 
