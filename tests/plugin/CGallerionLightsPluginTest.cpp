@@ -86,10 +86,7 @@ protected:
         m_plugin.Update();
     }
 
-    bool Send(int command)
-    {
-        return m_plugin.OnListCommand(static_cast<MockItem*>(&m_item), static_cast<GallerionCommand>(command), 42);
-    }
+    bool Send(GallerionCommand command) { return m_plugin.OnListCommand(static_cast<MockItem*>(&m_item), command, 42); }
     std::wstring Get(const wchar_t* name, const wchar_t* value = L"")
     {
         return TakeText(m_plugin.GetProperty(name, value));
@@ -182,17 +179,32 @@ TEST_F(LightsPluginTest, RebuildsOnlyAfterAChangeAndEndsTheListWhenItHasNoPlace)
 
 TEST_F(LightsPluginTest, HandsOnlyAnActiveItemItsOwnCommands)
 {
-    EXPECT_FALSE(Send(5)) << "there is no list yet";
+    // The host's commands that the plug-in has no name for: those that an active item handles itself, and others
+    // around and between them that nobody handles.
+    constexpr GallerionCommand kItemCommands[] = {
+        GallerionCommand{3},  GallerionCommand{4},  GallerionCommand{6},  GallerionCommand{7},
+        GallerionCommand{10}, GallerionCommand{11}, GallerionCommand{12},
+    };
+    constexpr GallerionCommand kOtherCommands[] = {
+        GallerionCommand{-1}, GallerionCommand{0},  GallerionCommand{8},
+        GallerionCommand{9},  GallerionCommand{13}, GallerionCommand{35},
+    };
+
+    EXPECT_FALSE(Send(GallerionCommand::Activate)) << "there is no list yet";
     Show();
     EXPECT_FALSE(m_plugin.OnListCommand(nullptr, GallerionCommand::Activate, 0));
-    EXPECT_FALSE(Send(1));
-    EXPECT_FALSE(Send(4));
+    EXPECT_FALSE(Send(GallerionCommand::Leave)) << "the item is not active";
+    EXPECT_FALSE(Send(kItemCommands[1])) << "the item is not active";
 
-    EXPECT_TRUE(Send(2));
-    EXPECT_CALL(m_item, HandleCommand(_, 42)).Times(7);
-    for (const int command : {-1, 0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 35})
-        EXPECT_EQ(Send(command), command >= 0 && command <= 12 && (0x1CD8 >> command & 1)) << command;
-    EXPECT_TRUE(Send(1));
+    EXPECT_TRUE(Send(GallerionCommand::Enter));
+    EXPECT_FALSE(Send(GallerionCommand::Enter)) << "the item is active already";
+    EXPECT_CALL(m_item, HandleCommand(_, 42)).Times(std::ssize(kItemCommands));
+    for (const GallerionCommand command : kItemCommands)
+        EXPECT_TRUE(Send(command)) << static_cast<int>(command);
+    for (const GallerionCommand command : kOtherCommands)
+        EXPECT_FALSE(Send(command)) << static_cast<int>(command);
+
+    EXPECT_TRUE(Send(GallerionCommand::Leave));
     EXPECT_FALSE(m_item.IsActive());
 }
 
@@ -212,7 +224,7 @@ TEST_F(LightsPluginTest, AnIndexOutsideTheEntriesHasNoTextsAndSwitchesNothing)
         EXPECT_EQ(TakeText(description), L"");
 
         ON_CALL(m_item, GetIndex).WillByDefault(Return(index));
-        EXPECT_TRUE(Send(5));
+        EXPECT_TRUE(Send(GallerionCommand::Activate));
     }
     EXPECT_THAT(m_home.TakeRequests(), testing::IsEmpty());
 }
@@ -242,7 +254,7 @@ TEST_F(LightsPluginTest, AnExceptionEndsTheHostsCallAsAFailureAndIsLogged)
     EXPECT_TRUE(TestHost::HasLogged(L"CGallerionLightsPlugin::Update", L"out of memory"));
 
     ON_CALL(m_list, SendCommand).WillByDefault(testing::Throw(std::runtime_error("no room")));
-    EXPECT_FALSE(Send(5));
+    EXPECT_FALSE(Send(GallerionCommand::Activate));
     EXPECT_TRUE(TestHost::HasLogged(L"CGallerionLightsPlugin::OnListCommand", L"no room"));
 
     ON_CALL(m_list, GetCurrentIndex).WillByDefault(testing::Throw(42));
