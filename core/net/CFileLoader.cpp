@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -29,7 +30,7 @@ std::string EncodeStandardUTF8(const ZoString& text)
 
 CFileLoader::CFileLoader()
 {
-    SetRequest(nullptr, nullptr, 0, /*copyBody=*/false);
+    SetRequest({}, nullptr, 0, /*copyBody=*/false);
 }
 
 CFileLoader::~CFileLoader() = default;
@@ -40,14 +41,14 @@ void CFileLoader::SetCancelHelper(CCancelHelper* helper)
     m_cancelHelper = helper ? helper : &m_ownCancelHelper;
 }
 
-bool CFileLoader::SetRequest(const ZoStringArray* info, const void* body, int size, bool copyBody)
+bool CFileLoader::SetRequest(FileLoaderInfo info, const void* body, int size, bool copyBody)
 {
-    m_requestInfo = info ? *info : ZoStringArray();
+    m_requestInfo = std::move(info);
 
     const bool hasBody = body && size > 0;
-    if (hasBody && FindInfo(ZoReaderInfo::kRequestType) < 0)
+    if (hasBody && !FindInfo(ZoReaderInfo::kRequestType))
         SetInfo(ZoReaderInfo::kRequestType, L"POST");
-    if (FindInfo(ZoReaderInfo::kRequestHeaders) < 0)
+    if (!FindInfo(ZoReaderInfo::kRequestHeaders))
         SetRequestHeaders(hasBody ? ZoStringArray{L"Content-Type: text/xml"} : ZoStringArray());
 
     m_bodyCopy.Free();
@@ -80,12 +81,12 @@ void CFileLoader::SetRequestHeaders(const ZoStringArray& lines)
 bool CFileLoader::SetPostJSON(const ZoString& json)
 {
     const std::string body = EncodeStandardUTF8(json);
-    const ZoStringArray info{
-        ZoReaderInfo::kRequestHeaders,
-        ZoString::Format(L"Content-Type: application/json; charset=UTF-8\r\n%s\r\nContent-length: %d", kAcceptGzip,
-                         body.size()),
-    };
-    return SetRequest(&info, body.data(), static_cast<int>(body.size()), /*copyBody=*/true);
+    FileLoaderInfo info{{
+        .name = ZoReaderInfo::kRequestHeaders,
+        .value = ZoString::Format(L"Content-Type: application/json; charset=UTF-8\r\n%s\r\nContent-length: %d",
+                                  kAcceptGzip, body.size()),
+    }};
+    return SetRequest(std::move(info), body.data(), static_cast<int>(body.size()), /*copyBody=*/true);
 }
 
 bool CFileLoader::SetInfo(const ZoString& name, const ZoString& value)
@@ -93,12 +94,19 @@ bool CFileLoader::SetInfo(const ZoString& name, const ZoString& value)
     if (name.IsEmpty() || value.IsEmpty())
         return false;
 
-    const int index = FindInfo(name);
-    if (index < 0)
-        m_requestInfo.Append({name, value});
-    else if (index + 1 < m_requestInfo.GetCount())
-        m_requestInfo[index + 1] = value;
+    if (FileLoaderInfoItem* const item = FindInfo(name))
+        item->value = value;
+    else
+        m_requestInfo.push_back({.name = name, .value = value});
     return true;
+}
+
+ZoString CFileLoader::GetRequestInfoText() const
+{
+    ZoStringArray parts;
+    for (const auto& [name, value] : m_requestInfo)
+        parts.Append({name, value});
+    return parts.Join(L"|");
 }
 
 bool CFileLoader::Load(const ZoFilename& source, ZoBuffer& buffer)
@@ -140,12 +148,11 @@ void CFileLoader::OnWaitMessageCancel()
     SetCancel(true);
 }
 
-// Names and values are searched alike.
-int CFileLoader::FindInfo(ZoTextView text) const
+FileLoaderInfoItem* CFileLoader::FindInfo(ZoTextView name)
 {
-    const auto found =
-        std::ranges::find_if(m_requestInfo, [&](const ZoString& entry) { return entry.EqualsNoCase(text); });
-    return found == m_requestInfo.end() ? -1 : static_cast<int>(found - m_requestInfo.begin());
+    const auto found = std::ranges::find_if(
+        m_requestInfo, [&](const FileLoaderInfoItem& item) { return item.name.EqualsNoCase(name); });
+    return found == m_requestInfo.end() ? nullptr : &*found;
 }
 
 // The cancel helper calls SetCancel with its own lock held, so its callback is never changed under ours.
@@ -165,7 +172,7 @@ void CFileLoader::EndLoad()
         const ZoAutoLock lock(m_lock);
         m_reader.reset();
     }
-    SetRequest(nullptr, nullptr, 0, /*copyBody=*/false);
+    SetRequest({}, nullptr, 0, /*copyBody=*/false);
     m_busy = false;
 }
 

@@ -32,10 +32,10 @@ public:
     // Lends a cancel flag that must outlive its use here; null goes back to the loader's own.
     void SetCancelHelper(CCancelHelper* helper);
 
-    // Replaces the request information (name, value, name, value...) and the body. A body makes the method POST unless
-    // the information names one. Without copyBody the caller keeps the bytes alive until the load ends. False when
-    // there is no memory for the copy.
-    bool SetRequest(const ZoStringArray* info, const void* body, int size, bool copyBody);
+    // Replaces the request information and the body. A body makes the method POST unless the information names one.
+    // Without copyBody the caller keeps the bytes alive until the load ends. False when there is no memory for the
+    // copy.
+    bool SetRequest(FileLoaderInfo info, const void* body, int size, bool copyBody);
     // Replaces the header lines, dropping empty and repeated ones. A gzip reply is always accepted.
     void SetRequestHeaders(const ZoStringArray& lines);
     // Replaces the whole request by a POST of the text in UTF-8; set any other method afterwards.
@@ -43,7 +43,9 @@ public:
     // Adds or replaces one item of the request information, such as ZoReaderInfo::kRequestType; false when the name or
     // the value is empty.
     bool SetInfo(const ZoString& name, const ZoString& value);
-    const ZoStringArray& GetRequestInfo() const { return m_requestInfo; }
+    const FileLoaderInfo& GetRequestInfo() const { return m_requestInfo; }
+    // The information as the reader takes it: name|value|name|value...
+    [[nodiscard]] ZoString GetRequestInfoText() const;
 
     // True for any complete HTTP reply, whatever its status. A failure leaves the buffer empty.
     [[nodiscard]] bool Load(const ZoFilename& source, ZoBuffer& buffer);
@@ -59,7 +61,7 @@ public:
     ZO_DELETING_DESTRUCTOR(CFileLoader)
 
 private:
-    int FindInfo(ZoTextView text) const;
+    FileLoaderInfoItem* FindInfo(ZoTextView name);
 
     void BeginLoad();
     void EndLoad();
@@ -77,7 +79,7 @@ private:
     CCancelHelper* m_cancelHelper = &m_ownCancelHelper;
     FileLoaderOptions m_options;
 
-    ZoStringArray m_requestInfo;
+    FileLoaderInfo m_requestInfo;
     const void* m_body = nullptr;
     int m_bodySize = 0;
     ZoBuffer m_bodyCopy;

@@ -112,8 +112,8 @@ bool CFileLoader::OpenReader(bool isURL)
     {
         m_reader->SetTimeout(m_options.timeLimitMs);
         m_reader->SetPostData(m_body, m_bodySize);
-        if (!m_requestInfo.IsEmpty())
-            m_reader->SetInfoList(m_requestInfo.Join(L"|").c_str());
+        if (!m_requestInfo.empty())
+            m_reader->SetInfoList(GetRequestInfoText().c_str());
     }
 
     const bool opened = m_reader->Open();

@@ -4,6 +4,7 @@
 #include "core/text/ZoString.h"
 
 #include <cstdint>
+#include <vector>
 
 class ZoBuffer;
 
@@ -49,6 +50,15 @@ public:
 protected:
     ~IFileLoaderFirstChunk() = default;
 };
+
+// One item of the request information that the reader is handed, such as the method under
+// ZoReaderInfo::kRequestType. Names are matched without regard to case.
+struct FileLoaderInfoItem
+{
+    ZoString name;
+    ZoString value;
+};
+using FileLoaderInfo = std::vector<FileLoaderInfoItem>;
 
 struct FileLoaderOptions
 {
