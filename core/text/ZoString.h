@@ -152,8 +152,8 @@ public:
     [[nodiscard]] ZoString Mid(int start) const;
     [[nodiscard]] ZoString Mid(int start, int count) const;
     // The text before the first (after the last) character that is in `set`, and `extra` characters more.
-    [[nodiscard]] ZoString BeforeFirstOf(ZoTextView set, bool wholeIfNone, int extra = 0) const;
-    [[nodiscard]] ZoString AfterLastOf(ZoTextView set, bool wholeIfNone, int extra = 0) const;
+    [[nodiscard]] ZoString BeforeFirstOf(ZoTextView set, ZoIfNoneFound ifNone, int extra = 0) const;
+    [[nodiscard]] ZoString AfterLastOf(ZoTextView set, ZoIfNoneFound ifNone, int extra = 0) const;
 
     // Searching. These are exact and answer an index, or -1.
 

@@ -36,6 +36,13 @@ inline constexpr int kControls = 16;     // All below U+0020 but TAB, LF and CR.
 inline constexpr int kMaskControls = 32; // With kControls: they become '?', except U+0001.
 } // namespace ZoXMLEscape
 
+// What ZoString::BeforeFirstOf and ZoString::AfterLastOf answer when no character of the set occurs.
+enum class ZoIfNoneFound
+{
+    Whole, // the whole string
+    Empty,
+};
+
 enum class ZoEncoding
 {
     Detect = 0,

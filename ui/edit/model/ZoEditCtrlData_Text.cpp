@@ -164,7 +164,7 @@ ZoString ZoEditCtrlData::CompleteEntry(const ZoString& tokenText)
     if (m_options.designView)
         std::ranges::transform(choices, choices.begin(), ZoEncodeAsMarkup);
 
-    const ZoString entry = tokenText.AfterLastOf(GetInputSeparators(), /*wholeIfNone=*/true);
+    const ZoString entry = tokenText.AfterLastOf(GetInputSeparators(), ZoIfNoneFound::Whole);
     return tokenText.Left(tokenText.GetLength() - entry.GetLength()) + FindTypeAheadCompletion(entry, choices);
 }
 
@@ -209,7 +209,7 @@ ZoString ZoEditCtrlData::GetSuggestionText() const
     ZoString text = GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
     if (const int separator = text.ReverseFind(L';'); separator > 0)
         text = text.Mid(separator + (text[separator + 1] == L' ' ? 2 : 1));
-    return text.AfterLastOf(GetInputSeparators(), /*wholeIfNone=*/true);
+    return text.AfterLastOf(GetInputSeparators(), ZoIfNoneFound::Whole);
 }
 
 void ZoEditCtrlData::SetSpellChecker(ZoOwnedPtr<ISpellChecker> checker)

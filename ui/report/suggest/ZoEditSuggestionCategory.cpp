@@ -83,7 +83,7 @@ bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
         prefix = text.Left(separator) + L';';
         token = text.Mid(separator + (text[separator + 1] == L' ' ? 2 : 1));
     }
-    const ZoString tail = token.AfterLastOf(edit.GetInputSeparators(), /*wholeIfNone=*/true);
+    const ZoString tail = token.AfterLastOf(edit.GetInputSeparators(), ZoIfNoneFound::Whole);
     const ZoString head = token.Left(token.GetLength() - tail.GetLength());
 
     // Each of these may reach the control's owner, who may destroy the control, and this category with it.
