@@ -14,7 +14,7 @@ constexpr const wchar_t* kVersionAttribute = L"version";
 ZoString ToStoredText(double value)
 {
     constexpr int kDecimals = 16;
-    return ZoString::FromDouble(value, kDecimals, /*padZeros=*/false, 0, ZoDoubleFormat::kAlwaysPoint);
+    return ZoString::FromDouble(value, kDecimals, ZoTrailingZeros::Drop, 0, ZoDoubleFormat::kAlwaysPoint);
 }
 } // namespace
 

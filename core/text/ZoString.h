@@ -191,8 +191,9 @@ public:
 
     [[nodiscard]] static ZoString FromInt64(std::int64_t value, int minDigits = 0, int base = ZoNumberBase::kDecimal);
     // Rounds half up to `decimals`; -1 writes the shortest exact form. Takes ZoDoubleFormat flags.
-    [[nodiscard]] static ZoString FromDouble(double value, int decimals = -1, bool padZeros = false,
-                                             int minIntegerDigits = 0, int flags = 0);
+    [[nodiscard]] static ZoString FromDouble(double value, int decimals = -1,
+                                             ZoTrailingZeros zeros = ZoTrailingZeros::Drop, int minIntegerDigits = 0,
+                                             int flags = 0);
     // Sixteen upper-case hexadecimal digits.
     [[nodiscard]] static ZoString FromPointer(const void* pointer);
     // Write at `position` and advance it, without a NUL. They need 8 free places, and end a number that does not fit

@@ -19,6 +19,13 @@ inline constexpr int kOrdinal = 16;  // Signed values only: 1st, 2nd, 3rd.
 inline constexpr int kPadWithBlanks = 32;
 } // namespace ZoIntegerFormat
 
+// Whether ZoString::FromDouble writes all of its decimals, or drops the zeros at their end.
+enum class ZoTrailingZeros
+{
+    Drop,
+    Pad, // to the number of decimals asked for
+};
+
 // Flags of ZoString::FromDouble.
 namespace ZoDoubleFormat
 {
