@@ -145,10 +145,8 @@ void ZoPropertyMap::LoadFromItemList(const ZoString& text, int& position)
     for (int left = source.ReadItemInt(position, 0); left > 0; --left)
     {
         const int pairStart = position;
-        ZoString name;
-        ZoString value;
-        source.ReadItem(position, name);
-        source.ReadItem(position, value);
+        const ZoString name = source.ReadItem(position).value_or(ZoString());
+        const ZoString value = source.ReadItem(position).value_or(ZoString());
 
         // A damaged count may promise billions of pairs that are not there.
         if (position == pairStart)

@@ -235,9 +235,9 @@ public:
 
     void AppendItem(ZoTextView text);
     void AppendItemInt(int value);
-    // Reads the item at `position` and moves past it. On failure `out` is empty and `position` is where the scan
+    // Reads the item at `position` and moves past it. On failure there is no item and `position` is where the scan
     // stopped.
-    bool ReadItem(int& position, ZoString& out) const;
+    [[nodiscard]] std::optional<ZoString> ReadItem(int& position) const;
     // An empty or unreadable item gives `defaultValue`.
     int ReadItemInt(int& position, int defaultValue) const;
     // Removes the first item and answers its text, or `defaultText` if the string does not start with one.
