@@ -133,8 +133,8 @@ public:
     // Commands. Those that change the text do nothing in a read-only control.
     // Answers whether the key was consumed.
     virtual bool OnKeyDown(UINT key, ZoEditModifiers modifiers);
-    // The Backspace (negative) and Delete keys.
-    void Delete(int direction);
+    // The Backspace (backward) and Delete keys.
+    void Delete(ZoEditDirection direction);
     void Cut();
     void Copy() const;
     void Paste();

@@ -6,7 +6,7 @@
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/edit/model/ZoEditCtrlTagRewrite.h"
 
-void ZoEditCtrlData::Delete(int direction)
+void ZoEditCtrlData::Delete(ZoEditDirection direction)
 {
     if (IsReadOnly())
         return;
@@ -15,7 +15,7 @@ void ZoEditCtrlData::Delete(int direction)
     // Deleting the text between two tags leaves a pair such as "<b></b>", which shows nothing but would still format
     // what is typed there; the clean-up takes it out. It commits on its own when it removes anything and so may reach
     // the owner, hence the probe; the commit below then finds nothing new unless the clean-up had nothing to do.
-    m_selection.DeleteSelection(direction);
+    m_selection.DeleteSelection(static_cast<int>(direction));
     CleanupMarkup();
     if (probe.IsAlive())
         CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
@@ -28,7 +28,7 @@ void ZoEditCtrlData::Cut()
         return;
 
     Copy();
-    Delete(1);
+    Delete(ZoEditDirection::Forward);
 }
 
 void ZoEditCtrlData::Copy() const

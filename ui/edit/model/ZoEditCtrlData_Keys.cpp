@@ -78,11 +78,11 @@ bool ZoEditCtrlData::OnShortcutKey(UINT key, ZoEditModifiers modifiers)
     const UINT letter = modifiers.ctrl ? ZoVirtualKeyToChar(key, /*shifted=*/true) : 0;
 
     if (key == VK_BACK)
-        Delete(-1);
+        Delete(ZoEditDirection::Backward);
     else if (letter == L'X' || (key == VK_DELETE && modifiers.shift))
         Cut();
     else if (key == VK_DELETE)
-        Delete(1);
+        Delete(ZoEditDirection::Forward);
     else if (letter == L'C' || (key == VK_INSERT && modifiers.ctrl))
         Copy();
     else if (letter == L'V' || (key == VK_INSERT && modifiers.shift))

@@ -197,7 +197,7 @@ bool ZoEditCtrlData::RunEditCommand(const ZoMenuInfoEx& result)
         return true;
     // Forward, as the Del key that the item names.
     case ZO_EDIT_ID_DELETE:
-        Delete(1);
+        Delete(ZoEditDirection::Forward);
         return true;
     case ZO_EDIT_ID_UNDO:
         Undo();
