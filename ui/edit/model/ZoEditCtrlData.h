@@ -304,10 +304,10 @@ private:
     // Keys.
     void OnEnterKey();
     void OnEscapeKey(bool shift);
-    void OnLeftOrRightKey(int direction, ZoEditModifiers modifiers);
+    void OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers);
     void OnLineKey(int lineCount, bool shift);
     void OnDownKey();
-    void OnHomeOrEndKey(int direction, ZoEditModifiers modifiers);
+    void OnHomeOrEndKey(ZoEditDirection direction, ZoEditModifiers modifiers);
     bool OnShortcutKey(UINT key, ZoEditModifiers modifiers);
     void ShowCaretMove(bool hadSelection);
 
