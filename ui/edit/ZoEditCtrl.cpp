@@ -75,7 +75,7 @@ bool ZoEditCtrl::Enable(bool enable)
 
 ZoString* ZoEditCtrl::GetText(ZoString* result) const
 {
-    return ZoReturn(result, GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN));
+    return ZoReturn(result, GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN));
 }
 
 bool ZoEditCtrl::SetText(const ZoString& text)

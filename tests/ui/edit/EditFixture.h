@@ -35,10 +35,14 @@ protected:
         return center - ZoPoint(1, 0) - edit.GetScrollOffset();
     }
 
-    static std::wstring TextOf(const ZoEditCtrl& edit) { return edit.GetText(false, ZO_TEXT_MARKUP).c_str(); }
+    static std::wstring TextOf(const ZoEditCtrl& edit)
+    {
+        return edit.GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP).c_str();
+    }
     static std::wstring SelectionOf(const ZoEditCtrl& edit)
     {
-        return edit.GetSelection().HasSelection() ? edit.GetText(true, ZO_TEXT_PLAIN).c_str() : L"";
+        return edit.GetSelection().HasSelection() ? edit.GetText(ZoEditTextPart::Selection, ZO_TEXT_PLAIN).c_str()
+                                                  : L"";
     }
 
     static bool IsMenuOpen() { return ::FindWindowW(kMenuWindowClass, nullptr) != nullptr; }

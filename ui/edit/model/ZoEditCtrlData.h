@@ -40,6 +40,13 @@ enum ZoEditTextForm
     ZO_TEXT_MARKUP_BALANCED // a selection comes inside the tags that are open around it
 };
 
+// How much of the text ZoEditCtrlData::GetText answers.
+enum class ZoEditTextPart
+{
+    Whole,
+    Selection // the selected text, or the whole text when nothing is selected
+};
+
 enum class ZoEditNotify
 {
     Never,
@@ -99,8 +106,8 @@ public:
     const ZoEditCtrlSelection& GetSelection() const { return m_selection; }
     const ZoEditCtrlUndoHistory& GetUndoHistory() const { return m_undoHistory; }
 
-    // Text in and out. Without a selection, `selectionOnly` gives everything.
-    virtual ZoString GetText(bool selectionOnly, ZoEditTextForm form) const;
+    // Text in and out.
+    virtual ZoString GetText(ZoEditTextPart part, ZoEditTextForm form) const;
     // Replaces the whole text and ends editing; also in a read-only control. Raw text is stored as it is.
     virtual bool SetText(const ZoString& text, ZoEditNotify notify, bool raw);
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.

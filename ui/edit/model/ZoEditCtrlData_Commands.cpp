@@ -38,9 +38,9 @@ void ZoEditCtrlData::Copy() const
 
     // Plain text for every other program, and in design view the markup as well, balanced so that it carries the
     // formats that are open around the selection: "o" selected in "<b>bold</b>" is copied as "<b>o</b>".
-    ZoSetClipboardText(GetText(/*selectionOnly=*/true, ZO_TEXT_PLAIN));
+    ZoSetClipboardText(GetText(ZoEditTextPart::Selection, ZO_TEXT_PLAIN));
     if (m_options.designView)
-        ZoSetClipboardHTML(GetText(/*selectionOnly=*/true, ZO_TEXT_MARKUP_BALANCED));
+        ZoSetClipboardHTML(GetText(ZoEditTextPart::Selection, ZO_TEXT_MARKUP_BALANCED));
 }
 
 void ZoEditCtrlData::Paste()

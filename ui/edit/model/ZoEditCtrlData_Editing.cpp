@@ -140,7 +140,7 @@ void ZoEditCtrlData::CommitChange(bool endEditing, ZoEditNotify notify)
     }
     Relayout();
 
-    const ZoString markup = GetText(/*selectionOnly=*/false, ZO_TEXT_MARKUP);
+    const ZoString markup = GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP);
     if (markup == m_committedText && notify != ZoEditNotify::Always)
         return;
 

@@ -22,9 +22,9 @@ ZoString TransformForOutput(ZoString text)
 }
 } // namespace
 
-ZoString ZoEditCtrlData::GetText(bool selectionOnly, ZoEditTextForm form) const
+ZoString ZoEditCtrlData::GetText(ZoEditTextPart part, ZoEditTextForm form) const
 {
-    selectionOnly = selectionOnly && m_selection.HasSelection();
+    const bool selectionOnly = part == ZoEditTextPart::Selection && m_selection.HasSelection();
 
     ZoString text;
     for (int token = 0; token < m_tokens.GetCount(); ++token)
@@ -60,7 +60,7 @@ ZoString ZoEditCtrlData::GetTokenText(int token, bool selectionOnly, ZoEditTextF
 bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, bool raw)
 {
     if (notify != ZoEditNotify::Always &&
-        text == GetText(/*selectionOnly=*/false, raw ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
+        text == GetText(ZoEditTextPart::Whole, raw ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
         return true;
 
     m_tokens.RemoveAll();
@@ -127,7 +127,7 @@ ZoString ZoEditCtrlData::NormalizeInput(const ZoString& text, bool isHtml) const
     // A selection that the text is about to replace still counts towards the length.
     int room = std::numeric_limits<int>::max();
     if (m_options.maxLength > 0)
-        room = std::max(m_options.maxLength - GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN).GetLength(), 0);
+        room = std::max(m_options.maxLength - GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN).GetLength(), 0);
     return ZoNormalizeEditInput(text, isHtml, m_options, room);
 }
 
@@ -206,7 +206,7 @@ bool ZoEditCtrlData::AcceptTypeAhead()
 
 ZoString ZoEditCtrlData::GetSuggestionText() const
 {
-    ZoString text = GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
+    ZoString text = GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN);
     if (const int separator = text.ReverseFind(L';'); separator > 0)
         text = text.Mid(separator + (text[separator + 1] == L' ' ? 2 : 1));
     return text.AfterLastOf(GetInputSeparators(), ZoIfNoneFound::Whole);

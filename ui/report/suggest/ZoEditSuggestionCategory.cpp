@@ -74,7 +74,7 @@ bool ZoEditSuggestionCategory::ReleaseChoices()
 bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
 {
     ZoEditCtrl& edit = m_owner->GetEditCtrl();
-    const ZoString text = edit.GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
+    const ZoString text = edit.GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN);
 
     ZoString prefix;
     ZoString token = text;

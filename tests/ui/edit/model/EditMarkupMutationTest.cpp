@@ -134,8 +134,8 @@ void CheckModel(const ZoString& text, bool designView, bool multiLine, bool raw,
     const int bound = 6 * 2 * text.GetLength() + 16;
     for (const ZoEditTextForm form : {ZO_TEXT_PLAIN, ZO_TEXT_MARKUP, ZO_TEXT_MARKUP_BALANCED})
     {
-        ASSERT_LE(model.GetText(/*selectionOnly=*/false, form).GetLength(), bound) << form;
-        ASSERT_LE(model.GetText(/*selectionOnly=*/true, form).GetLength(), bound) << form;
+        ASSERT_LE(model.GetText(ZoEditTextPart::Whole, form).GetLength(), bound) << form;
+        ASSERT_LE(model.GetText(ZoEditTextPart::Selection, form).GetLength(), bound) << form;
     }
 }
 } // namespace

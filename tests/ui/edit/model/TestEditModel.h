@@ -60,7 +60,7 @@ public:
         return state;
     }
 
-    std::wstring GetMarkup() const { return GetText(/*selectionOnly=*/false, ZO_TEXT_MARKUP).c_str(); }
+    std::wstring GetMarkup() const { return GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP).c_str(); }
 
     // A caret or anchor must stand in a token, at the beginning of one of its steps.
     testing::AssertionResult IsBetweenSteps(const ZoEditCtrlPosition& position) const

@@ -12,7 +12,7 @@ constexpr int kLine = TestEditModel::kLine;
 
 std::wstring GetPlainText(const ZoEditCtrlData& model)
 {
-    return model.GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN).c_str();
+    return model.GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN).c_str();
 }
 } // namespace
 

@@ -168,7 +168,7 @@ TEST(ZoEditCtrlPositionTest, WorksAcrossTokens)
     EXPECT_EQ(position, model.At(2, 0));
 
     model.GetSelection().Set(model.At(1, 2), model.At(1, 0));
-    EXPECT_STREQ(model.GetText(/*selectionOnly=*/true, ZO_TEXT_PLAIN).c_str(), L"bcde");
+    EXPECT_STREQ(model.GetText(ZoEditTextPart::Selection, ZO_TEXT_PLAIN).c_str(), L"bcde");
     model.Press(VK_DELETE);
     EXPECT_EQ(model.GetState(), L"a|f");
     EXPECT_EQ(model.GetTokens().GetCount(), 3);
