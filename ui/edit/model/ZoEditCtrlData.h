@@ -47,6 +47,13 @@ enum class ZoEditTextPart
     Selection // the selected text, or the whole text when nothing is selected
 };
 
+// Whether a commit also ends editing, as leaving the control does.
+enum class ZoEditCommit
+{
+    KeepEditing,
+    EndEditing
+};
+
 enum class ZoEditNotify
 {
     Never,
@@ -127,7 +134,7 @@ public:
     bool ActivateEditing(const std::optional<ZoEditCtrlPosition>& position, ZoEditSelectMode selectMode);
     void EndEditing();
     // The one way by which a change takes effect: it lays the text out, records an undo state and tells the owner.
-    void CommitChange(bool endEditing, ZoEditNotify notify);
+    void CommitChange(ZoEditCommit commit, ZoEditNotify notify);
 
     // Selection.
     ZoEditCtrlPosition GetDocumentStart();

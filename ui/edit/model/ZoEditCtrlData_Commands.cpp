@@ -18,7 +18,7 @@ void ZoEditCtrlData::Delete(ZoEditDirection direction)
     m_selection.DeleteSelection(static_cast<int>(direction));
     CleanupMarkup();
     if (probe.IsAlive())
-        CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+        CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 void ZoEditCtrlData::Cut()
@@ -83,7 +83,7 @@ void ZoEditCtrlData::ApplyTagToSelection(const ZoEditCtrlTag& tag)
                     ZoEditCtrlPosition(*this, token, formatted.range.end));
     // The rewrite may leave an empty pair at either end of the range.
     RemoveEmptyTagPairs(token);
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 void ZoEditCtrlData::ToggleBold()
@@ -112,7 +112,7 @@ void ZoEditCtrlData::CleanupMarkup()
         // clean-up: each call removes one level.
         changed |= RemoveEmptyTagPairs(token);
     if (changed)
-        CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+        CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 bool ZoEditCtrlData::RemoveEmptyTagPairs(int token)

@@ -248,7 +248,7 @@ bool ZoEditCtrlData::RunFormatCommand(const ZoMenuInfoEx& result)
     // nothing.
     case ZO_EDIT_ID_VIEW_MODE:
         m_options.designView = GetItemData(result) != 0;
-        CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
+        CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
         return true;
     default:
         return false;

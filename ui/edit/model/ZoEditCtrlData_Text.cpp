@@ -67,7 +67,7 @@ bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, bool raw
     const ZoString markup = raw ? text : NormalizeInput(text, /*isHtml=*/false);
     if (!markup.IsEmpty())
         m_tokens.InsertAt(0, CreateTextToken(markup));
-    CommitChange(/*endEditing=*/true, notify);
+    CommitChange(ZoEditCommit::EndEditing, notify);
     return true;
 }
 
@@ -83,7 +83,7 @@ bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions&
 
     InsertAtCaret(markup, std::max(markup.GetLength() + options.caretAdjust, 0),
                   replaces && options.keepSelected ? ZoSelectionEnds::Caret : ZoSelectionEnds::Both);
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
     return true;
 }
 
@@ -200,7 +200,7 @@ bool ZoEditCtrlData::AcceptTypeAhead()
     m_tokens.SetText(m_typeAhead->token, m_typeAhead->text);
     m_typeAhead.reset();
     m_selection.Set(m_selection.GetAnchor(), m_selection.GetAnchor());
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
     return true;
 }
 

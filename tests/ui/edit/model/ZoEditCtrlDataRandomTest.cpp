@@ -118,7 +118,7 @@ private:
     void SwitchView()
     {
         m_model.Options().designView = !m_model.Options().designView;
-        m_model.CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
+        m_model.CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
     }
 
     TestEditModel& m_model;

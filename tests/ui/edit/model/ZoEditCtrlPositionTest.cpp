@@ -160,7 +160,7 @@ TEST(ZoEditCtrlPositionTest, WorksAcrossTokens)
     model.SetState(L"ab");
     for (const wchar_t* text : {L"cd", L"ef", L""})
         model.GetTokens().InsertAt(model.GetTokens().GetCount(), model.CreateTextToken(text));
-    model.CommitChange(/*endEditing=*/false, ZoEditNotify::Never);
+    model.CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::Never);
 
     ZoEditCtrlPosition position = model.At(0, 1);
     EXPECT_EQ(position.GetCaretX().x, 2 * kCell);
