@@ -29,7 +29,7 @@ ZoTypedWndPtr<ZoEditCtrl> ZoCompositeWnd::CreateEditCtrl(const ZoString& text)
     auto edit = std::make_unique<ZoEditCtrl>();
     edit->Create(this);
     if (!text.IsEmpty())
-        edit->SetText(text, ZoEditNotify::Never, /*raw=*/false);
+        edit->SetText(text, ZoEditNotify::Never, ZoEditInput::Plain);
     return AddOwnedControl(std::move(edit));
 }
 
@@ -80,7 +80,7 @@ ZoString* ZoEditCtrl::GetText(ZoString* result) const
 
 bool ZoEditCtrl::SetText(const ZoString& text)
 {
-    return SetText(text, ZoEditNotify::IfChanged, /*raw=*/false);
+    return SetText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain);
 }
 
 bool ZoEditCtrl::IsTabStop() const

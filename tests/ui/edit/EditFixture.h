@@ -20,7 +20,7 @@ protected:
     {
         Edit& edit = AddControl<Edit>(rect);
         edit.Options() = options;
-        edit.SetText(markup, ZoEditNotify::Never, /*raw=*/true);
+        edit.SetText(markup, ZoEditNotify::Never, ZoEditInput::Markup);
         edit.RecalcLayout();
         Record(edit, {ZO_NOTIFY_EDIT_CHANGED, ZO_NOTIFY_EDIT_DONE, ZO_NOTIFY_EDIT_ENTER, ZO_NOTIFY_EXECUTE,
                       ZO_NOTIFY_CANCEL, ZO_NOTIFY_KILLFOCUS});

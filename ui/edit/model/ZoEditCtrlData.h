@@ -61,6 +61,13 @@ enum class ZoEditNotify
     Always // the text counts as changed even if it is the same
 };
 
+// What ZoEditCtrlData::SetText is given: text as a user would type it, or the control's own markup.
+enum class ZoEditInput
+{
+    Plain, // limited and checked as typed text is, and escaped into markup
+    Markup // stored as it is
+};
+
 // What activation does to the selection of a control that was not editing.
 enum class ZoEditSelectMode
 {
@@ -115,8 +122,8 @@ public:
 
     // Text in and out.
     virtual ZoString GetText(ZoEditTextPart part, ZoEditTextForm form) const;
-    // Replaces the whole text and ends editing; also in a read-only control. Raw text is stored as it is.
-    virtual bool SetText(const ZoString& text, ZoEditNotify notify, bool raw);
+    // Replaces the whole text and ends editing; also in a read-only control.
+    virtual bool SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
     bool InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
     ZoString NormalizeInput(const ZoString& text, bool isHtml) const;

@@ -57,14 +57,15 @@ ZoString ZoEditCtrlData::GetTokenText(int token, bool selectionOnly, ZoEditTextF
     return text;
 }
 
-bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, bool raw)
+bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
 {
+    const bool asMarkup = input == ZoEditInput::Markup;
     if (notify != ZoEditNotify::Always &&
-        text == GetText(ZoEditTextPart::Whole, raw ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
+        text == GetText(ZoEditTextPart::Whole, asMarkup ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
         return true;
 
     m_tokens.RemoveAll();
-    const ZoString markup = raw ? text : NormalizeInput(text, /*isHtml=*/false);
+    const ZoString markup = asMarkup ? text : NormalizeInput(text, /*isHtml=*/false);
     if (!markup.IsEmpty())
         m_tokens.InsertAt(0, CreateTextToken(markup));
     CommitChange(ZoEditCommit::EndEditing, notify);
@@ -134,7 +135,7 @@ ZoString ZoEditCtrlData::NormalizeInput(const ZoString& text, bool isHtml) const
 void ZoEditCtrlData::Clear()
 {
     const Probe probe(*this);
-    SetText({}, ZoEditNotify::IfChanged, /*raw=*/false);
+    SetText({}, ZoEditNotify::IfChanged, ZoEditInput::Plain);
     if (probe.IsAlive())
         ResumeEditing(ZoEditSelectMode::Default);
 }

@@ -88,7 +88,7 @@ bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
 
     // Each of these may reach the control's owner, who may destroy the control, and this category with it.
     const ZoWndDeleteProbe probe(&edit);
-    edit.SetText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, /*raw=*/false);
+    edit.SetText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, ZoEditInput::Plain);
     if (!probe.IsAlive())
         return true;
     edit.MoveCaretToEnd();

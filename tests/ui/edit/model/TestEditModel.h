@@ -43,7 +43,7 @@ public:
                 markup += ch;
         }
 
-        SetText(ZoString(markup), ZoEditNotify::Never, /*raw=*/true);
+        SetText(ZoString(markup), ZoEditNotify::Never, ZoEditInput::Markup);
         ActivateEditing(ZoEditSelectMode::Keep);
         GetSelection().Set(At(caret), At(anchor < 0 ? caret : anchor));
         m_events.clear();
