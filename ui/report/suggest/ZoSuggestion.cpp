@@ -31,7 +31,7 @@ ZoSuggestion::ZoSuggestion() = default;
 
 ZoSuggestion::~ZoSuggestion()
 {
-    StopCategories(/*deleteAll=*/true, /*clearCaches=*/true, /*callOnStop=*/true);
+    StopCategories(StopMode::DeleteCategories);
     if (const std::unique_ptr<ZoSuggestionWnd> popup = std::move(m_popup))
         popup->Destroy();
 }
@@ -124,7 +124,7 @@ bool ZoSuggestion::Hide()
     if (m_hiding)
         return true;
     const ZoScopedValue hiding(m_hiding, true);
-    StopCategories(/*deleteAll=*/false, /*clearCaches=*/true, /*callOnStop=*/true);
+    StopCategories(StopMode::ClearCaches);
     if (const std::unique_ptr<ZoSuggestionWnd> popup = std::move(m_popup))
         popup->Destroy();
     m_hideArea = {};
@@ -141,14 +141,14 @@ void ZoSuggestion::StopAll()
         m_categories[index]->Stop(ZoThread::kNoTimeLimit);
 }
 
-void ZoSuggestion::StopCategories(bool deleteAll, bool clearCaches, bool callOnStop)
+void ZoSuggestion::StopCategories(StopMode mode)
 {
     StopAll();
-    for (int index = 0; clearCaches && index < m_categories.GetCount(); ++index)
+    for (int index = 0; mode != StopMode::KeepCaches && index < m_categories.GetCount(); ++index)
         m_categories[index]->ClearCache();
-    for (int index = 0; callOnStop && index < m_categories.GetCount(); ++index)
+    for (int index = 0; index < m_categories.GetCount(); ++index)
         m_categories[index]->OnStop();
-    if (deleteAll)
+    if (mode == StopMode::DeleteCategories)
         m_categories.RemoveAll();
 }
 

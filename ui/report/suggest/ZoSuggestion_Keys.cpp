@@ -78,7 +78,7 @@ bool ZoSuggestion::OnEscapeKey()
 {
     if (m_popup->IsWindow() && GetExclusiveCategory() != -1)
     {
-        StopCategories(/*deleteAll=*/false, /*clearCaches=*/false, /*callOnStop=*/true);
+        StopCategories(StopMode::KeepCaches);
         const ZoString text = m_text;
         const ZoWndPtr anchor = m_anchor;
         return Update(text, anchor);

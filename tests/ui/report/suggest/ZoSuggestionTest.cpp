@@ -57,7 +57,7 @@ class TestSuggestion : public ZoSuggestion
 {
 public:
     explicit TestSuggestion(std::vector<CategorySetup> setups) : m_setups(std::move(setups)) {}
-    ~TestSuggestion() override { StopCategories(/*deleteAll=*/true, /*clearCaches=*/true, /*callOnStop=*/true); }
+    ~TestSuggestion() override { StopCategories(StopMode::DeleteCategories); }
 
     void CreateCategories() override
     {
