@@ -100,9 +100,7 @@ void ZoSuggestion::FillAndPositionWindow()
     if (!list)
         return;
 
-    bool shown = false;
-    m_popup->FillList(&shown);
-    if (!shown)
+    if (!m_popup->FillList())
     {
         m_popup->Hide();
         return;

@@ -67,14 +67,14 @@ void ZoSuggestionWnd::OnCancel()
         edit->FireCallback(ZO_NOTIFY_CANCEL);
 }
 
-bool ZoSuggestionWnd::FillList(bool* shown)
+bool ZoSuggestionWnd::FillList()
 {
     if (!m_list)
         return false;
 
     ZoSuggestionReportCtrl& list = *m_list;
     list.OnChange(REPORT_CHANGE_BEGIN);
-    *shown = false;
+    bool shown = false;
     list.RemoveAllItems();
     m_shownArrays.RemoveAll();
 
@@ -104,7 +104,7 @@ bool ZoSuggestionWnd::FillList(bool* shown)
         anyHeader = anyHeader || parent.isHeader;
         AddResults(results, index, parent.item, category.ShowTopResults());
         list.ExpandItem(parent.item, ReportExpand::Expand);
-        *shown = true;
+        shown = true;
     }
 
     if (list.GetItemCount() == list.GetNotSelectableCount() && anySearching)
@@ -121,7 +121,7 @@ bool ZoSuggestionWnd::FillList(bool* shown)
 
     list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 0, ReportScroll::Jump);
     SelectAfterFill();
-    return true;
+    return shown;
 }
 
 ZoSuggestionWnd::Parent ZoSuggestionWnd::AddHeader(const ZoString& title, bool italic)
