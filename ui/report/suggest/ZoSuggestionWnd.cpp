@@ -89,8 +89,9 @@ bool ZoSuggestionWnd::FillList()
 
         ZoSuggestionCategory& category = *categories[index];
         const ZoAutoLock lock(category.GetLock());
-        const bool searching = !category.IsFinished();
-        anySearching = anySearching || searching;
+        const ZoSearchProgress progress =
+            category.IsFinished() ? ZoSearchProgress::Finished : ZoSearchProgress::Searching;
+        anySearching = anySearching || progress == ZoSearchProgress::Searching;
         const ZoSuggestionResultArray& results = *category.GetCurrent();
         m_shownArrays.Add(std::make_unique<ZoSuggestionResultArrayPtr>(category.GetCurrent()));
 
@@ -98,9 +99,8 @@ bool ZoSuggestionWnd::FillList()
         if (count == 0 && !category.ShowWhenEmpty())
             continue;
 
-        bool italic = false;
-        const ZoString title = category.GetTitle(searching, count, &italic);
-        const Parent parent = title.IsEmpty() ? Parent{} : AddHeader(title, italic);
+        const ZoSuggestionTitle title = category.GetTitle(progress, count);
+        const Parent parent = title.text.IsEmpty() ? Parent{} : AddHeader(title.text, title.italic);
         anyHeader = anyHeader || parent.isHeader;
         AddResults(results, index, parent.item, category.ShowTopResults());
         list.ExpandItem(parent.item, ReportExpand::Expand);
