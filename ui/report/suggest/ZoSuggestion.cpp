@@ -57,13 +57,19 @@ bool ZoSuggestion::Update(const ZoString& text, const ZoWndPtr& anchor)
         CreateCategories();
     // While the popup is taken down, the focus that it hands back to the anchor must not bring it up again.
     if (ZoSuppressSuggestions::IsActive() || m_hiding)
-        return Hide();
+    {
+        Hide();
+        return true;
+    }
 
     StopAll();
     const bool anyWantsEmpty =
         std::ranges::any_of(m_categories, [](ZoSuggestionCategory* category) { return category->WantsEmptyText(); });
     if (!WantsText(text) || m_categories.IsEmpty() || (text.IsEmpty() && !anyWantsEmpty))
-        return Hide();
+    {
+        Hide();
+        return true;
+    }
     if (!m_popup && !CreatePopup())
         return true;
 
@@ -117,17 +123,16 @@ void ZoSuggestion::FillAndPositionWindow()
     m_fillCursor = ZoGetCursorClientPos();
 }
 
-bool ZoSuggestion::Hide()
+void ZoSuggestion::Hide()
 {
     if (m_hiding)
-        return true;
+        return;
     const ZoScopedValue hiding(m_hiding, true);
     StopCategories(StopMode::ClearCaches);
     if (const std::unique_ptr<ZoSuggestionWnd> popup = std::move(m_popup))
         popup->Destroy();
     m_hideArea = {};
     m_fillCursor = {};
-    return true;
 }
 
 void ZoSuggestion::StopAll()
@@ -179,12 +184,16 @@ bool ZoSuggestion::CheckAutoHide()
     const ZoPoint cursor = ZoGetCursorClientPos();
     const bool anchorFocused = m_anchor && m_anchor->HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true);
     if (!anchorFocused && IsCursorAway(cursor))
-        return Hide();
+    {
+        Hide();
+        return true;
+    }
 
     const bool popupFocused = m_popup->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true);
     if (popupFocused || (m_anchor && m_anchor->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true)))
         return false;
-    return Hide();
+    Hide();
+    return true;
 }
 
 bool ZoSuggestion::IsCursorAway(const ZoPoint& cursor) const

@@ -48,7 +48,7 @@ public:
     // A new text to suggest for, typed into the anchor window.
     bool Update(const ZoString& text, const ZoWndPtr& anchor);
     // Stops the searches, forgets their results and destroys the popup.
-    bool Hide();
+    void Hide();
     // Hides the popup once the user has moved away from it; answers whether it did.
     bool CheckAutoHide();
     // A key pressed in the anchor window; answers whether the popup took it. Shift and Ctrl are read from the

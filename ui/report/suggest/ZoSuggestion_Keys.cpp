@@ -83,7 +83,8 @@ bool ZoSuggestion::OnEscapeKey()
         const ZoWndPtr anchor = m_anchor;
         return Update(text, anchor);
     }
-    return Hide();
+    Hide();
+    return true;
 }
 
 bool ZoSuggestion::AcceptSelection()
