@@ -192,7 +192,7 @@ double TimePasteAndDelete(bool designView, int bytes)
         edit.Paste();
         length = edit.GetDocumentEnd().GetOffset();
         edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, length / 4), ZoEditCtrlPosition(edit, 0, length / 4 * 3));
-        edit.Delete(1);
+        edit.Delete(ZoEditDirection::Forward);
         edit.Update();
     };
     const double milliseconds = Bench::Time(pasteAndDelete, 5, [&] { edit.Clear(); });

@@ -77,7 +77,7 @@ double TimeKeystroke(int choiceCount)
     const auto startOver = [&] {
         if (ZoSuggestion* suggestion = field->GetSuggestion())
             suggestion->Hide(); // and with it the remembered results
-        field->SetText(ZoString(), ZoEditNotify::Never, /*raw=*/false);
+        field->SetText(ZoString(), ZoEditNotify::Never, ZoEditInput::Plain);
         field->ActivateEditing(ZoEditSelectMode::Keep);
         TestPump::Drain();
     };

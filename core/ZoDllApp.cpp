@@ -11,7 +11,7 @@ bool ZoDllApp::InitInstance()
 
 bool ZoDllApp::ExitInstance()
 {
-    ZoProductDLLs::UnloadAll(/*notifyTools=*/true);
+    ZoProductDLLs::UnloadAll(ZoUnloadNotice::ToTools);
     return ZoApp::ExitInstance();
 }
 

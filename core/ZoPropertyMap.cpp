@@ -14,7 +14,7 @@ constexpr const wchar_t* kVersionAttribute = L"version";
 ZoString ToStoredText(double value)
 {
     constexpr int kDecimals = 16;
-    return ZoString::FromDouble(value, kDecimals, /*padZeros=*/false, 0, ZoDoubleFormat::kAlwaysPoint);
+    return ZoString::FromDouble(value, kDecimals, ZoTrailingZeros::Drop, 0, ZoDoubleFormat::kAlwaysPoint);
 }
 } // namespace
 
@@ -145,10 +145,8 @@ void ZoPropertyMap::LoadFromItemList(const ZoString& text, int& position)
     for (int left = source.ReadItemInt(position, 0); left > 0; --left)
     {
         const int pairStart = position;
-        ZoString name;
-        ZoString value;
-        source.ReadItem(position, name);
-        source.ReadItem(position, value);
+        const ZoString name = source.ReadItem(position).value_or(ZoString());
+        const ZoString value = source.ReadItem(position).value_or(ZoString());
 
         // A damaged count may promise billions of pairs that are not there.
         if (position == pairStart)

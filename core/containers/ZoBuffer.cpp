@@ -24,7 +24,7 @@ ZoBuffer& ZoBuffer::operator=(ZoBuffer&& other) noexcept
     return *this;
 }
 
-std::uint8_t* ZoBuffer::Grow(std::int64_t add, bool zeroFill, std::int64_t step, bool setSize)
+std::uint8_t* ZoBuffer::Grow(std::int64_t add, Fill fill, std::int64_t step, Added added)
 {
     if (add > kMaxSize)
         return nullptr;
@@ -43,18 +43,18 @@ std::uint8_t* ZoBuffer::Grow(std::int64_t add, bool zeroFill, std::int64_t step,
         m_capacity = capacity;
     }
 
-    std::uint8_t* added = m_data.get() + m_size;
-    if (zeroFill)
-        std::fill_n(added, add, std::uint8_t{});
-    if (setSize)
+    std::uint8_t* first = m_data.get() + m_size;
+    if (fill == Fill::Zeros)
+        std::fill_n(first, add, std::uint8_t{});
+    if (added == Added::Used)
         m_size += add;
-    return added;
+    return first;
 }
 
 bool ZoBuffer::SetSize(std::int64_t size)
 {
     if (size > m_size)
-        return Grow(size - m_size, /*zeroFill=*/false, /*step=*/0) != nullptr;
+        return Grow(size - m_size, Fill::Leave, /*step=*/0) != nullptr;
 
     m_size = std::max<std::int64_t>(size, 0);
     return true;

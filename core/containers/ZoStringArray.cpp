@@ -143,6 +143,6 @@ bool ZoStringArray::LoadItems(const ZoString& text)
 
     SetSize(count);
     for (ZoString& element : *this)
-        source.ReadItem(position, element);
+        element = source.ReadItem(position).value_or(ZoString());
     return true;
 }

@@ -91,7 +91,7 @@ ZoString FindArtFile(const ZoString& name, ArtFileKind kind)
     {
         for (const ZoString& candidate : candidates)
         {
-            if (ZoString path = folder + candidate; FileExists(path.c_str(), /*askHost=*/true))
+            if (ZoString path = folder + candidate; FileExists(path.c_str(), ZoFileLookup::AskHost))
                 return path;
         }
     }

@@ -56,7 +56,7 @@ bool MoveIntoPlace(const wchar_t* target, const wchar_t* newFile)
 {
     if (GetFileOrURLSize(ZoFilename(newFile), /*allowInternet=*/true) < 0)
         return false;
-    if (FileExists(target, /*askHost=*/true))
+    if (FileExists(target, ZoFileLookup::AskHost))
         return ReplaceExistingFile(target, newFile);
     return ::MoveFileW(newFile, target) != 0;
 }
@@ -73,7 +73,7 @@ bool ZoFileSystem::DeleteFile(const ZoString& name)
         return true;
 
     const DWORD error = ::GetLastError();
-    if (FileExists(name.c_str(), /*askHost=*/true))
+    if (FileExists(name.c_str(), ZoFileLookup::AskHost))
         ZoLog(L"ZoFileSystem::DeleteFile", L"Error %d deleting existing file: %s", error, name);
     return false;
 }
@@ -81,7 +81,7 @@ bool ZoFileSystem::DeleteFile(const ZoString& name)
 bool ZoFileSystem::SafeReplaceFile(const wchar_t* target, const wchar_t* newFile)
 {
     if (IsSameFile(target, newFile))
-        return FileExists(target, /*askHost=*/true);
+        return FileExists(target, ZoFileLookup::AskHost);
     if (MoveIntoPlace(target, newFile))
         return true;
     DeleteFile(newFile);
@@ -94,9 +94,9 @@ IZoPathChecker* GetHostPathChecker()
     return tools ? tools->GetPathChecker(/*create=*/true) : nullptr;
 }
 
-bool FileExists(const wchar_t* name, bool askHost)
+bool FileExists(const wchar_t* name, ZoFileLookup lookup)
 {
-    return ZoFilename(name).Exists(askHost);
+    return ZoFilename(name).Exists(lookup);
 }
 
 bool LocalFileExists(const wchar_t* localPath)
@@ -115,7 +115,7 @@ bool FolderExists(ZoString folder)
 
 void MakeUniqueFileName(ZoString& name)
 {
-    while (FileExists(name.c_str(), /*askHost=*/true))
+    while (FileExists(name.c_str(), ZoFileLookup::AskHost))
         ZoFilename::MakeNextUniqueName(name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/ZoFileLookup.h"
 #include "core/text/ZoString.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
 // Null without the tools library.
 IZoPathChecker* GetHostPathChecker();
 
-bool FileExists(const wchar_t* name, bool askHost);
+bool FileExists(const wchar_t* name, ZoFileLookup lookup);
 // For a path that ZoFilename::GetLocalPath produced.
 bool LocalFileExists(const wchar_t* localPath);
 bool FolderExists(ZoString folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoPropertyMap.h"
+#include "core/files/ZoFileLookup.h"
 #include "core/text/ZoString.h"
 
 // The name of anything that can be read, a local path, a network path or a URL, with the properties that travel with
@@ -47,8 +48,8 @@ public:
     [[nodiscard]] ZoString GetTitle() const { return Split().title; }
     // The property "FileType", or else the extension.
     [[nodiscard]] ZoString GetFileType() const;
-    // Whether a local file of this name exists, by the host's path checker when asked and there is one.
-    [[nodiscard]] bool Exists(bool askHost) const;
+    // Whether a local file of this name exists.
+    [[nodiscard]] bool Exists(ZoFileLookup lookup) const;
 
     // "Report.TXT" becomes "Report (1).txt", and that "Report (2).txt".
     static void MakeNextUniqueName(ZoString& name);

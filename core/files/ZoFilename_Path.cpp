@@ -158,13 +158,13 @@ ZoString ZoFilename::GetFileType() const
     return type.IsEmpty() ? Split().extension : type;
 }
 
-bool ZoFilename::Exists(bool askHost) const
+bool ZoFilename::Exists(ZoFileLookup lookup) const
 {
     const ZoString path = GetLocalPath();
     if (path.IsEmpty())
         return false;
 
-    const IZoPathChecker* checker = askHost ? GetHostPathChecker() : nullptr;
+    const IZoPathChecker* checker = lookup == ZoFileLookup::AskHost ? GetHostPathChecker() : nullptr;
     return checker ? checker->FileExists(path.c_str()) : LocalFileExists(path.c_str());
 }
 

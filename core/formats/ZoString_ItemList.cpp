@@ -6,6 +6,7 @@
 #include "core/text/ZoNumberText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -34,33 +35,31 @@ void ZoString::AppendItemInt(int value)
     AppendItem(FromInt64(value));
 }
 
-bool ZoString::ReadItem(int& position, ZoString& out) const
+std::optional<ZoString> ZoString::ReadItem(int& position) const
 {
-    out.Empty();
-    if (&out == this || position < 0 || position >= GetLength() || m_characters[position] != L'(')
-        return false;
+    if (position < 0 || position >= GetLength() || m_characters[position] != L'(')
+        return std::nullopt;
 
     const int firstDigit = ++position;
     while (m_characters[position] >= L'0' && m_characters[position] <= L'9')
         ++position;
     if (m_characters[position] != L':')
-        return false;
+        return std::nullopt;
 
     const int length = position > firstDigit ? ZoTextToInt(m_characters + firstDigit) : -1;
     ++position;
     if (length < 0 || length >= GetLength() - position || m_characters[position + length] != L')')
-        return false;
+        return std::nullopt;
 
-    out.Assign(m_characters + position, length);
+    ZoString item(m_characters + position, length);
     position += length + 1;
-    return true;
+    return item;
 }
 
 int ZoString::ReadItemInt(int& position, int defaultValue) const
 {
-    ZoString item;
-    ReadItem(position, item);
-    return item.IsEmpty() ? defaultValue : ZoTextToInt(item);
+    const std::optional<ZoString> item = ReadItem(position);
+    return item && !item->IsEmpty() ? ZoTextToInt(*item) : defaultValue;
 }
 
 ZoString ZoString::PopItem(ZoTextView defaultText)

@@ -27,7 +27,7 @@ void AppendKey(ZoString& text, const ZoString& key)
 void ZoURLQuery::Parse(const ZoString& url)
 {
     ZoStringArray pairs;
-    pairs.Split(url.AfterLastOf(L"?", /*wholeIfNone=*/false), L"&");
+    pairs.Split(url.AfterLastOf(L"?", ZoIfNoneFound::Empty), L"&");
 
     m_keys.RemoveAll();
     m_values.RemoveAll();

@@ -261,9 +261,9 @@ bool ZoProductDLLs::LoadImageDLL(const wchar_t* folder)
     return LoadFromFolder(folder, Library::Image, Slot::Image);
 }
 
-void ZoProductDLLs::UnloadAll(bool notifyTools)
+void ZoProductDLLs::UnloadAll(ZoUnloadNotice notice)
 {
-    if (IZoTools* tools = GetTools(); tools && notifyTools)
+    if (IZoTools* tools = GetTools(); tools && notice == ZoUnloadNotice::ToTools)
         tools->OnExitInstance(GetAppInstance());
     Table::Get().UnloadAll();
 }

@@ -8,6 +8,13 @@ class IZoImageApp;
 class IZoTools;
 class ZoString;
 
+// Whether unloading first tells the tools library that this module is ending.
+enum class ZoUnloadNotice
+{
+    None,
+    ToTools
+};
+
 // The module's table of the host's libraries. Each is loaded on demand, from any thread, and they are unloaded
 // together in a fixed order. The interfaces belong to their libraries and are valid until then.
 class ZoProductDLLs
@@ -50,8 +57,7 @@ public:
     static bool LoadReaderDLL(const wchar_t* folder = L"");
     static bool LoadImageDLL(const wchar_t* folder = L"");
 
-    // With notifyTools, the tools library first hears that this module is ending.
-    static void UnloadAll(bool notifyTools);
+    static void UnloadAll(ZoUnloadNotice notice);
 
     // See CreateGenericReader.
     [[nodiscard]] static IZoGenericReader* CreateReader(const wchar_t* source);

@@ -106,7 +106,8 @@ bool FileLoaderTransfer::Prepare()
 
     if (!m_target.buffer || !m_sizeKnown || m_limit == 0)
         return true;
-    return m_target.buffer->Grow(m_limit, /*zeroFill=*/false, ZoBuffer::kDefaultStep, /*setSize=*/false) != nullptr;
+    return m_target.buffer->Grow(m_limit, ZoBuffer::Fill::Leave, ZoBuffer::kDefaultStep, ZoBuffer::Added::Spare) !=
+           nullptr;
 }
 
 int FileLoaderTransfer::GetNextChunkSize() const
@@ -133,7 +134,7 @@ int FileLoaderTransfer::ReadIntoBuffer(ZoBuffer& buffer, int size)
     // The block never grows past what may be read.
     const std::int64_t used = buffer.GetSize();
     const std::int64_t step = std::min(std::max(used / 2, kNetworkChunkSize), m_mostToRead - used);
-    std::uint8_t* chunk = buffer.Grow(size, /*zeroFill=*/false, step);
+    std::uint8_t* chunk = buffer.Grow(size, ZoBuffer::Fill::Leave, step);
     if (!chunk)
         return -1;
 

@@ -39,7 +39,7 @@ bool Append(ZoBuffer& buffer, const void* data, int size, std::int64_t mostBytes
 {
     const std::int64_t step =
         std::min(std::max(buffer.GetSize() / 2, ZoBuffer::kDefaultStep), mostBytes - buffer.GetSize());
-    std::uint8_t* end = buffer.Grow(size, /*zeroFill=*/false, step);
+    std::uint8_t* end = buffer.Grow(size, ZoBuffer::Fill::Leave, step);
     if (end)
         std::memcpy(end, data, size);
     return end != nullptr;

@@ -62,7 +62,7 @@ void ZoProcessInfo::FindInstallPath(const ZoString& preferredInstallation)
         return;
 
     const ZoString programFolder = GetProgramFolder();
-    if (FileExists((programFolder + L"Portable.dat").c_str(), /*askHost=*/false))
+    if (FileExists((programFolder + L"Portable.dat").c_str(), ZoFileLookup::LocalOnly))
     {
         block->portable = 1;
         SetInstallPath(programFolder, {});

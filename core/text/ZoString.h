@@ -152,8 +152,8 @@ public:
     [[nodiscard]] ZoString Mid(int start) const;
     [[nodiscard]] ZoString Mid(int start, int count) const;
     // The text before the first (after the last) character that is in `set`, and `extra` characters more.
-    [[nodiscard]] ZoString BeforeFirstOf(ZoTextView set, bool wholeIfNone, int extra = 0) const;
-    [[nodiscard]] ZoString AfterLastOf(ZoTextView set, bool wholeIfNone, int extra = 0) const;
+    [[nodiscard]] ZoString BeforeFirstOf(ZoTextView set, ZoIfNoneFound ifNone, int extra = 0) const;
+    [[nodiscard]] ZoString AfterLastOf(ZoTextView set, ZoIfNoneFound ifNone, int extra = 0) const;
 
     // Searching. These are exact and answer an index, or -1.
 
@@ -191,8 +191,9 @@ public:
 
     [[nodiscard]] static ZoString FromInt64(std::int64_t value, int minDigits = 0, int base = ZoNumberBase::kDecimal);
     // Rounds half up to `decimals`; -1 writes the shortest exact form. Takes ZoDoubleFormat flags.
-    [[nodiscard]] static ZoString FromDouble(double value, int decimals = -1, bool padZeros = false,
-                                             int minIntegerDigits = 0, int flags = 0);
+    [[nodiscard]] static ZoString FromDouble(double value, int decimals = -1,
+                                             ZoTrailingZeros zeros = ZoTrailingZeros::Drop, int minIntegerDigits = 0,
+                                             int flags = 0);
     // Sixteen upper-case hexadecimal digits.
     [[nodiscard]] static ZoString FromPointer(const void* pointer);
     // Write at `position` and advance it, without a NUL. They need 8 free places, and end a number that does not fit
@@ -234,9 +235,9 @@ public:
 
     void AppendItem(ZoTextView text);
     void AppendItemInt(int value);
-    // Reads the item at `position` and moves past it. On failure `out` is empty and `position` is where the scan
+    // Reads the item at `position` and moves past it. On failure there is no item and `position` is where the scan
     // stopped.
-    bool ReadItem(int& position, ZoString& out) const;
+    [[nodiscard]] std::optional<ZoString> ReadItem(int& position) const;
     // An empty or unreadable item gives `defaultValue`.
     int ReadItemInt(int& position, int defaultValue) const;
     // Removes the first item and answers its text, or `defaultText` if the string does not start with one.

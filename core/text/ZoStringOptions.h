@@ -19,6 +19,13 @@ inline constexpr int kOrdinal = 16;  // Signed values only: 1st, 2nd, 3rd.
 inline constexpr int kPadWithBlanks = 32;
 } // namespace ZoIntegerFormat
 
+// Whether ZoString::FromDouble writes all of its decimals, or drops the zeros at their end.
+enum class ZoTrailingZeros
+{
+    Drop,
+    Pad, // to the number of decimals asked for
+};
+
 // Flags of ZoString::FromDouble.
 namespace ZoDoubleFormat
 {
@@ -35,6 +42,13 @@ inline constexpr int kQuote = 8;
 inline constexpr int kControls = 16;     // All below U+0020 but TAB, LF and CR.
 inline constexpr int kMaskControls = 32; // With kControls: they become '?', except U+0001.
 } // namespace ZoXMLEscape
+
+// What ZoString::BeforeFirstOf and ZoString::AfterLastOf answer when no character of the set occurs.
+enum class ZoIfNoneFound
+{
+    Whole, // the whole string
+    Empty,
+};
 
 enum class ZoEncoding
 {

@@ -252,19 +252,19 @@ ZoString ZoString::Mid(int start, int count) const
     return count == GetLength() ? *this : ZoString(std::wstring_view(begin() + start, begin() + start + count));
 }
 
-ZoString ZoString::BeforeFirstOf(ZoTextView set, bool wholeIfNone, int extra) const
+ZoString ZoString::BeforeFirstOf(ZoTextView set, ZoIfNoneFound ifNone, int extra) const
 {
     const int index = ToIndex(View().find_first_of(set));
     if (index < 0)
-        return wholeIfNone ? *this : ZoString();
+        return ifNone == ZoIfNoneFound::Whole ? *this : ZoString();
     return Left(index + extra);
 }
 
-ZoString ZoString::AfterLastOf(ZoTextView set, bool wholeIfNone, int extra) const
+ZoString ZoString::AfterLastOf(ZoTextView set, ZoIfNoneFound ifNone, int extra) const
 {
     const int index = ToIndex(View().find_last_of(set));
     if (index < 0)
-        return wholeIfNone ? *this : ZoString();
+        return ifNone == ZoIfNoneFound::Whole ? *this : ZoString();
     return Right(GetLength() - index - 1 + extra);
 }
 

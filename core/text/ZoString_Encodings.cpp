@@ -126,7 +126,7 @@ void ZoString::RepairUTF8(const ZoString& source)
 
 ZoString ZoString::FromBuffer(ZoBuffer& buffer, ZoEncoding encoding)
 {
-    if (!buffer.Grow(kTerminatorSize, /*zeroFill=*/true, ZoBuffer::kDefaultStep, /*setSize=*/false))
+    if (!buffer.Grow(kTerminatorSize, ZoBuffer::Fill::Zeros, ZoBuffer::kDefaultStep, ZoBuffer::Added::Spare))
         throw std::bad_alloc();
 
     const void* data = buffer.GetData();

@@ -179,8 +179,9 @@ private:
     {
         const ZoFormatArg cell = TakeCell();
         const double value = cell.type == ZoFormatArg::Type::Double ? cell.real : 0;
-        m_text.Append(ZoString::FromDouble(value, conversion.precision.value_or(-1), conversion.precision.has_value(),
-                                           conversion.width.value_or(0)));
+        const ZoTrailingZeros zeros = conversion.precision ? ZoTrailingZeros::Pad : ZoTrailingZeros::Drop;
+        m_text.Append(
+            ZoString::FromDouble(value, conversion.precision.value_or(-1), zeros, conversion.width.value_or(0)));
     }
 
     // The limit may stand for a missing NUL, so nothing beyond it is read.

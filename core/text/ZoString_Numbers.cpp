@@ -272,7 +272,7 @@ ZoString ZoString::FromPointer(const void* pointer)
     return {buffer.data(), length};
 }
 
-ZoString ZoString::FromDouble(double value, int decimals, bool padZeros, int minIntegerDigits, int flags)
+ZoString ZoString::FromDouble(double value, int decimals, ZoTrailingZeros zeros, int minIntegerDigits, int flags)
 {
     if (!std::isfinite(value))
         return L"?";
@@ -287,6 +287,7 @@ ZoString ZoString::FromDouble(double value, int decimals, bool padZeros, int min
         integer += 1;
         digits.value = 0;
     }
+    const bool padZeros = zeros == ZoTrailingZeros::Pad;
     if (!padZeros)
         digits = DropTrailingZeros(digits);
 

@@ -51,7 +51,7 @@ std::optional<UrlParts> ParseUrl(const ZoString& url)
     return UrlParts{
         .host = ZoString(components.lpszHostName, static_cast<int>(components.dwHostNameLength)),
         .port = components.nPort,
-        .target = EscapeTarget(target.BeforeFirstOf(L"#", /*wholeIfNone=*/true)),
+        .target = EscapeTarget(target.BeforeFirstOf(L"#", ZoIfNoneFound::Whole)),
     };
 }
 

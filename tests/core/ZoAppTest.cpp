@@ -102,7 +102,7 @@ TEST_F(ZoAppTest, ALibraryLoadsTheToolsUnlessItNeedsNone)
     {
         bool NeedsHostTools() override { return false; }
     };
-    ZoProductDLLs::UnloadAll(/*notifyTools=*/true);
+    ZoProductDLLs::UnloadAll(ZoUnloadNotice::ToTools);
 
     EXPECT_TRUE(SelfSufficientApp().InitInstance());
     EXPECT_EQ(ZoProductDLLs::GetTools(), nullptr);

@@ -174,7 +174,7 @@ void TestHost::AddTranslation(const wchar_t* text, const wchar_t* translation)
 
 void TestHost::RemoveHostLibraries()
 {
-    ZoProductDLLs::UnloadAll(/*notifyTools=*/true);
+    ZoProductDLLs::UnloadAll(ZoUnloadNotice::ToTools);
     ZoProcessInfo::Get().SetInstallPath(L"C:\\No such installation\\", {.allFolders = true});
 }
 

@@ -29,7 +29,7 @@ ZoTypedWndPtr<ZoEditCtrl> ZoCompositeWnd::CreateEditCtrl(const ZoString& text)
     auto edit = std::make_unique<ZoEditCtrl>();
     edit->Create(this);
     if (!text.IsEmpty())
-        edit->SetText(text, ZoEditNotify::Never, /*raw=*/false);
+        edit->SetText(text, ZoEditNotify::Never, ZoEditInput::Plain);
     return AddOwnedControl(std::move(edit));
 }
 
@@ -75,12 +75,12 @@ bool ZoEditCtrl::Enable(bool enable)
 
 ZoString* ZoEditCtrl::GetText(ZoString* result) const
 {
-    return ZoReturn(result, GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN));
+    return ZoReturn(result, GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN));
 }
 
 bool ZoEditCtrl::SetText(const ZoString& text)
 {
-    return SetText(text, ZoEditNotify::IfChanged, /*raw=*/false);
+    return SetText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain);
 }
 
 bool ZoEditCtrl::IsTabStop() const

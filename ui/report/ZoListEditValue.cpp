@@ -4,6 +4,7 @@
 #include "core/text/ZoNumberText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -27,9 +28,8 @@ ZoStringMap<int> MapFirstStates(const ZoArray<ZoListEditValue::Entry>& entries)
 bool IsListEditValue(const ZoString& text, int* position)
 {
     int next = 0;
-    ZoString magic;
-    const bool isValue = ZoString::IsItem(text) && text.ReadItem(next, magic) && magic == kMagic &&
-                         text.ReadItemInt(next, 0) == kVersion;
+    const bool isValue =
+        ZoString::IsItem(text) && text.ReadItem(next) == kMagic && text.ReadItemInt(next, 0) == kVersion;
     if (position)
         *position = next;
     return isValue;
@@ -42,15 +42,18 @@ bool ZoListEditValue::Parse(const ZoString& text)
     if (!IsListEditValue(text, &position))
         return false;
 
-    ZoString flag;
-    if (!text.ReadItem(position, flag))
+    const std::optional<ZoString> flag = text.ReadItem(position);
+    if (!flag)
         return true;
-    m_flag = flag.IsEmpty() || ZoTextToInt(flag) != 0;
+    m_flag = flag->IsEmpty() || ZoTextToInt(*flag) != 0;
 
-    ZoString name;
-    ZoString state;
-    while (text.ReadItem(position, name) && text.ReadItem(position, state))
-        m_entries.Add({name, ZoTextToInt(state)});
+    while (const std::optional<ZoString> name = text.ReadItem(position))
+    {
+        const std::optional<ZoString> state = text.ReadItem(position);
+        if (!state)
+            break;
+        m_entries.Add({*name, ZoTextToInt(*state)});
+    }
     return true;
 }
 

@@ -152,10 +152,10 @@ TEST(ZoBuffer, GrowsByItsStepAndKeepsItsBytes)
     ASSERT_TRUE(buffer.SetData("abc", 3));
     EXPECT_EQ(buffer.GetCapacity(), 3);
 
-    const std::uint8_t* added = buffer.Grow(2, /*zeroFill=*/true, 100);
+    const std::uint8_t* added = buffer.Grow(2, ZoBuffer::Fill::Zeros, 100);
     EXPECT_EQ(added, buffer.GetData() + 3);
     EXPECT_EQ(buffer.GetCapacity(), 103);
-    EXPECT_NE(buffer.Grow(500, /*zeroFill=*/false, 100, /*setSize=*/false), nullptr);
+    EXPECT_NE(buffer.Grow(500, ZoBuffer::Fill::Leave, 100, ZoBuffer::Added::Spare), nullptr);
     EXPECT_EQ(buffer.GetCapacity(), 505);
     EXPECT_THAT(buffer.View(), ElementsAre('a', 'b', 'c', 0, 0));
 

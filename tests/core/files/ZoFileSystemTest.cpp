@@ -39,10 +39,10 @@ TEST_F(ZoFileSystemTest, TellsFilesFromFolders)
 {
     const ZoString file = m_folder.Write(L"sub\\a.txt", "12345");
     const ZoString folder = m_folder.GetPath(L"sub");
-    for (const bool askHost : {false, true})
+    for (const ZoFileLookup lookup : {ZoFileLookup::LocalOnly, ZoFileLookup::AskHost})
     {
-        EXPECT_TRUE(FileExists(file.c_str(), askHost));
-        EXPECT_FALSE(FileExists(folder.c_str(), askHost));
+        EXPECT_TRUE(FileExists(file.c_str(), lookup));
+        EXPECT_FALSE(FileExists(folder.c_str(), lookup));
     }
     EXPECT_TRUE(FolderExists(folder));
     EXPECT_FALSE(FolderExists(folder + L"missing"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(ItemList, ReadsBackWhatWasAppended)
 {
     ZoString list;
@@ -12,9 +14,7 @@ TEST(ItemList, ReadsBackWhatWasAppended)
     EXPECT_GT(list.GetCapacity(), 1024);
 
     int position = 0;
-    ZoString item;
-    EXPECT_TRUE(list.ReadItem(position, item));
-    EXPECT_EQ(item, L"a:b)");
+    EXPECT_EQ(list.ReadItem(position), L"a:b)");
     EXPECT_EQ(list.ReadItemInt(position, 5), 5);
     EXPECT_EQ(list.ReadItemInt(position, 5), -7);
     EXPECT_EQ(position, list.GetLength());
@@ -30,9 +30,7 @@ TEST(ItemList, ADamagedItemFailsWhereTheScanStopped)
     for (const auto& [text, stop] : cases)
     {
         int position = 0;
-        ZoString item = L"old";
-        EXPECT_FALSE(ZoString(text).ReadItem(position, item)) << text;
-        EXPECT_EQ(item, L"");
+        EXPECT_EQ(ZoString(text).ReadItem(position), std::nullopt) << text;
         EXPECT_EQ(position, stop) << text;
     }
 }

@@ -101,7 +101,7 @@ TEST(Mutation, ItemListsAndPropertyMaps)
         const ZoString text = mutator.Next();
 
         int position = 0;
-        for (ZoString item; text.ReadItem(position, item);)
+        while (text.ReadItem(position))
             ASSERT_LE(position, text.GetLength()) << text.c_str();
 
         ZoStringArray items;

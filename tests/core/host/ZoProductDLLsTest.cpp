@@ -16,12 +16,12 @@ class ZoProductDLLsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ZoProductDLLs::UnloadAll(/*notifyTools=*/true);
+        ZoProductDLLs::UnloadAll(ZoUnloadNotice::ToTools);
         ASSERT_TRUE(LoadZoTools({}));
         TakeCalls();
     }
 
-    void TearDown() override { ZoProductDLLs::UnloadAll(/*notifyTools=*/true); }
+    void TearDown() override { ZoProductDLLs::UnloadAll(ZoUnloadNotice::ToTools); }
 
     // Puts a copy of the probe library into the folder.
     ZoString AddProbe(const wchar_t* name) const
@@ -75,7 +75,7 @@ TEST_F(ZoProductDLLsTest, InitialisesEachSlotOnceAndUnloadsInOrder)
                            L"tv:Initialize image:Initialize player:Initialize "
                            L"disc:ReaderInitialize disc:DiscInitialize ");
 
-    ZoProductDLLs::UnloadAll(/*notifyTools=*/false);
+    ZoProductDLLs::UnloadAll(ZoUnloadNotice::None);
     EXPECT_EQ(TakeCalls(), L"disc:DiscUninitialize disc:Freed player:Uninitialize player:Freed tv:Uninitialize "
                            L"tv:Freed plain:Freed image:Uninitialize image:Freed "
                            L"reader:ReaderUninitialize reader:Freed ");
@@ -107,7 +107,7 @@ TEST_F(ZoProductDLLsTest, WithoutAnInstallationTheSystemSearches)
 
 TEST_F(ZoProductDLLsTest, ALibraryWithoutItsEntryPointIsFreedAgain)
 {
-    ZoProductDLLs::UnloadAll(/*notifyTools=*/true);
+    ZoProductDLLs::UnloadAll(ZoUnloadNotice::ToTools);
     AddProbe(L"ZoTools.dll");
     EXPECT_FALSE(ZoProductDLLs::LoadToolsDLL(m_folder.GetPath().c_str()));
     EXPECT_FALSE(ZoProductDLLs::IsLoaded(Slot::Tools));

@@ -120,29 +120,30 @@ TEST(ZoNumberText, WritesIntegers)
 TEST(ZoNumberText, WritesDoubles)
 {
     using namespace ZoDoubleFormat;
+    using enum ZoTrailingZeros;
     const struct
     {
         double value;
         int decimals;
-        bool padZeros;
+        ZoTrailingZeros zeros;
         int flags;
         const wchar_t* text;
     } cases[] = {
-        {NAN, -1, false, 0, L"?"},
-        {1e-20, -1, false, 0, L"0"},
-        {-0.125, -1, false, 0, L"-0.125"},
-        {0.125, 2, false, 0, L"0.13"},
-        {9.996, 2, true, 0, L"10.00"},
-        {9.996, 2, false, 0, L"10"},
-        {3, 2, true, kPlusSign, L"+3.00"},
-        {1.05, 3, false, 0, L"1.05"},
-        {0.5, -1, false, kOmitZeroInteger, L".5"},
-        {0.001, 1, false, kOmitZeroInteger, L"0"},
-        {1e19, -1, false, 0, L"10000000000000000000"},
-        {0.5, 20, true, 0, L"0.50000000000000000000"},
+        {NAN, -1, Drop, 0, L"?"},
+        {1e-20, -1, Drop, 0, L"0"},
+        {-0.125, -1, Drop, 0, L"-0.125"},
+        {0.125, 2, Drop, 0, L"0.13"},
+        {9.996, 2, Pad, 0, L"10.00"},
+        {9.996, 2, Drop, 0, L"10"},
+        {3, 2, Pad, kPlusSign, L"+3.00"},
+        {1.05, 3, Drop, 0, L"1.05"},
+        {0.5, -1, Drop, kOmitZeroInteger, L".5"},
+        {0.001, 1, Drop, kOmitZeroInteger, L"0"},
+        {1e19, -1, Drop, 0, L"10000000000000000000"},
+        {0.5, 20, Pad, 0, L"0.50000000000000000000"},
     };
-    for (const auto& [value, decimals, padZeros, flags, text] : cases)
-        EXPECT_EQ(ZoString::FromDouble(value, decimals, padZeros, 0, flags | kAlwaysPoint), text);
+    for (const auto& [value, decimals, zeros, flags, text] : cases)
+        EXPECT_EQ(ZoString::FromDouble(value, decimals, zeros, 0, flags | kAlwaysPoint), text);
 
     EXPECT_EQ(ZoString::FromDouble(DBL_MAX).GetLength(), DBL_MAX_10_EXP + 1);
 }
@@ -167,7 +168,7 @@ TEST(ZoStringFormatDeathTest, WritesTheCommaOfTheLocaleUnlessAskedForAPoint)
         std::setlocale(LC_NUMERIC, "German");
         const ZoString text =
             ZoString::Format(L"%.2f %s %s", 3.14159, Written(1234567, 0, 10, ZoIntegerFormat::kThousands),
-                             ZoString::FromDouble(0.5, -1, /*padZeros=*/false, 0, ZoDoubleFormat::kAlwaysPoint));
+                             ZoString::FromDouble(0.5, -1, ZoTrailingZeros::Drop, 0, ZoDoubleFormat::kAlwaysPoint));
         std::fputs(ZoWideToUTF8(text).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(0);

@@ -274,10 +274,10 @@ TEST(ZoString, SlicesAreClamped)
     EXPECT_EQ(text.Right(2), L"/c");
     EXPECT_EQ(text.Mid(2, INT_MAX), L"b/c");
     EXPECT_EQ(text.Mid(9), L"");
-    EXPECT_EQ(text.BeforeFirstOf(L"/.", /*wholeIfNone=*/false, 1), L"a.");
-    EXPECT_EQ(text.AfterLastOf(L"/.", /*wholeIfNone=*/false, 1), L"/c");
-    EXPECT_EQ(text.BeforeFirstOf(L"", /*wholeIfNone=*/true), text);
-    EXPECT_EQ(text.AfterLastOf(L"?", /*wholeIfNone=*/false), L"");
+    EXPECT_EQ(text.BeforeFirstOf(L"/.", ZoIfNoneFound::Empty, 1), L"a.");
+    EXPECT_EQ(text.AfterLastOf(L"/.", ZoIfNoneFound::Empty, 1), L"/c");
+    EXPECT_EQ(text.BeforeFirstOf(L"", ZoIfNoneFound::Whole), text);
+    EXPECT_EQ(text.AfterLastOf(L"?", ZoIfNoneFound::Empty), L"");
     EXPECT_EQ(ZoString(L"a\0b"sv).Right(2), L"\0b"sv);
 }
 

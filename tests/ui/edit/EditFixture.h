@@ -20,7 +20,7 @@ protected:
     {
         Edit& edit = AddControl<Edit>(rect);
         edit.Options() = options;
-        edit.SetText(markup, ZoEditNotify::Never, /*raw=*/true);
+        edit.SetText(markup, ZoEditNotify::Never, ZoEditInput::Markup);
         edit.RecalcLayout();
         Record(edit, {ZO_NOTIFY_EDIT_CHANGED, ZO_NOTIFY_EDIT_DONE, ZO_NOTIFY_EDIT_ENTER, ZO_NOTIFY_EXECUTE,
                       ZO_NOTIFY_CANCEL, ZO_NOTIFY_KILLFOCUS});
@@ -35,10 +35,14 @@ protected:
         return center - ZoPoint(1, 0) - edit.GetScrollOffset();
     }
 
-    static std::wstring TextOf(const ZoEditCtrl& edit) { return edit.GetText(false, ZO_TEXT_MARKUP).c_str(); }
+    static std::wstring TextOf(const ZoEditCtrl& edit)
+    {
+        return edit.GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP).c_str();
+    }
     static std::wstring SelectionOf(const ZoEditCtrl& edit)
     {
-        return edit.GetSelection().HasSelection() ? edit.GetText(true, ZO_TEXT_PLAIN).c_str() : L"";
+        return edit.GetSelection().HasSelection() ? edit.GetText(ZoEditTextPart::Selection, ZO_TEXT_PLAIN).c_str()
+                                                  : L"";
     }
 
     static bool IsMenuOpen() { return ::FindWindowW(kMenuWindowClass, nullptr) != nullptr; }

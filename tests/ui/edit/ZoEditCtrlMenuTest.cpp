@@ -35,7 +35,7 @@ public:
     bool Choose(const wchar_t* label) { return Choose(m_root, label); }
 
 private:
-    static ZoString GetLabel(const ZoMenuItem& item) { return item.text.BeforeFirstOf(L"\t", /*wholeIfNone=*/true); }
+    static ZoString GetLabel(const ZoMenuItem& item) { return item.text.BeforeFirstOf(L"\t", ZoIfNoneFound::Whole); }
 
     bool Choose(ZoMenu& level, const wchar_t* label)
     {

@@ -319,7 +319,7 @@ TEST_F(ZoEditCtrlTest, TheIdealSizeFollowsTheTextAndLeavesARealLayoutAlone)
     EXPECT_EQ(note.GetTextRect(), textRect);
     for (const auto& [text, lines] : {std::pair(L"one", 1), {L"1\n2\n3\n4\n5\n6", 6}})
     {
-        note.SetText(text, ZoEditNotify::Never, /*raw=*/false);
+        note.SetText(text, ZoEditNotify::Never, ZoEditInput::Plain);
         EXPECT_EQ(note.GetIdealSize().cy, lines * TestHost::kFixedLineHeight + 8) << text;
     }
     note.WindowOptions().fixedIdealSize = true;

@@ -40,11 +40,32 @@ enum ZoEditTextForm
     ZO_TEXT_MARKUP_BALANCED // a selection comes inside the tags that are open around it
 };
 
+// How much of the text ZoEditCtrlData::GetText answers.
+enum class ZoEditTextPart
+{
+    Whole,
+    Selection // the selected text, or the whole text when nothing is selected
+};
+
+// Whether a commit also ends editing, as leaving the control does.
+enum class ZoEditCommit
+{
+    KeepEditing,
+    EndEditing
+};
+
 enum class ZoEditNotify
 {
     Never,
     IfChanged,
     Always // the text counts as changed even if it is the same
+};
+
+// What ZoEditCtrlData::SetText is given: text as a user would type it, or the control's own markup.
+enum class ZoEditInput
+{
+    Plain, // limited and checked as typed text is, and escaped into markup
+    Markup // stored as it is
 };
 
 // What activation does to the selection of a control that was not editing.
@@ -99,10 +120,10 @@ public:
     const ZoEditCtrlSelection& GetSelection() const { return m_selection; }
     const ZoEditCtrlUndoHistory& GetUndoHistory() const { return m_undoHistory; }
 
-    // Text in and out. Without a selection, `selectionOnly` gives everything.
-    virtual ZoString GetText(bool selectionOnly, ZoEditTextForm form) const;
-    // Replaces the whole text and ends editing; also in a read-only control. Raw text is stored as it is.
-    virtual bool SetText(const ZoString& text, ZoEditNotify notify, bool raw);
+    // Text in and out.
+    virtual ZoString GetText(ZoEditTextPart part, ZoEditTextForm form) const;
+    // Replaces the whole text and ends editing; also in a read-only control.
+    virtual bool SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
     bool InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
     ZoString NormalizeInput(const ZoString& text, bool isHtml) const;
@@ -120,7 +141,7 @@ public:
     bool ActivateEditing(const std::optional<ZoEditCtrlPosition>& position, ZoEditSelectMode selectMode);
     void EndEditing();
     // The one way by which a change takes effect: it lays the text out, records an undo state and tells the owner.
-    void CommitChange(bool endEditing, ZoEditNotify notify);
+    void CommitChange(ZoEditCommit commit, ZoEditNotify notify);
 
     // Selection.
     ZoEditCtrlPosition GetDocumentStart();
@@ -133,8 +154,8 @@ public:
     // Commands. Those that change the text do nothing in a read-only control.
     // Answers whether the key was consumed.
     virtual bool OnKeyDown(UINT key, ZoEditModifiers modifiers);
-    // The Backspace (negative) and Delete keys.
-    void Delete(int direction);
+    // The Backspace (backward) and Delete keys.
+    void Delete(ZoEditDirection direction);
     void Cut();
     void Copy() const;
     void Paste();
@@ -304,10 +325,10 @@ private:
     // Keys.
     void OnEnterKey();
     void OnEscapeKey(bool shift);
-    void OnLeftOrRightKey(int direction, ZoEditModifiers modifiers);
+    void OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers);
     void OnLineKey(int lineCount, bool shift);
     void OnDownKey();
-    void OnHomeOrEndKey(int direction, ZoEditModifiers modifiers);
+    void OnHomeOrEndKey(ZoEditDirection direction, ZoEditModifiers modifiers);
     bool OnShortcutKey(UINT key, ZoEditModifiers modifiers);
     void ShowCaretMove(bool hadSelection);
 

@@ -6,7 +6,7 @@
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/edit/model/ZoEditCtrlTagRewrite.h"
 
-void ZoEditCtrlData::Delete(int direction)
+void ZoEditCtrlData::Delete(ZoEditDirection direction)
 {
     if (IsReadOnly())
         return;
@@ -15,10 +15,10 @@ void ZoEditCtrlData::Delete(int direction)
     // Deleting the text between two tags leaves a pair such as "<b></b>", which shows nothing but would still format
     // what is typed there; the clean-up takes it out. It commits on its own when it removes anything and so may reach
     // the owner, hence the probe; the commit below then finds nothing new unless the clean-up had nothing to do.
-    m_selection.DeleteSelection(direction);
+    m_selection.DeleteSelection(static_cast<int>(direction));
     CleanupMarkup();
     if (probe.IsAlive())
-        CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+        CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 void ZoEditCtrlData::Cut()
@@ -28,7 +28,7 @@ void ZoEditCtrlData::Cut()
         return;
 
     Copy();
-    Delete(1);
+    Delete(ZoEditDirection::Forward);
 }
 
 void ZoEditCtrlData::Copy() const
@@ -38,9 +38,9 @@ void ZoEditCtrlData::Copy() const
 
     // Plain text for every other program, and in design view the markup as well, balanced so that it carries the
     // formats that are open around the selection: "o" selected in "<b>bold</b>" is copied as "<b>o</b>".
-    ZoSetClipboardText(GetText(/*selectionOnly=*/true, ZO_TEXT_PLAIN));
+    ZoSetClipboardText(GetText(ZoEditTextPart::Selection, ZO_TEXT_PLAIN));
     if (m_options.designView)
-        ZoSetClipboardHTML(GetText(/*selectionOnly=*/true, ZO_TEXT_MARKUP_BALANCED));
+        ZoSetClipboardHTML(GetText(ZoEditTextPart::Selection, ZO_TEXT_MARKUP_BALANCED));
 }
 
 void ZoEditCtrlData::Paste()
@@ -83,7 +83,7 @@ void ZoEditCtrlData::ApplyTagToSelection(const ZoEditCtrlTag& tag)
                     ZoEditCtrlPosition(*this, token, formatted.range.end));
     // The rewrite may leave an empty pair at either end of the range.
     RemoveEmptyTagPairs(token);
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 void ZoEditCtrlData::ToggleBold()
@@ -112,7 +112,7 @@ void ZoEditCtrlData::CleanupMarkup()
         // clean-up: each call removes one level.
         changed |= RemoveEmptyTagPairs(token);
     if (changed)
-        CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+        CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 bool ZoEditCtrlData::RemoveEmptyTagPairs(int token)

@@ -89,7 +89,7 @@ void ZoEditCtrlData::EnsureCaretToken()
     const ZoEditCtrlPosition& caret = m_selection.GetCaret();
     if (!caret.IsValid() || (StartsNewTokenOnActivate() && caret.GetTokenLength() > 0))
         m_tokens.InsertAt(caret.GetToken(), CreateTextToken({}));
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 void ZoEditCtrlData::EndEditing()
@@ -98,7 +98,7 @@ void ZoEditCtrlData::EndEditing()
     if (!LeaveEditing() || !wasEditing)
         return;
 
-    CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
     ShowOnScreenKeyboard(false);
 }
 
@@ -127,10 +127,10 @@ void ZoEditCtrlData::EndDragSelection()
     EndMouseCapture();
 }
 
-void ZoEditCtrlData::CommitChange(bool endEditing, ZoEditNotify notify)
+void ZoEditCtrlData::CommitChange(ZoEditCommit commit, ZoEditNotify notify)
 {
     m_selection.Clamp();
-    if (endEditing && !LeaveEditing())
+    if (commit == ZoEditCommit::EndEditing && !LeaveEditing())
         return;
 
     if (m_editing && m_tokens.GetCount() == 0)
@@ -140,7 +140,7 @@ void ZoEditCtrlData::CommitChange(bool endEditing, ZoEditNotify notify)
     }
     Relayout();
 
-    const ZoString markup = GetText(/*selectionOnly=*/false, ZO_TEXT_MARKUP);
+    const ZoString markup = GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP);
     if (markup == m_committedText && notify != ZoEditNotify::Always)
         return;
 
@@ -208,7 +208,7 @@ void ZoEditCtrlData::RestoreState(const ZoEditCtrlState& state, bool selectAll)
     const bool wasRestoring = m_undoHistory.IsRestoring();
     m_undoHistory.SetRestoring(true);
     m_tokens.CloneFrom(state.tokens);
-    CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
 
     if (probe.IsAlive())
     {

@@ -57,14 +57,14 @@ bool ZoEditCtrlData::OnKeyDown(UINT key, ZoEditModifiers modifiers)
 
     case VK_LEFT:
     case VK_RIGHT:
-        OnLeftOrRightKey(key == VK_LEFT ? -1 : 1, modifiers);
+        OnLeftOrRightKey(key == VK_LEFT ? ZoEditDirection::Backward : ZoEditDirection::Forward, modifiers);
         return true;
     case VK_DOWN:
         OnDownKey();
         return true;
     case VK_HOME:
     case VK_END:
-        OnHomeOrEndKey(key == VK_HOME ? -1 : 1, modifiers);
+        OnHomeOrEndKey(key == VK_HOME ? ZoEditDirection::Backward : ZoEditDirection::Forward, modifiers);
         return true;
     case VK_TAB:
         return AcceptTypeAhead();
@@ -78,11 +78,11 @@ bool ZoEditCtrlData::OnShortcutKey(UINT key, ZoEditModifiers modifiers)
     const UINT letter = modifiers.ctrl ? ZoVirtualKeyToChar(key, /*shifted=*/true) : 0;
 
     if (key == VK_BACK)
-        Delete(-1);
+        Delete(ZoEditDirection::Backward);
     else if (letter == L'X' || (key == VK_DELETE && modifiers.shift))
         Cut();
     else if (key == VK_DELETE)
-        Delete(1);
+        Delete(ZoEditDirection::Forward);
     else if (letter == L'C' || (key == VK_INSERT && modifiers.ctrl))
         Copy();
     else if (letter == L'V' || (key == VK_INSERT && modifiers.shift))
@@ -135,19 +135,20 @@ void ZoEditCtrlData::OnEscapeKey(bool shift)
         FireOnWindow(ZO_NOTIFY_CANCEL);
 }
 
-void ZoEditCtrlData::OnLeftOrRightKey(int direction, ZoEditModifiers modifiers)
+void ZoEditCtrlData::OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers)
 {
-    if (direction > 0 && AcceptTypeAhead())
+    const bool forward = direction == ZoEditDirection::Forward;
+    if (forward && AcceptTypeAhead())
         return;
 
     const bool hadSelection = m_selection.HasSelection();
     const ZoEditCtrlPosition anchor = m_selection.GetAnchor();
-    const bool anchorLiesAhead = direction > 0 ? anchor > m_selection.GetCaret() : anchor < m_selection.GetCaret();
+    const bool anchorLiesAhead = forward ? anchor > m_selection.GetCaret() : anchor < m_selection.GetCaret();
 
     if (modifiers.ctrl)
     {
         // Each end makes its own move, so a selection travels along.
-        const auto move = direction > 0 ? &ZoEditCtrlSelection::MoveForward : &ZoEditCtrlSelection::MoveBackward;
+        const auto move = forward ? &ZoEditCtrlSelection::MoveForward : &ZoEditCtrlSelection::MoveBackward;
         if (!modifiers.shift)
             (m_selection.*move)(ZO_MOVE_WORD, ZoSelectionEnds::Anchor);
         (m_selection.*move)(ZO_MOVE_WORD, ZoSelectionEnds::Caret);
@@ -158,7 +159,7 @@ void ZoEditCtrlData::OnLeftOrRightKey(int direction, ZoEditModifiers modifiers)
     }
     else
     {
-        m_selection.MoveOnce(direction, GetEndsToMove(modifiers.shift));
+        m_selection.MoveOnce(static_cast<int>(direction), GetEndsToMove(modifiers.shift));
     }
     ShowCaretMove(hadSelection);
 }
@@ -188,11 +189,11 @@ void ZoEditCtrlData::OnDownKey()
         ShowSearchMenu();
 }
 
-void ZoEditCtrlData::OnHomeOrEndKey(int direction, ZoEditModifiers modifiers)
+void ZoEditCtrlData::OnHomeOrEndKey(ZoEditDirection direction, ZoEditModifiers modifiers)
 {
     const bool withinLine = m_options.multiLine && !modifiers.ctrl && !m_selection.HasSelection();
     const ZoEditMoveMode mode = withinLine ? ZO_MOVE_LINE : ZO_MOVE_DOCUMENT;
-    if (direction < 0)
+    if (direction == ZoEditDirection::Backward)
         m_selection.MoveBackward(mode, GetEndsToMove(modifiers.shift));
     else
         m_selection.MoveForward(mode, GetEndsToMove(modifiers.shift));

@@ -197,7 +197,7 @@ bool ZoEditCtrlData::RunEditCommand(const ZoMenuInfoEx& result)
         return true;
     // Forward, as the Del key that the item names.
     case ZO_EDIT_ID_DELETE:
-        Delete(1);
+        Delete(ZoEditDirection::Forward);
         return true;
     case ZO_EDIT_ID_UNDO:
         Undo();
@@ -248,7 +248,7 @@ bool ZoEditCtrlData::RunFormatCommand(const ZoMenuInfoEx& result)
     // nothing.
     case ZO_EDIT_ID_VIEW_MODE:
         m_options.designView = GetItemData(result) != 0;
-        CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
+        CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
         return true;
     default:
         return false;

@@ -22,9 +22,9 @@ ZoString TransformForOutput(ZoString text)
 }
 } // namespace
 
-ZoString ZoEditCtrlData::GetText(bool selectionOnly, ZoEditTextForm form) const
+ZoString ZoEditCtrlData::GetText(ZoEditTextPart part, ZoEditTextForm form) const
 {
-    selectionOnly = selectionOnly && m_selection.HasSelection();
+    const bool selectionOnly = part == ZoEditTextPart::Selection && m_selection.HasSelection();
 
     ZoString text;
     for (int token = 0; token < m_tokens.GetCount(); ++token)
@@ -57,17 +57,18 @@ ZoString ZoEditCtrlData::GetTokenText(int token, bool selectionOnly, ZoEditTextF
     return text;
 }
 
-bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, bool raw)
+bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
 {
+    const bool asMarkup = input == ZoEditInput::Markup;
     if (notify != ZoEditNotify::Always &&
-        text == GetText(/*selectionOnly=*/false, raw ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
+        text == GetText(ZoEditTextPart::Whole, asMarkup ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
         return true;
 
     m_tokens.RemoveAll();
-    const ZoString markup = raw ? text : NormalizeInput(text, /*isHtml=*/false);
+    const ZoString markup = asMarkup ? text : NormalizeInput(text, /*isHtml=*/false);
     if (!markup.IsEmpty())
         m_tokens.InsertAt(0, CreateTextToken(markup));
-    CommitChange(/*endEditing=*/true, notify);
+    CommitChange(ZoEditCommit::EndEditing, notify);
     return true;
 }
 
@@ -83,7 +84,7 @@ bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions&
 
     InsertAtCaret(markup, std::max(markup.GetLength() + options.caretAdjust, 0),
                   replaces && options.keepSelected ? ZoSelectionEnds::Caret : ZoSelectionEnds::Both);
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
     return true;
 }
 
@@ -127,14 +128,14 @@ ZoString ZoEditCtrlData::NormalizeInput(const ZoString& text, bool isHtml) const
     // A selection that the text is about to replace still counts towards the length.
     int room = std::numeric_limits<int>::max();
     if (m_options.maxLength > 0)
-        room = std::max(m_options.maxLength - GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN).GetLength(), 0);
+        room = std::max(m_options.maxLength - GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN).GetLength(), 0);
     return ZoNormalizeEditInput(text, isHtml, m_options, room);
 }
 
 void ZoEditCtrlData::Clear()
 {
     const Probe probe(*this);
-    SetText({}, ZoEditNotify::IfChanged, /*raw=*/false);
+    SetText({}, ZoEditNotify::IfChanged, ZoEditInput::Plain);
     if (probe.IsAlive())
         ResumeEditing(ZoEditSelectMode::Default);
 }
@@ -164,7 +165,7 @@ ZoString ZoEditCtrlData::CompleteEntry(const ZoString& tokenText)
     if (m_options.designView)
         std::ranges::transform(choices, choices.begin(), ZoEncodeAsMarkup);
 
-    const ZoString entry = tokenText.AfterLastOf(GetInputSeparators(), /*wholeIfNone=*/true);
+    const ZoString entry = tokenText.AfterLastOf(GetInputSeparators(), ZoIfNoneFound::Whole);
     return tokenText.Left(tokenText.GetLength() - entry.GetLength()) + FindTypeAheadCompletion(entry, choices);
 }
 
@@ -200,16 +201,16 @@ bool ZoEditCtrlData::AcceptTypeAhead()
     m_tokens.SetText(m_typeAhead->token, m_typeAhead->text);
     m_typeAhead.reset();
     m_selection.Set(m_selection.GetAnchor(), m_selection.GetAnchor());
-    CommitChange(/*endEditing=*/false, ZoEditNotify::IfChanged);
+    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
     return true;
 }
 
 ZoString ZoEditCtrlData::GetSuggestionText() const
 {
-    ZoString text = GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
+    ZoString text = GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN);
     if (const int separator = text.ReverseFind(L';'); separator > 0)
         text = text.Mid(separator + (text[separator + 1] == L' ' ? 2 : 1));
-    return text.AfterLastOf(GetInputSeparators(), /*wholeIfNone=*/true);
+    return text.AfterLastOf(GetInputSeparators(), ZoIfNoneFound::Whole);
 }
 
 void ZoEditCtrlData::SetSpellChecker(ZoOwnedPtr<ISpellChecker> checker)

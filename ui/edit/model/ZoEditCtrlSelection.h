@@ -13,6 +13,13 @@ enum class ZoSelectionEnds
     Both = 3
 };
 
+// The way a key deletes or moves along the text: Backspace and Delete, Left and Right, Home and End.
+enum class ZoEditDirection
+{
+    Backward = -1,
+    Forward = 1
+};
+
 // The caret of an edit control, where typing happens, and the anchor at the other end of the selected text; either may
 // come first. It is a value that refers to its model. The moves scroll what they moved into view.
 class ZoEditCtrlSelection

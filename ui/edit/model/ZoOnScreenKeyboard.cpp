@@ -21,7 +21,7 @@ ZoOnScreenKeyboard ZoOnScreenKeyboard::Find(ZoString commonFilesFolder)
         commonFilesFolder.AppendFolder(L"microsoft shared");
         commonFilesFolder.AppendFolder(L"ink");
         const ZoString touchKeyboard = commonFilesFolder + L"tabtip.exe";
-        if (FileExists(touchKeyboard.c_str(), /*askHost=*/true))
+        if (FileExists(touchKeyboard.c_str(), ZoFileLookup::AskHost))
             return {touchKeyboard, kTouchKeyboardClass};
     }
     return {L"osk.exe", kClassicKeyboardClass};

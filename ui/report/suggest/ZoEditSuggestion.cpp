@@ -5,7 +5,7 @@
 ZoEditSuggestion::~ZoEditSuggestion()
 {
     // The category's search reads the edit control, so it ends while this controller is whole.
-    StopCategories(/*deleteAll=*/true, /*clearCaches=*/true, /*callOnStop=*/true);
+    StopCategories(StopMode::DeleteCategories);
 }
 
 void ZoEditSuggestion::CreateCategories()

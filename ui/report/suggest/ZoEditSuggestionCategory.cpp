@@ -74,7 +74,7 @@ bool ZoEditSuggestionCategory::ReleaseChoices()
 bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
 {
     ZoEditCtrl& edit = m_owner->GetEditCtrl();
-    const ZoString text = edit.GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN);
+    const ZoString text = edit.GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN);
 
     ZoString prefix;
     ZoString token = text;
@@ -83,12 +83,12 @@ bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
         prefix = text.Left(separator) + L';';
         token = text.Mid(separator + (text[separator + 1] == L' ' ? 2 : 1));
     }
-    const ZoString tail = token.AfterLastOf(edit.GetInputSeparators(), /*wholeIfNone=*/true);
+    const ZoString tail = token.AfterLastOf(edit.GetInputSeparators(), ZoIfNoneFound::Whole);
     const ZoString head = token.Left(token.GetLength() - tail.GetLength());
 
     // Each of these may reach the control's owner, who may destroy the control, and this category with it.
     const ZoWndDeleteProbe probe(&edit);
-    edit.SetText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, /*raw=*/false);
+    edit.SetText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, ZoEditInput::Plain);
     if (!probe.IsAlive())
         return true;
     edit.MoveCaretToEnd();

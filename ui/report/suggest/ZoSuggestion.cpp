@@ -31,7 +31,7 @@ ZoSuggestion::ZoSuggestion() = default;
 
 ZoSuggestion::~ZoSuggestion()
 {
-    StopCategories(/*deleteAll=*/true, /*clearCaches=*/true, /*callOnStop=*/true);
+    StopCategories(StopMode::DeleteCategories);
     if (const std::unique_ptr<ZoSuggestionWnd> popup = std::move(m_popup))
         popup->Destroy();
 }
@@ -57,13 +57,19 @@ bool ZoSuggestion::Update(const ZoString& text, const ZoWndPtr& anchor)
         CreateCategories();
     // While the popup is taken down, the focus that it hands back to the anchor must not bring it up again.
     if (ZoSuppressSuggestions::IsActive() || m_hiding)
-        return Hide();
+    {
+        Hide();
+        return true;
+    }
 
     StopAll();
     const bool anyWantsEmpty =
         std::ranges::any_of(m_categories, [](ZoSuggestionCategory* category) { return category->WantsEmptyText(); });
     if (!WantsText(text) || m_categories.IsEmpty() || (text.IsEmpty() && !anyWantsEmpty))
-        return Hide();
+    {
+        Hide();
+        return true;
+    }
     if (!m_popup && !CreatePopup())
         return true;
 
@@ -100,9 +106,7 @@ void ZoSuggestion::FillAndPositionWindow()
     if (!list)
         return;
 
-    bool shown = false;
-    m_popup->FillList(&shown);
-    if (!shown)
+    if (!m_popup->FillList())
     {
         m_popup->Hide();
         return;
@@ -119,17 +123,16 @@ void ZoSuggestion::FillAndPositionWindow()
     m_fillCursor = ZoGetCursorClientPos();
 }
 
-bool ZoSuggestion::Hide()
+void ZoSuggestion::Hide()
 {
     if (m_hiding)
-        return true;
+        return;
     const ZoScopedValue hiding(m_hiding, true);
-    StopCategories(/*deleteAll=*/false, /*clearCaches=*/true, /*callOnStop=*/true);
+    StopCategories(StopMode::ClearCaches);
     if (const std::unique_ptr<ZoSuggestionWnd> popup = std::move(m_popup))
         popup->Destroy();
     m_hideArea = {};
     m_fillCursor = {};
-    return true;
 }
 
 void ZoSuggestion::StopAll()
@@ -141,14 +144,14 @@ void ZoSuggestion::StopAll()
         m_categories[index]->Stop(ZoThread::kNoTimeLimit);
 }
 
-void ZoSuggestion::StopCategories(bool deleteAll, bool clearCaches, bool callOnStop)
+void ZoSuggestion::StopCategories(StopMode mode)
 {
     StopAll();
-    for (int index = 0; clearCaches && index < m_categories.GetCount(); ++index)
+    for (int index = 0; mode != StopMode::KeepCaches && index < m_categories.GetCount(); ++index)
         m_categories[index]->ClearCache();
-    for (int index = 0; callOnStop && index < m_categories.GetCount(); ++index)
+    for (int index = 0; index < m_categories.GetCount(); ++index)
         m_categories[index]->OnStop();
-    if (deleteAll)
+    if (mode == StopMode::DeleteCategories)
         m_categories.RemoveAll();
 }
 
@@ -181,12 +184,16 @@ bool ZoSuggestion::CheckAutoHide()
     const ZoPoint cursor = ZoGetCursorClientPos();
     const bool anchorFocused = m_anchor && m_anchor->HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true);
     if (!anchorFocused && IsCursorAway(cursor))
-        return Hide();
+    {
+        Hide();
+        return true;
+    }
 
     const bool popupFocused = m_popup->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true);
     if (popupFocused || (m_anchor && m_anchor->HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true)))
         return false;
-    return Hide();
+    Hide();
+    return true;
 }
 
 bool ZoSuggestion::IsCursorAway(const ZoPoint& cursor) const

@@ -19,6 +19,14 @@ class ZoSuggestionWnd;
 class ZoSuggestion
 {
 public:
+    // What stopping the categories does besides ending their searches and calling their OnStop.
+    enum class StopMode
+    {
+        KeepCaches,      // a search that starts over from the same text may use them
+        ClearCaches,     // the results are forgotten
+        DeleteCategories // the caches are cleared and the categories deleted
+    };
+
     // Away from both the control and the popup by more than this, a user who is not typing has left them.
     static constexpr int kHideMargin = 100;
     static constexpr double kHideDistance = 100.0;
@@ -40,7 +48,7 @@ public:
     // A new text to suggest for, typed into the anchor window.
     bool Update(const ZoString& text, const ZoWndPtr& anchor);
     // Stops the searches, forgets their results and destroys the popup.
-    bool Hide();
+    void Hide();
     // Hides the popup once the user has moved away from it; answers whether it did.
     bool CheckAutoHide();
     // A key pressed in the anchor window; answers whether the popup took it. Shift and Ctrl are read from the
@@ -50,7 +58,7 @@ public:
     bool AcceptSelection();
 
     // Raises every category's stop request before waiting for any, so that they all wind down at once.
-    void StopCategories(bool deleteAll, bool clearCaches, bool callOnStop);
+    void StopCategories(StopMode mode);
     // Fills the popup's list and places the popup, or hides its window when there is nothing to show.
     void FillAndPositionWindow();
     // The first category that is shown and searched alone, or -1.

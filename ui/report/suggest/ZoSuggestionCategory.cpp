@@ -152,15 +152,13 @@ bool ZoSuggestionCategory::ClearCache()
     return true;
 }
 
-ZoString ZoSuggestionCategory::GetTitle(bool searching, int resultCount, bool* italic)
+ZoSuggestionTitle ZoSuggestionCategory::GetTitle(ZoSearchProgress progress, int resultCount)
 {
-    ZoString title = GetName();
-    if (italic)
-        *italic = false;
-    if (searching)
-        title += GetSearchingSuffix();
+    ZoSuggestionTitle title{.text = GetName()};
+    if (progress == ZoSearchProgress::Searching)
+        title.text += GetSearchingSuffix();
     else if (resultCount == 0)
-        title += L" (no results)";
+        title.text += L" (no results)";
     return title;
 }
 

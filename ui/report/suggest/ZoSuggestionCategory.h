@@ -15,6 +15,20 @@ class ZoSuggestion;
 
 using ZoSuggestionResultArrayPtr = CReferenceCountedObjectSmartPtr<ZoSuggestionResultArray>;
 
+// Whether a category's search still runs when its rows are shown.
+enum class ZoSearchProgress
+{
+    Searching,
+    Finished
+};
+
+// The header row of a category's results.
+struct ZoSuggestionTitle
+{
+    ZoString text;
+    bool italic = false;
+};
+
 // One source of suggestions. It searches on a worker thread of its own while the user types, remembers the results of
 // earlier texts, and hands the results to the popup on the interface thread. A concrete category supplies the search
 // and what choosing a result does; it stops the thread in its own destructor, since the search is its own.
@@ -40,7 +54,7 @@ public:
     virtual bool OnStop() { return true; }
     [[nodiscard]] virtual ZoString GetName() const { return m_name; }
     // The header of the category's rows.
-    virtual ZoString GetTitle(bool searching, int resultCount, bool* italic);
+    virtual ZoSuggestionTitle GetTitle(ZoSearchProgress progress, int resultCount);
     // Whether the header is shown without results.
     virtual bool ShowWhenEmpty() { return false; }
     virtual bool WantsEmptyText() { return false; }

@@ -67,14 +67,14 @@ void ZoSuggestionWnd::OnCancel()
         edit->FireCallback(ZO_NOTIFY_CANCEL);
 }
 
-bool ZoSuggestionWnd::FillList(bool* shown)
+bool ZoSuggestionWnd::FillList()
 {
     if (!m_list)
         return false;
 
     ZoSuggestionReportCtrl& list = *m_list;
     list.OnChange(REPORT_CHANGE_BEGIN);
-    *shown = false;
+    bool shown = false;
     list.RemoveAllItems();
     m_shownArrays.RemoveAll();
 
@@ -89,8 +89,9 @@ bool ZoSuggestionWnd::FillList(bool* shown)
 
         ZoSuggestionCategory& category = *categories[index];
         const ZoAutoLock lock(category.GetLock());
-        const bool searching = !category.IsFinished();
-        anySearching = anySearching || searching;
+        const ZoSearchProgress progress =
+            category.IsFinished() ? ZoSearchProgress::Finished : ZoSearchProgress::Searching;
+        anySearching = anySearching || progress == ZoSearchProgress::Searching;
         const ZoSuggestionResultArray& results = *category.GetCurrent();
         m_shownArrays.Add(std::make_unique<ZoSuggestionResultArrayPtr>(category.GetCurrent()));
 
@@ -98,13 +99,12 @@ bool ZoSuggestionWnd::FillList(bool* shown)
         if (count == 0 && !category.ShowWhenEmpty())
             continue;
 
-        bool italic = false;
-        const ZoString title = category.GetTitle(searching, count, &italic);
-        const Parent parent = title.IsEmpty() ? Parent{} : AddHeader(title, italic);
+        const ZoSuggestionTitle title = category.GetTitle(progress, count);
+        const Parent parent = title.text.IsEmpty() ? Parent{} : AddHeader(title.text, title.italic);
         anyHeader = anyHeader || parent.isHeader;
         AddResults(results, index, parent.item, category.ShowTopResults());
         list.ExpandItem(parent.item, ReportExpand::Expand);
-        *shown = true;
+        shown = true;
     }
 
     if (list.GetItemCount() == list.GetNotSelectableCount() && anySearching)
@@ -121,7 +121,7 @@ bool ZoSuggestionWnd::FillList(bool* shown)
 
     list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 0, ReportScroll::Jump);
     SelectAfterFill();
-    return true;
+    return shown;
 }
 
 ZoSuggestionWnd::Parent ZoSuggestionWnd::AddHeader(const ZoString& title, bool italic)

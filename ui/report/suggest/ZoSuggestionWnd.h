@@ -26,9 +26,9 @@ public:
     explicit ZoSuggestionWnd(ZoSuggestion* owner) : m_owner(owner) {}
     ~ZoSuggestionWnd() override;
 
-    // Rebuilds the list from the categories' current results; `shown` tells whether it has any to show. False
-    // without a list.
-    bool FillList(bool* shown);
+    // Rebuilds the list from the categories' current results; answers whether it has any to show. False without a
+    // list.
+    [[nodiscard]] bool FillList();
 
     ZoSuggestionReportCtrl* GetList() const { return m_list.Get(); }
 

@@ -78,12 +78,13 @@ bool ZoSuggestion::OnEscapeKey()
 {
     if (m_popup->IsWindow() && GetExclusiveCategory() != -1)
     {
-        StopCategories(/*deleteAll=*/false, /*clearCaches=*/false, /*callOnStop=*/true);
+        StopCategories(StopMode::KeepCaches);
         const ZoString text = m_text;
         const ZoWndPtr anchor = m_anchor;
         return Update(text, anchor);
     }
-    return Hide();
+    Hide();
+    return true;
 }
 
 bool ZoSuggestion::AcceptSelection()

@@ -103,7 +103,7 @@ void CheckReader(const ZoString& text, bool designView, Mutator& mutator)
 }
 
 // The model takes the text as an owner or a paste gives it, and the user moves about in it.
-void CheckModel(const ZoString& text, bool designView, bool multiLine, bool raw, Mutator& mutator)
+void CheckModel(const ZoString& text, bool designView, bool multiLine, ZoEditInput input, Mutator& mutator)
 {
     TestEditModel model({.multiLine = multiLine, .designView = designView, .fieldLabels = true}, {12, 4});
     const auto checkSelection = [&](const char* after) {
@@ -112,7 +112,7 @@ void CheckModel(const ZoString& text, bool designView, bool multiLine, bool raw,
         ASSERT_TRUE(model.GetLayout().IsCurrent()) << after;
     };
 
-    model.SetText(text, ZoEditNotify::IfChanged, raw);
+    model.SetText(text, ZoEditNotify::IfChanged, input);
     model.ActivateEditing(mutator.Below(2) ? ZoEditSelectMode::SelectAll : ZoEditSelectMode::Keep);
     checkSelection("setting the text");
 
@@ -134,8 +134,8 @@ void CheckModel(const ZoString& text, bool designView, bool multiLine, bool raw,
     const int bound = 6 * 2 * text.GetLength() + 16;
     for (const ZoEditTextForm form : {ZO_TEXT_PLAIN, ZO_TEXT_MARKUP, ZO_TEXT_MARKUP_BALANCED})
     {
-        ASSERT_LE(model.GetText(/*selectionOnly=*/false, form).GetLength(), bound) << form;
-        ASSERT_LE(model.GetText(/*selectionOnly=*/true, form).GetLength(), bound) << form;
+        ASSERT_LE(model.GetText(ZoEditTextPart::Whole, form).GetLength(), bound) << form;
+        ASSERT_LE(model.GetText(ZoEditTextPart::Selection, form).GetLength(), bound) << form;
     }
 }
 } // namespace
@@ -165,8 +165,8 @@ TEST(Mutation, EditMarkupInTheModel)
     for (int round = 0; round < Mutator::GetRounds(); ++round)
     {
         const ZoString text = mutator.Next();
-        CheckModel(text, /*designView=*/(round & 1) != 0, /*multiLine=*/(round & 2) != 0, /*raw=*/(round & 4) != 0,
-                   mutator);
+        CheckModel(text, /*designView=*/(round & 1) != 0, /*multiLine=*/(round & 2) != 0,
+                   (round & 4) != 0 ? ZoEditInput::Markup : ZoEditInput::Plain, mutator);
         ASSERT_FALSE(HasFailure()) << text.c_str();
     }
 }

@@ -43,7 +43,7 @@ public:
                 markup += ch;
         }
 
-        SetText(ZoString(markup), ZoEditNotify::Never, /*raw=*/true);
+        SetText(ZoString(markup), ZoEditNotify::Never, ZoEditInput::Markup);
         ActivateEditing(ZoEditSelectMode::Keep);
         GetSelection().Set(At(caret), At(anchor < 0 ? caret : anchor));
         m_events.clear();
@@ -60,7 +60,7 @@ public:
         return state;
     }
 
-    std::wstring GetMarkup() const { return GetText(/*selectionOnly=*/false, ZO_TEXT_MARKUP).c_str(); }
+    std::wstring GetMarkup() const { return GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP).c_str(); }
 
     // A caret or anchor must stand in a token, at the beginning of one of its steps.
     testing::AssertionResult IsBetweenSteps(const ZoEditCtrlPosition& position) const

@@ -72,7 +72,8 @@ public:
         else if (roll < 92)
             Click();
         else if (roll < 94)
-            m_model.SetText(MakeText(), ZoEditNotify::IfChanged, /*raw=*/Pick(2) == 0);
+            m_model.SetText(MakeText(), ZoEditNotify::IfChanged,
+                            Pick(2) == 0 ? ZoEditInput::Markup : ZoEditInput::Plain);
         else if (roll < 96)
             SwitchView();
         else
@@ -118,7 +119,7 @@ private:
     void SwitchView()
     {
         m_model.Options().designView = !m_model.Options().designView;
-        m_model.CommitChange(/*endEditing=*/true, ZoEditNotify::IfChanged);
+        m_model.CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
     }
 
     TestEditModel& m_model;
@@ -149,7 +150,7 @@ public:
     void Act()
     {
         if (m_model.GetMarkup().size() > 800)
-            m_model.SetText(ZoString(MakeParagraphs()), ZoEditNotify::IfChanged, /*raw=*/false);
+            m_model.SetText(ZoString(MakeParagraphs()), ZoEditNotify::IfChanged, ZoEditInput::Plain);
 
         const int roll = Pick(100);
         if (roll < 30)
@@ -319,7 +320,7 @@ TEST_P(ZoEditCtrlDataRandomTest, KeepsTheLayoutThatAFullLayoutWouldMake)
     TestEditModel model(options, {16, 6});
     TestEditModel reference(options, {16, 6});
     Writer writer(model, seed);
-    model.SetText(ZoString(writer.MakeParagraphs()), ZoEditNotify::Never, /*raw=*/false);
+    model.SetText(ZoString(writer.MakeParagraphs()), ZoEditNotify::Never, ZoEditInput::Plain);
     model.ActivateEditing();
 
     for (int step = 0; step < 600; ++step)

@@ -12,22 +12,22 @@ constexpr int kLine = TestEditModel::kLine;
 
 std::wstring GetPlainText(const ZoEditCtrlData& model)
 {
-    return model.GetText(/*selectionOnly=*/false, ZO_TEXT_PLAIN).c_str();
+    return model.GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN).c_str();
 }
 } // namespace
 
 TEST(ZoEditCtrlDataTest, SetTextNotifiesOnlyOfAChangeUnlessForced)
 {
     TestEditModel model({.multiLine = true, .designView = true});
-    model.SetText(L"a<b\nc", ZoEditNotify::IfChanged, /*raw=*/false);
+    model.SetText(L"a<b\nc", ZoEditNotify::IfChanged, ZoEditInput::Plain);
     EXPECT_EQ(model.GetMarkup(), L"a&lt;b<br />c");
     EXPECT_EQ(GetPlainText(model), L"a<b\nc");
     EXPECT_EQ(model.TakeEvents(), "changed");
 
-    model.SetText(L"a<b\nc", ZoEditNotify::IfChanged, /*raw=*/false);
-    model.SetText(L"one\ntwo", ZoEditNotify::Never, /*raw=*/true);
+    model.SetText(L"a<b\nc", ZoEditNotify::IfChanged, ZoEditInput::Plain);
+    model.SetText(L"one\ntwo", ZoEditNotify::Never, ZoEditInput::Markup);
     EXPECT_EQ(model.TakeEvents(), "");
-    model.SetText(L"one\ntwo", ZoEditNotify::Always, /*raw=*/true);
+    model.SetText(L"one\ntwo", ZoEditNotify::Always, ZoEditInput::Markup);
     EXPECT_EQ(model.TakeEvents(), "changed");
 
     model.Options().designView = false;
@@ -38,7 +38,7 @@ TEST(ZoEditCtrlDataTest, SetTextEndsEditingAndBringsTheSelectionIntoTheNewText)
 {
     TestEditModel model({.designView = true});
     model.SetState(L"a lo^ng text|");
-    model.SetText(L"ab&amp;", ZoEditNotify::IfChanged, /*raw=*/true);
+    model.SetText(L"ab&amp;", ZoEditNotify::IfChanged, ZoEditInput::Markup);
     EXPECT_EQ(model.GetState(), L"ab^&amp;|");
     EXPECT_EQ(model.TakeEvents(), "done changed");
     EXPECT_FALSE(model.IsEditing());
@@ -50,7 +50,7 @@ TEST(ZoEditCtrlDataTest, TheOwnerFindsTheNewTextLaidOutWhenEditingEnds)
     model.SetState(L"old text");
     std::wstring shown;
     model.OnEvent([&](std::string_view event) { shown = event == "done" ? model.GetShownLines() : shown; });
-    model.SetText(L"new", ZoEditNotify::IfChanged, /*raw=*/false);
+    model.SetText(L"new", ZoEditNotify::IfChanged, ZoEditInput::Plain);
     EXPECT_EQ(shown, L"new");
 }
 
@@ -153,7 +153,7 @@ TEST(ZoEditCtrlDataTest, NoKeyChangesReadOnlyText)
     EXPECT_EQ(model.GetState(), L"^ab|");
     EXPECT_EQ(model.TakeEvents(), "");
 
-    model.SetText(L"set", ZoEditNotify::IfChanged, /*raw=*/false);
+    model.SetText(L"set", ZoEditNotify::IfChanged, ZoEditInput::Plain);
     EXPECT_EQ(model.GetMarkup(), L"set");
 }
 
@@ -186,7 +186,7 @@ TEST(ZoEditCtrlDataTest, UndoKeepsTheCaretInsideATextThatTheOwnerSetsMeanwhile)
     TestEditModel model;
     model.ActivateEditing();
     model.Type(L"abcdef");
-    model.OnEvent([&](std::string_view) { model.SetText(L"x", ZoEditNotify::Never, /*raw=*/false); });
+    model.OnEvent([&](std::string_view) { model.SetText(L"x", ZoEditNotify::Never, ZoEditInput::Plain); });
     model.Undo();
     EXPECT_EQ(model.GetState(), L"x|");
 }
@@ -252,7 +252,7 @@ TEST(ZoEditCtrlDataTest, AnyOtherChangeDropsTheTypeAheadOffer)
     const std::function<void(TestEditModel&)> changes[] = {
         [](TestEditModel& model) { model.Press(VK_BACK); },
         [](TestEditModel& model) { model.Undo(); },
-        [](TestEditModel& model) { model.SetText(L"newer", ZoEditNotify::Never, /*raw=*/false); },
+        [](TestEditModel& model) { model.SetText(L"newer", ZoEditNotify::Never, ZoEditInput::Plain); },
     };
     for (const auto& change : changes)
     {
@@ -309,7 +309,7 @@ TEST(ZoEditCtrlDataTest, TheOwnerMayDeleteTheModelFromAnyNotification)
     const std::function<void(TestEditModel&)> commands[] = {
         [](TestEditModel& model) { model.Undo(); },
         [](TestEditModel& model) { model.Clear(); },
-        [](TestEditModel& model) { model.SetText(L"other", ZoEditNotify::IfChanged, /*raw=*/false); },
+        [](TestEditModel& model) { model.SetText(L"other", ZoEditNotify::IfChanged, ZoEditInput::Plain); },
         [](TestEditModel& model) { model.ActivateEditing(); },
         [](TestEditModel& model) { model.Press(VK_ESCAPE); },
         [](TestEditModel& model) { model.Press(VK_DOWN); },

@@ -160,7 +160,7 @@ TEST(ZoEditCtrlPositionTest, WorksAcrossTokens)
     model.SetState(L"ab");
     for (const wchar_t* text : {L"cd", L"ef", L""})
         model.GetTokens().InsertAt(model.GetTokens().GetCount(), model.CreateTextToken(text));
-    model.CommitChange(/*endEditing=*/false, ZoEditNotify::Never);
+    model.CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::Never);
 
     ZoEditCtrlPosition position = model.At(0, 1);
     EXPECT_EQ(position.GetCaretX().x, 2 * kCell);
@@ -168,7 +168,7 @@ TEST(ZoEditCtrlPositionTest, WorksAcrossTokens)
     EXPECT_EQ(position, model.At(2, 0));
 
     model.GetSelection().Set(model.At(1, 2), model.At(1, 0));
-    EXPECT_STREQ(model.GetText(/*selectionOnly=*/true, ZO_TEXT_PLAIN).c_str(), L"bcde");
+    EXPECT_STREQ(model.GetText(ZoEditTextPart::Selection, ZO_TEXT_PLAIN).c_str(), L"bcde");
     model.Press(VK_DELETE);
     EXPECT_EQ(model.GetState(), L"a|f");
     EXPECT_EQ(model.GetTokens().GetCount(), 3);

@@ -86,7 +86,7 @@ TEST_F(ZoEditSuggestionTest, AResultReplacesTheEntryBeingTyped)
     {
         ChoiceEdit& edit = AddChoiceEdit({});
         edit.SetSeparators(test.separators);
-        edit.SetText(test.text, ZoEditNotify::Always, /*raw=*/false);
+        edit.SetText(test.text, ZoEditNotify::Always, ZoEditInput::Plain);
         ASSERT_NE(edit.GetSuggestion(), nullptr);
         EXPECT_EQ(edit.GetSuggestion()->GetText(), test.entry);
         TakeCodes();
@@ -267,7 +267,7 @@ TEST_F(ZoEditSuggestionTest, LeavesKeysWithModifiersAndAnEmptyChoiceToTheField)
     ChoiceEdit& edit = AddChoiceEdit(MakeChoices({L"green", L"grey"}));
     for (const Case& test : cases)
     {
-        edit.SetText(L"gre", ZoEditNotify::Always, /*raw=*/false);
+        edit.SetText(L"gre", ZoEditNotify::Always, ZoEditInput::Plain);
         ASSERT_TRUE(WaitForPopup(edit));
         if (test.modifier)
             TestKeyboard::Down(test.modifier);

@@ -247,11 +247,11 @@ TEST_F(ZoSuggestionCategoryTest, AStoppedSearchLeavesTheShownResults)
 TEST_F(ZoSuggestionCategoryTest, TitlesTellWhetherTheCategoryIsSearching)
 {
     TestCategory category;
-    bool italic = true;
-    EXPECT_EQ(category.GetTitle(/*searching=*/false, 0, &italic), L"Colours (no results)");
-    EXPECT_FALSE(italic);
-    EXPECT_EQ(category.GetTitle(/*searching=*/false, 2, &italic), L"Colours");
-    EXPECT_EQ(category.GetTitle(/*searching=*/true, 0, &italic), L"Colours");
+    const ZoSuggestionTitle none = category.GetTitle(ZoSearchProgress::Finished, 0);
+    EXPECT_EQ(none.text, L"Colours (no results)");
+    EXPECT_FALSE(none.italic);
+    EXPECT_EQ(category.GetTitle(ZoSearchProgress::Finished, 2).text, L"Colours");
+    EXPECT_EQ(category.GetTitle(ZoSearchProgress::Searching, 0).text, L"Colours");
 }
 
 TEST_F(ZoSuggestionCategoryTest, AppliesAResultWhileSuggestionsAreSuppressed)

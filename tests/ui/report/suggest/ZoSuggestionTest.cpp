@@ -34,6 +34,19 @@ public:
     bool IsExclusive() override { return m_setup.exclusive; }
     bool ShowWhenEmpty() override { return m_setup.showWhenEmpty; }
     void SetExclusive(bool exclusive) { m_setup.exclusive = exclusive; }
+    bool ClearCache() override
+    {
+        ++cacheClears;
+        return ZoSuggestionCategory::ClearCache();
+    }
+    bool OnStop() override
+    {
+        ++stops;
+        return true;
+    }
+
+    int cacheClears = 0;
+    int stops = 0;
 
 protected:
     bool Search() override
@@ -57,7 +70,7 @@ class TestSuggestion : public ZoSuggestion
 {
 public:
     explicit TestSuggestion(std::vector<CategorySetup> setups) : m_setups(std::move(setups)) {}
-    ~TestSuggestion() override { StopCategories(/*deleteAll=*/true, /*clearCaches=*/true, /*callOnStop=*/true); }
+    ~TestSuggestion() override { StopCategories(StopMode::DeleteCategories); }
 
     void CreateCategories() override
     {
@@ -127,6 +140,28 @@ TEST_F(ZoSuggestionTest, ShowsEachCategoryUnderItsHeaderOrAnExclusiveOneAlone)
     ASSERT_NE(suggestion.GetPopup(), nullptr);
     Update(L"gra");
     EXPECT_EQ(ReportOutline::Of(List()), L"Fruit[grape]");
+}
+
+// Esc starts an exclusive search over and may reuse what it remembers; hiding forgets it. Either stop tells the
+// categories, and the controller's last stop deletes them.
+TEST_F(ZoSuggestionTest, EscKeepsTheCachesThatHidingClears)
+{
+    TestSuggestion& suggestion = Make({{.name = L"Fruit", .choices = {L"grape"}, .exclusive = true}});
+    Update(L"gra");
+    const TestCategory& category = suggestion.Category(0);
+    ASSERT_EQ(category.stops, 0);
+
+    EXPECT_TRUE(suggestion.OnKeyDown(VK_ESCAPE, false, false));
+    EXPECT_EQ(category.stops, 1);
+    EXPECT_EQ(category.cacheClears, 0);
+
+    suggestion.Hide();
+    EXPECT_EQ(category.stops, 2);
+    EXPECT_EQ(category.cacheClears, 1);
+    EXPECT_EQ(suggestion.GetPopup(), nullptr);
+
+    suggestion.StopCategories(ZoSuggestion::StopMode::DeleteCategories);
+    EXPECT_TRUE(suggestion.GetCategories().IsEmpty());
 }
 
 TEST_F(ZoSuggestionTest, AnEmptyCategoryShowsOnlyWhenItAsksTo)
