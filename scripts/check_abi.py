@@ -133,19 +133,20 @@ def real_boundary():
     return boundary
 
 
-def is_final(name, headers):
-    """Whether one of the headers declares the class final."""
+def is_final(name, headers, include_folders):
+    """Whether one of the headers, found in the include folders, declares the class final."""
     declaration = re.compile(rf"\b(?:class|struct)\s+{re.escape(name)}\s+final\b")
-    return any(declaration.search(open(os.path.join(ROOT, header)).read()) for header in headers)
+    paths = [os.path.join(folder, header) for header in headers for folder in include_folders]
+    return any(declaration.search(open(path, encoding="utf-8").read()) for path in paths if os.path.exists(path))
 
 
-def probe_unit(boundary):
+def probe_unit(boundary, include_folders):
     """A unit that makes the compiler lay out every boundary type. A derived class with a constructor of its own makes
     both ABIs build the base's table; taking a record's size builds its layout."""
     lines = ["#include <new>"] + [f'#include "{header}"' for header in boundary.headers]
     for number, name in enumerate(sorted(boundary.classes.keys() | boundary.declared.keys())):
         probe = f"ZoAbiProbe{number}"
-        if is_final(name, boundary.headers):
+        if is_final(name, boundary.headers, include_folders):
             # A final class cannot be derived from; making one in place builds its table just as well.
             lines.append(f"void {probe}(void* place) {{ ::new (place) {name}(); }}")
         else:
@@ -388,7 +389,7 @@ def check(boundary, include_folders):
     with tempfile.TemporaryDirectory() as folder:
         unit_path = os.path.join(folder, "boundary.cpp")
         with open(unit_path, "w", encoding="utf-8") as unit:
-            unit.write(probe_unit(boundary))
+            unit.write(probe_unit(boundary, include_folders))
         with ThreadPoolExecutor() as pool:
             laid_out = {abi: pool.submit(lay_out, abi, unit_path, include_folders) for abi in TARGETS}
             signatures = pool.submit(signature_faults, candidates, unit_path, include_folders).result()
