@@ -6,7 +6,7 @@ class IZoQSortCompare
 {
 public:
     // Negative if `a` comes first, positive if `b` does, 0 if either may.
-    virtual int Compare(const T& a, const T& b) const = 0;
+    [[nodiscard]] virtual int Compare(const T& a, const T& b) const = 0;
 
 protected:
     ~IZoQSortCompare() = default;

@@ -128,7 +128,7 @@ private:
     }
 
     // The link that points at the key's node, else the null link that ends its chain; null without buckets.
-    Link** FindNodeSlot(KeyArgument key, std::uint32_t hash) const
+    [[nodiscard]] Link** FindNodeSlot(KeyArgument key, std::uint32_t hash) const
     {
         if (GetBucketCount() == 0)
             return nullptr;
@@ -139,7 +139,7 @@ private:
         return slot;
     }
 
-    Node* FindNode(KeyArgument key) const
+    [[nodiscard]] Node* FindNode(KeyArgument key) const
     {
         Link** slot = FindNodeSlot(key, Traits::Hash(key));
         return slot ? static_cast<Node*>(*slot) : nullptr;
@@ -204,7 +204,7 @@ private:
         FreeNode(node);
     }
 
-    int GetBucket(const Link& link) const final
+    [[nodiscard]] int GetBucket(const Link& link) const final
     {
         const Node& node = static_cast<const Node&>(link);
         if constexpr (Traits::kKeepsHash)
@@ -213,7 +213,7 @@ private:
             return GetBucketOfHash(Traits::Hash(node.entry.key));
     }
 
-    int GetNodeSize() const final { return sizeof(Node); }
+    [[nodiscard]] int GetNodeSize() const final { return sizeof(Node); }
 };
 
 template <typename Key, typename Value, typename Traits>

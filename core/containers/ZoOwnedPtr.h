@@ -53,8 +53,8 @@ public:
         return std::exchange(m_object, nullptr);
     }
 
-    T* Get() const { return m_object; }
-    bool IsOwned() const { return m_object && (m_flags & kOwned); }
+    [[nodiscard]] T* Get() const { return m_object; }
+    [[nodiscard]] bool IsOwned() const { return m_object && (m_flags & kOwned); }
 
     T& operator*() const { return *m_object; }
     T* operator->() const { return m_object; }

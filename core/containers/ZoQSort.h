@@ -128,7 +128,10 @@ private:
 
     // With two threads, a small part stays with the thread that made it, which has it in its cache, and the shared
     // stack and its lock are touched only now and then. A range sorts to the same order whichever thread takes it.
-    bool IsWorthDeferring(Range range) const { return !m_multiThreaded || range.size() >= kSmallestSharedRange; }
+    [[nodiscard]] bool IsWorthDeferring(Range range) const
+    {
+        return !m_multiThreaded || range.size() >= kSmallestSharedRange;
+    }
 
     int Compare(const T* a, const T* b) const { return m_comparer.Compare(*a, *b); }
 
@@ -139,7 +142,7 @@ private:
     }
 
     // Answers the parts below and above a pivot. Elements next to the pivot that equal it are in neither.
-    std::pair<Range, Range> Partition(Range range) const
+    [[nodiscard]] std::pair<Range, Range> Partition(Range range) const
     {
         T* const first = range.data();
         T* const end = first + range.size();

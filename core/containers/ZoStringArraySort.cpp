@@ -8,7 +8,7 @@ namespace
 class NaturalOrder final : public IZoQSortCompare<ZoString>
 {
 public:
-    int Compare(const ZoString& a, const ZoString& b) const override
+    [[nodiscard]] int Compare(const ZoString& a, const ZoString& b) const override
     {
         return m_tools ? m_tools->CompareEx(a.c_str(), b.c_str(), ZoCompareFlags::kStringList)
                        : ZoStringGlobals::CompareNoCase(a, b);

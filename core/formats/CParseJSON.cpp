@@ -122,8 +122,8 @@ public:
     {
     }
 
-    int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
-    bool IsOverNodeLimit() const { return m_nodesMade > CParseJSON::kMaxNodes; }
+    [[nodiscard]] int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
+    [[nodiscard]] bool IsOverNodeLimit() const { return m_nodesMade > CParseJSON::kMaxNodes; }
 
     // `madeHere` tells a node that this reader made, which takes its list's room from the arena.
     void ReadObject(CNode& node, int depth, bool madeHere = false)
@@ -163,13 +163,13 @@ public:
     }
 
 private:
-    std::unique_ptr<CNode> MakeNode(ZoString name, ZoString value) const
+    [[nodiscard]] std::unique_ptr<CNode> MakeNode(ZoString name, ZoString value) const
     {
         return std::unique_ptr<CNode>(m_arena ? new (*m_arena) CNode(std::move(name), std::move(value))
                                               : new CNode(std::move(name), std::move(value)));
     }
 
-    bool IsAt(wchar_t c) const { return m_position != m_end && *m_position == c; }
+    [[nodiscard]] bool IsAt(wchar_t c) const { return m_position != m_end && *m_position == c; }
 
     void Advance()
     {
@@ -271,7 +271,7 @@ private:
         node.AdoptChildren(m_pending, first, room);
     }
 
-    bool IsAtContainer() const { return IsAt(L'{') || IsAt(L'['); }
+    [[nodiscard]] bool IsAtContainer() const { return IsAt(L'{') || IsAt(L'['); }
 
     // Adds a member or an element to the pending nodes; `depth` is that of its parent.
     void ReadChild(ZoString name, int depth)

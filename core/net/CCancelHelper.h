@@ -19,7 +19,7 @@ protected:
 class CCancelHelper
 {
 public:
-    bool IsCancelled() const { return m_cancelled; }
+    [[nodiscard]] bool IsCancelled() const { return m_cancelled; }
 
     // Changes the flag and, if it was different, tells the borrower.
     void SetCancel(bool cancel)

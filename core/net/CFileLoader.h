@@ -43,7 +43,7 @@ public:
     // Adds or replaces one item of the request information, such as ZoReaderInfo::kRequestType; false when the name or
     // the value is empty.
     bool SetInfo(const ZoString& name, const ZoString& value);
-    const FileLoaderInfo& GetRequestInfo() const { return m_requestInfo; }
+    [[nodiscard]] const FileLoaderInfo& GetRequestInfo() const { return m_requestInfo; }
     // The information as the reader takes it: name|value|name|value...
     [[nodiscard]] ZoString GetRequestInfoText() const;
 
@@ -52,9 +52,9 @@ public:
     [[nodiscard]] bool Load(const ZoFilename& source, const FileLoaderTarget& target);
 
     // The last reply's information; each is empty when there was none.
-    const ZoString& GetLocation() const { return m_location; }
-    const ZoString& GetAllHeaders() const { return m_allHeaders; }
-    const ZoString& GetStatusCode() const { return m_statusCode; }
+    [[nodiscard]] const ZoString& GetLocation() const { return m_location; }
+    [[nodiscard]] const ZoString& GetAllHeaders() const { return m_allHeaders; }
+    [[nodiscard]] const ZoString& GetStatusCode() const { return m_statusCode; }
 
     bool SetCancel(bool cancel) override;
     void OnWaitMessageCancel() override;
@@ -71,9 +71,9 @@ private:
     bool Download(const ZoFilename& source, const FileLoaderTarget& target, IZoWaitMessage* waitMessage);
     bool CreateReader(const ZoFilename& source);
     bool OpenReader(bool isURL);
-    bool IsNotModified(const FileLoaderTarget& target) const;
-    bool DecodeContent(const ZoFilename& source, const FileLoaderTarget& target, std::int64_t bytesRead,
-                       const ZoGzipDecoder::Limits& limits) const;
+    [[nodiscard]] bool IsNotModified(const FileLoaderTarget& target) const;
+    [[nodiscard]] bool DecodeContent(const ZoFilename& source, const FileLoaderTarget& target, std::int64_t bytesRead,
+                                     const ZoGzipDecoder::Limits& limits) const;
 
     CCancelHelper m_ownCancelHelper;
     CCancelHelper* m_cancelHelper = &m_ownCancelHelper;

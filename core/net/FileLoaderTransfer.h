@@ -22,23 +22,23 @@ public:
 
     // Whether all that was asked for has arrived.
     [[nodiscard]] bool Run();
-    std::int64_t GetBytesRead() const { return m_bytesRead; }
+    [[nodiscard]] std::int64_t GetBytesRead() const { return m_bytesRead; }
     // Whether it failed because the content would not fit in memory.
-    bool IsTooLarge() const { return m_tooLarge; }
+    [[nodiscard]] bool IsTooLarge() const { return m_tooLarge; }
 
 private:
     static constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 
     bool Prepare();
-    int GetNextChunkSize() const;
+    [[nodiscard]] int GetNextChunkSize() const;
     // These answer the number of bytes moved, or a negative number on failure.
     int MoveChunk(int size);
     int ReadIntoBuffer(ZoBuffer& buffer, int size);
     int ReadIntoStream(IFileLoaderOutput& stream, int size);
 
-    ZoString GetProgressText() const;
+    [[nodiscard]] ZoString GetProgressText() const;
     void ReportProgress(IFileLoaderProgress& progress);
-    bool IsReportDue(float fraction) const;
+    [[nodiscard]] bool IsReportDue(float fraction) const;
     bool PassesFirstChunkCheck();
 
     IZoGenericReader& m_reader;

@@ -75,7 +75,7 @@ struct ZoTextRange
     int start = 0;
     int end = 0;
 
-    bool Contains(int position) const { return position >= start && position < end; }
+    [[nodiscard]] bool Contains(int position) const { return position >= start && position < end; }
     bool operator==(const ZoTextRange&) const = default;
 };
 

@@ -25,8 +25,8 @@ struct Conversion
     std::optional<int> precision;
     wchar_t letter = L'\0'; // NUL when the format ends first.
 
-    int GetMinDigits() const { return width.value_or(precision.value_or(0)); }
-    int GetIntegerFlags() const { return padWithBlanks ? ZoIntegerFormat::kPadWithBlanks : 0; }
+    [[nodiscard]] int GetMinDigits() const { return width.value_or(precision.value_or(0)); }
+    [[nodiscard]] int GetIntegerFlags() const { return padWithBlanks ? ZoIntegerFormat::kPadWithBlanks : 0; }
 };
 
 bool SkipPrefix(std::wstring_view& format, std::wstring_view prefix)

@@ -69,8 +69,8 @@ public:
 private:
     static constexpr int kDigitsInGroup = 3;
 
-    bool Has(int flag) const { return (m_flags & flag) != 0; }
-    int GetFreePlaces() const { return static_cast<int>(m_buffer.size()) - m_position; }
+    [[nodiscard]] bool Has(int flag) const { return (m_flags & flag) != 0; }
+    [[nodiscard]] int GetFreePlaces() const { return static_cast<int>(m_buffer.size()) - m_position; }
     void Put(wchar_t c) { m_buffer[m_position++] = c; }
 
     void Put(std::wstring_view text)
@@ -103,7 +103,7 @@ private:
         return true;
     }
 
-    wchar_t ApplyCase(char digit) const
+    [[nodiscard]] wchar_t ApplyCase(char digit) const
     {
         const bool raise = digit >= 'a' && !Has(ZoIntegerFormat::kLowerCase);
         return static_cast<wchar_t>(raise ? digit - 'a' + 'A' : digit);

@@ -23,23 +23,23 @@ public:
     AmbrelDevice& operator=(const AmbrelDevice&) = delete;
     virtual ~AmbrelDevice() = default;
 
-    ZoString GetKey() const { return m_nodeId.GetPath(); }
-    const ZoString& GetName() const { return m_name; }
-    const AmbrelNodeId& GetNodeId() const { return m_nodeId; }
-    int GetCapabilities() const { return m_capabilities; }
-    const ZoOwnedPtrArray<AmbrelDeviceUnits>& GetMeters() const { return m_meters; }
-    const ZoString& GetMeterType() const { return m_meterType; }
-    const ZoString& GetParentPath() const { return m_parentPath; }
+    [[nodiscard]] ZoString GetKey() const { return m_nodeId.GetPath(); }
+    [[nodiscard]] const ZoString& GetName() const { return m_name; }
+    [[nodiscard]] const AmbrelNodeId& GetNodeId() const { return m_nodeId; }
+    [[nodiscard]] int GetCapabilities() const { return m_capabilities; }
+    [[nodiscard]] const ZoOwnedPtrArray<AmbrelDeviceUnits>& GetMeters() const { return m_meters; }
+    [[nodiscard]] const ZoString& GetMeterType() const { return m_meterType; }
+    [[nodiscard]] const ZoString& GetParentPath() const { return m_parentPath; }
 
     // Whether it can be addressed and can do anything at all.
-    bool IsUsable() const { return m_nodeId.IsAddressable() && m_capabilities != 0; }
+    [[nodiscard]] bool IsUsable() const { return m_nodeId.IsAddressable() && m_capabilities != 0; }
 
 private:
-    bool IsEndpoint() const { return !m_parentPath.IsEmpty(); }
+    [[nodiscard]] bool IsEndpoint() const { return !m_parentPath.IsEmpty(); }
     void ParseCommandClasses(const CParseJSON::CNode& description);
     void ParseTypes(const CParseJSON::CNode& description);
     void ParseMeters(const CParseJSON::CNode& description);
-    ZoString GetFallbackName() const;
+    [[nodiscard]] ZoString GetFallbackName() const;
 
     ZoString m_name;
     AmbrelNodeId m_nodeId;

@@ -12,22 +12,22 @@ public:
 
     void Parse(ZoString text);
 
-    const ZoString& GetPrefix() const { return m_prefix; }
-    const ZoString& GetNode() const { return m_node; }
-    const ZoString& GetEndpoint() const { return m_endpoint; }
+    [[nodiscard]] const ZoString& GetPrefix() const { return m_prefix; }
+    [[nodiscard]] const ZoString& GetNode() const { return m_node; }
+    [[nodiscard]] const ZoString& GetEndpoint() const { return m_endpoint; }
 
     // Whether a request can name it. The parts come from the server, and "." or ".." would lead the request elsewhere.
-    bool IsAddressable() const;
+    [[nodiscard]] bool IsAddressable() const;
 
     // A slash and the address; empty without a node.
-    ZoString GetPath() const;
+    [[nodiscard]] ZoString GetPath() const;
     // The same with each part percent-encoded, for a URL.
-    ZoString GetRequestPath() const;
+    [[nodiscard]] ZoString GetRequestPath() const;
 
     // The address of one of this node's endpoints.
-    AmbrelNodeId WithEndpoint(const ZoString& key) const;
+    [[nodiscard]] AmbrelNodeId WithEndpoint(const ZoString& key) const;
 
-    ZoString GetDefaultName() const;
+    [[nodiscard]] ZoString GetDefaultName() const;
 
 private:
     ZoString m_prefix;

@@ -19,11 +19,11 @@ public:
     ~HostTools();
 
     // The address that the plug-in will connect to; empty when none is stored.
-    std::wstring GetStoredServer() const;
+    [[nodiscard]] std::wstring GetStoredServer() const;
     void StoreServer(const std::wstring& url);
 
     // The lines logged so far, by the plug-in or the host's libraries.
-    int GetLogCount() const { return m_logCount; }
+    [[nodiscard]] int GetLogCount() const { return m_logCount; }
 
 private:
     void OnLog(const wchar_t* source, const wchar_t* text) override;

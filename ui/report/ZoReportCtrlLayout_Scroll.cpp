@@ -35,10 +35,10 @@ public:
     {
     }
 
-    bool Fits() const { return m_atEnd < m_atStart; }
-    int GetStart() const { return m_atStart; }
-    int GetCenter() const { return m_atEnd + (m_atStart - m_atEnd) / 2; }
-    int GetNearest(int current) const { return std::clamp(current, m_atEnd, m_atStart); }
+    [[nodiscard]] bool Fits() const { return m_atEnd < m_atStart; }
+    [[nodiscard]] int GetStart() const { return m_atStart; }
+    [[nodiscard]] int GetCenter() const { return m_atEnd + (m_atStart - m_atEnd) / 2; }
+    [[nodiscard]] int GetNearest(int current) const { return std::clamp(current, m_atEnd, m_atStart); }
 
 private:
     int m_atStart;

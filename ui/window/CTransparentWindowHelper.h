@@ -12,8 +12,9 @@ class CTransparentWindowHelper
 public:
     CTransparentWindowHelper();
 
-    // Gives the window a constant opacity just short of full. False when the system has no layered windows.
-    bool MakeLayered(const ZoWndPtr& window) const;
+    // Gives the window a constant opacity just short of full. False when the system has no layered windows, which a
+    // caller may ignore: the window then stays an ordinary one that works as before.
+    bool MakeLayered(const ZoWndPtr& window) const; // NOLINT(modernize-use-nodiscard): an action, not a query
 
 private:
     ZoModuleHandle m_user32;

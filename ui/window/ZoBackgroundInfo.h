@@ -26,7 +26,7 @@ public:
 
     explicit ZoBackgroundInfo(Kind kind = Kind::None) : m_kind(kind) {}
 
-    Kind GetKind() const { return m_kind; }
+    [[nodiscard]] Kind GetKind() const { return m_kind; }
     void SetKind(Kind kind) { m_kind = kind; }
 
     // Each also selects its kind.

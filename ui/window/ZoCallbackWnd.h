@@ -81,7 +81,7 @@ private:
 
     struct ZoCallbackInformation
     {
-        bool Accepts(const ZoCallbackEvent& event) const;
+        [[nodiscard]] bool Accepts(const ZoCallbackEvent& event) const;
 
         Kind kind;
         UINT id; // the notification code or the window message

@@ -182,7 +182,7 @@ private:
 
     struct ZoControlAttachedLabelInfo
     {
-        bool IsAligned() const;
+        [[nodiscard]] bool IsAligned() const;
 
         ZoWndPtr control;
         ZoWndPtr label;

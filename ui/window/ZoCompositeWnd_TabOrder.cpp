@@ -34,7 +34,7 @@ std::vector<const ZoCompositeWnd::CControl*> ZoCompositeWnd::GetTabOrder() const
 {
     struct CCompare final : IZoQSortCompare<const CControl*>
     {
-        int Compare(const CControl* const& a, const CControl* const& b) const override
+        [[nodiscard]] int Compare(const CControl* const& a, const CControl* const& b) const override
         {
             return (a->tabIndex > b->tabIndex) - (a->tabIndex < b->tabIndex);
         }

@@ -48,8 +48,8 @@ public:
 
         void DeleteWindow();
 
-        const ZoString& GetText() const { return m_text; }
-        ZoTooltipWnd* GetTooltipWnd() const { return m_window.get(); }
+        [[nodiscard]] const ZoString& GetText() const { return m_text; }
+        [[nodiscard]] ZoTooltipWnd* GetTooltipWnd() const { return m_window.get(); }
         void SetDelay(UINT milliseconds) { m_delay = milliseconds; }
         void SetPosition(const ZoPoint& screen) { m_position = screen; }
 

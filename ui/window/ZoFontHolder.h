@@ -17,10 +17,10 @@ public:
     // Given the font that it already holds, the holder keeps it, and keeps owning it if it did.
     void Reset(IZoFont* font = nullptr, bool owned = false);
 
-    IZoFont* Get() const { return m_font; }
+    [[nodiscard]] IZoFont* Get() const { return m_font; }
     IZoFont* operator->() const { return m_font; }
     explicit operator bool() const { return m_font != nullptr; }
-    bool IsOwned() const { return m_owned; }
+    [[nodiscard]] bool IsOwned() const { return m_owned; }
 
 private:
     IZoFont* m_font = nullptr;

@@ -123,28 +123,28 @@ public:
     virtual void* DeletingDestructor(unsigned int flags) = 0;
 
     // Identity. Class names are case-sensitive; see ZO_WND_CLASS and ZoWndCast.
-    virtual const char* GetClassName() const { return kClassName; }
+    [[nodiscard]] virtual const char* GetClassName() const { return kClassName; }
     virtual bool IsKindOf(const char* name) const { return ZoIsClassName(name, kClassName); }
-    virtual HWND GetHandle() const = 0;
-    virtual bool IsWindow() const = 0;
-    virtual bool IsNative() const = 0;
-    virtual HWND GetSafeHandle() const = 0;
+    [[nodiscard]] virtual HWND GetHandle() const = 0;
+    [[nodiscard]] virtual bool IsWindow() const = 0;
+    [[nodiscard]] virtual bool IsNative() const = 0;
+    [[nodiscard]] virtual HWND GetSafeHandle() const = 0;
 
     // Life cycle and ownership. The application id is the module instance of the application that made the window.
-    virtual ZoWndState GetState() const = 0;
-    virtual bool IsCreated(bool includeParents = false) const = 0;
-    virtual bool IsDestroyed(bool includeDestroying = false) const = 0;
-    virtual bool IsSubclassed() const = 0;
+    [[nodiscard]] virtual ZoWndState GetState() const = 0;
+    [[nodiscard]] virtual bool IsCreated(bool includeParents = false) const = 0;
+    [[nodiscard]] virtual bool IsDestroyed(bool includeDestroying = false) const = 0;
+    [[nodiscard]] virtual bool IsSubclassed() const = 0;
     virtual DWORD& GetThreadId(DWORD& threadId) const = 0;
-    DWORD GetThreadId() const
+    [[nodiscard]] DWORD GetThreadId() const
     {
         return ZoCallReturning<DWORD>([this](DWORD* result) { return &GetThreadId(*result); });
     }
-    virtual bool IsOwnThread() const = 0;
-    virtual DWORD GetProcessId() const = 0;
-    virtual bool IsOwnProcess() const = 0;
-    virtual HINSTANCE GetAppId() const = 0;
-    virtual bool IsOwnApp() const = 0;
+    [[nodiscard]] virtual bool IsOwnThread() const = 0;
+    [[nodiscard]] virtual DWORD GetProcessId() const = 0;
+    [[nodiscard]] virtual bool IsOwnProcess() const = 0;
+    [[nodiscard]] virtual HINSTANCE GetAppId() const = 0;
+    [[nodiscard]] virtual bool IsOwnApp() const = 0;
     virtual void OnInitialize() = 0;
     virtual void OnUninitialize() = 0;
 
@@ -154,37 +154,37 @@ public:
 
     virtual bool IsKindOfInChain(const char* name, bool includeParents) const = 0;
     virtual ZoString* GetWindowClassName(ZoString* result) const = 0;
-    ZoString GetWindowClassName() const
+    [[nodiscard]] ZoString GetWindowClassName() const
     {
         return ZoCallReturning<ZoString>([this](ZoString* result) { return GetWindowClassName(result); });
     }
 
     // State. With requireArea, a window is visible only if it has a client area and is not minimised.
-    virtual bool IsZoomed() const = 0;
-    virtual bool IsIconic() const = 0;
+    [[nodiscard]] virtual bool IsZoomed() const = 0;
+    [[nodiscard]] virtual bool IsIconic() const = 0;
     virtual bool Enable(bool enable) = 0;
-    virtual bool IsEnabled(bool includeParents = false) const = 0;
+    [[nodiscard]] virtual bool IsEnabled(bool includeParents = false) const = 0;
     virtual bool Show(int showCommand) = 0;
-    virtual bool IsVisible(bool includeParents = false, bool requireArea = false) const = 0;
-    virtual bool AcceptsHitTest(ZoHitMode mode, bool includeParents) const = 0;
-    virtual bool HasVisibleArea() const = 0;
+    [[nodiscard]] virtual bool IsVisible(bool includeParents = false, bool requireArea = false) const = 0;
+    [[nodiscard]] virtual bool AcceptsHitTest(ZoHitMode mode, bool includeParents) const = 0;
+    [[nodiscard]] virtual bool HasVisibleArea() const = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void Hide() = 0;
-    virtual bool IsTopLevel() const = 0;
-    virtual bool IsChild() const = 0;
+    [[nodiscard]] virtual bool IsTopLevel() const = 0;
+    [[nodiscard]] virtual bool IsChild() const = 0;
     virtual ZoString* GetText(ZoString* result) const = 0;
-    ZoString GetText() const
+    [[nodiscard]] ZoString GetText() const
     {
         return ZoCallReturning<ZoString>([this](ZoString* result) { return GetText(result); });
     }
     virtual bool SetText(const ZoString& text) = 0;
-    virtual bool HasVScrollbar() const = 0;
+    [[nodiscard]] virtual bool HasVScrollbar() const = 0;
 
     // Layout. The counters tell whether a move or a pass happened between two readings. In a size, kNoIdealSize
     // leaves that dimension open.
-    virtual int GetMoveCount() const = 0;
-    virtual int GetLayoutCount() const = 0;
-    virtual bool NeedsLayout() const = 0;
+    [[nodiscard]] virtual int GetMoveCount() const = 0;
+    [[nodiscard]] virtual int GetLayoutCount() const = 0;
+    [[nodiscard]] virtual bool NeedsLayout() const = 0;
     virtual void SetNeedsLayout() = 0;
     virtual SIZE& GetIdealSize(SIZE& size, const ZoIdealSizeRequest* request = nullptr) = 0;
     ZoSize GetIdealSize(const ZoIdealSizeRequest* request = nullptr)
@@ -201,8 +201,8 @@ public:
     virtual bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) = 0;
 
     // Styles and messages.
-    virtual DWORD GetStyle() const = 0;
-    virtual DWORD GetExStyle() const = 0;
+    [[nodiscard]] virtual DWORD GetStyle() const = 0;
+    [[nodiscard]] virtual DWORD GetExStyle() const = 0;
     virtual bool ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0) = 0;
     virtual bool ModifyExStyle(DWORD remove, DWORD add, UINT swpFlags = 0) = 0;
     virtual LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
@@ -211,19 +211,40 @@ public:
     // Geometry. The window rectangle and the client origin are in screen coordinates. The host is the nearest native
     // window above this one, and the offset is that of the parent's client area inside it.
     virtual void GetWindowRect(RECT& rect) const = 0;
-    ZoRect GetWindowRect() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetWindowRect)); }
+    [[nodiscard]] ZoRect GetWindowRect() const
+    {
+        return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetWindowRect));
+    }
     virtual void GetClientRect(RECT& rect) const = 0;
-    ZoRect GetClientRect() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetClientRect)); }
+    [[nodiscard]] ZoRect GetClientRect() const
+    {
+        return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetClientRect));
+    }
     virtual void GetRectInParent(RECT& rect) const = 0;
-    ZoRect GetRectInParent() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetRectInParent)); }
+    [[nodiscard]] ZoRect GetRectInParent() const
+    {
+        return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetRectInParent));
+    }
     virtual void GetRectInHost(RECT& rect) const = 0;
-    ZoRect GetRectInHost() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetRectInHost)); }
+    [[nodiscard]] ZoRect GetRectInHost() const
+    {
+        return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetRectInHost));
+    }
     virtual void GetClientOrigin(POINT& point) const = 0;
-    ZoPoint GetClientOrigin() const { return ZoCallReturning<ZoPoint>(ZoFilling(this, &ZoWnd::GetClientOrigin)); }
+    [[nodiscard]] ZoPoint GetClientOrigin() const
+    {
+        return ZoCallReturning<ZoPoint>(ZoFilling(this, &ZoWnd::GetClientOrigin));
+    }
     virtual void GetOffsetInHost(POINT& point) const = 0;
-    ZoPoint GetOffsetInHost() const { return ZoCallReturning<ZoPoint>(ZoFilling(this, &ZoWnd::GetOffsetInHost)); }
+    [[nodiscard]] ZoPoint GetOffsetInHost() const
+    {
+        return ZoCallReturning<ZoPoint>(ZoFilling(this, &ZoWnd::GetOffsetInHost));
+    }
     virtual void GetNonClientInsets(RECT& insets) const = 0;
-    ZoRect GetNonClientInsets() const { return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetNonClientInsets)); }
+    [[nodiscard]] ZoRect GetNonClientInsets() const
+    {
+        return ZoCallReturning<ZoRect>(ZoFilling(this, &ZoWnd::GetNonClientInsets));
+    }
 
     // Conversions in place, each point form ahead of its rectangle form. The wrappers return the converted value.
     virtual void ClientToScreenPoint(POINT& point) const = 0;
@@ -260,38 +281,38 @@ public:
 
     // The parent chain. A window counts as its own ancestor.
     virtual ZoWndPtr* GetParent(ZoWndPtr* result) const = 0;
-    ZoWndPtr GetParent() const
+    [[nodiscard]] ZoWndPtr GetParent() const
     {
         return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetParent(result); });
     }
     virtual void SetParent(const ZoWndPtr& parent) = 0;
     virtual void ReattachToParent() = 0;
-    virtual bool IsAncestorOf(const ZoWndPtr& other) const = 0;
+    [[nodiscard]] virtual bool IsAncestorOf(const ZoWndPtr& other) const = 0;
     virtual ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const = 0;
-    ZoWndPtr GetNativeHost(bool includeSelf) const
+    [[nodiscard]] ZoWndPtr GetNativeHost(bool includeSelf) const
     {
         return ZoCallReturning<ZoWndPtr>([&](ZoWndPtr* result) { return GetNativeHost(result, includeSelf); });
     }
-    virtual bool IsParentNativeHost() const = 0;
+    [[nodiscard]] virtual bool IsParentNativeHost() const = 0;
     virtual ZoWndPtr* GetTopLevel(ZoWndPtr* result) const = 0;
-    ZoWndPtr GetTopLevel() const
+    [[nodiscard]] ZoWndPtr GetTopLevel() const
     {
         return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetTopLevel(result); });
     }
     virtual ZoWndPtr* GetLastActivePopup(ZoWndPtr* result) const = 0;
-    ZoWndPtr GetLastActivePopup() const
+    [[nodiscard]] ZoWndPtr GetLastActivePopup() const
     {
         return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetLastActivePopup(result); });
     }
 
     // Mouse capture and keyboard focus. The flags of HasFocus are those of IZoFocusTracker::HasFocus.
-    virtual bool HasCapture() const = 0;
+    [[nodiscard]] virtual bool HasCapture() const = 0;
     virtual void SetCapture() = 0;
     virtual void ReleaseCapture() = 0;
     virtual void SetFocus() = 0;
-    virtual bool HasFocus(bool includeDescendants, bool includeWindowless) const = 0;
-    virtual bool IsForegroundProcess() const = 0;
-    virtual bool IsMouseTarget() const = 0;
+    [[nodiscard]] virtual bool HasFocus(bool includeDescendants, bool includeWindowless) const = 0;
+    [[nodiscard]] virtual bool IsForegroundProcess() const = 0;
+    [[nodiscard]] virtual bool IsMouseTarget() const = 0;
     // The number is the host's; native windows take no notice of it.
     virtual void BringToForeground(bool force, int hostHint = 0) = 0;
 
@@ -300,8 +321,8 @@ public:
     virtual bool KillTimer(UINT_PTR id) = 0;
 
     // Whether the window handles this key itself, so that TAB, Enter and Esc are not taken from it.
-    virtual bool WantsKey(UINT key) const = 0;
-    virtual bool IsTabStop() const = 0;
+    [[nodiscard]] virtual bool WantsKey(UINT key) const = 0;
+    [[nodiscard]] virtual bool IsTabStop() const = 0;
 
     // Call before changing the look: the present look of the rectangle (or of all) then fades into the new one.
     virtual bool RedrawAnimated(UINT milliseconds, const ZoRect* rect = nullptr) = 0;
@@ -310,7 +331,7 @@ public:
     // Services to windowless children; see ZoCompositeWnd.
     virtual bool AddControl(const ZoWndPtr& control, bool owned) = 0;
     virtual bool ReparentControl(const ZoWndPtr& control, ZoCompositeWnd& newParent) = 0;
-    virtual ZoWnd* GetCaptureControl() const = 0;
+    [[nodiscard]] virtual ZoWnd* GetCaptureControl() const = 0;
     virtual void SetCaptureControl(ZoWnd* control) = 0;
     virtual void SetControlTimer(ZoWnd& control, UINT_PTR id, UINT milliseconds) = 0;
     virtual bool KillControlTimer(ZoWnd& control, UINT_PTR id) = 0;
@@ -331,14 +352,14 @@ public:
     {
         SetOwnedObject(object.release(), &ZoReleaseOwnedObject<T>);
     }
-    virtual void* GetOwnedObject() const = 0;
+    [[nodiscard]] virtual void* GetOwnedObject() const = 0;
     virtual void SetExtraFlag(bool flag) = 0;
-    virtual bool GetExtraFlag() const = 0;
+    [[nodiscard]] virtual bool GetExtraFlag() const = 0;
 
     // For a host library's ZoWndPtr, which has no window framework to copy this library's wrappers with: the
     // framework window that owns this window's handle (or null), and a new wrapper for the handle, which the caller
     // deletes through its deleting destructor. They come after the host's slots, and the library never calls them.
-    virtual ZoWnd* FindHandleOwner() const = 0;
+    [[nodiscard]] virtual ZoWnd* FindHandleOwner() const = 0;
     [[nodiscard]] virtual ZoWnd* CreateWrapper() const = 0;
 
 protected:
@@ -348,7 +369,7 @@ protected:
 private:
     // Runs a conversion in place on a copy.
     template <class Value, class Zo>
-    Zo Converted(void (ZoWnd::*slot)(Value&) const, Zo value) const
+    [[nodiscard]] [[nodiscard]] Zo Converted(void (ZoWnd::*slot)(Value&) const, Zo value) const
     {
         (this->*slot)(value);
         return value;

@@ -139,7 +139,7 @@ public:
     virtual LRESULT OnAppMessage(WPARAM, LPARAM) { return 0; }
     virtual void OnTouchScroll(int /*deltaY*/) {}
     virtual void OnGesture(GESTUREINFO*) {}
-    virtual bool WantsTouchInput() const { return false; }
+    [[nodiscard]] virtual bool WantsTouchInput() const { return false; }
     virtual void OnCommand(UINT /*id*/, UINT /*code*/) {}
     virtual void OnCustomCommand(UINT /*id*/) {}
     virtual void OnNotify(UINT /*idFrom*/, UINT /*code*/, NMHDR*, LRESULT* /*result*/) {}

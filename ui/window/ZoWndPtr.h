@@ -31,23 +31,23 @@ public:
     void Reset();
 
     // A wrapper lives only as long as this pointer, so don't keep the result of a temporary.
-    ZoWnd* Get() const { return m_target; }
+    [[nodiscard]] ZoWnd* Get() const { return m_target; }
     ZoWnd* operator->() const { return m_target; }
     ZoWnd& operator*() const { return *m_target; }
     explicit operator bool() const { return m_target != nullptr; }
 
     // Holds nothing. A pointer whose window was deleted is null, but not empty until it is set again.
-    bool IsEmpty() const { return m_kind == Kind::Empty; }
+    [[nodiscard]] bool IsEmpty() const { return m_kind == Kind::Empty; }
 
     // The object exists and stands for a live window.
-    bool IsAlive() const;
+    [[nodiscard]] bool IsAlive() const;
 
     // The target's native handle; null without a target and for a windowless control.
-    HWND GetHandle() const;
+    [[nodiscard]] HWND GetHandle() const;
 
     // Not symmetric, hence no operator==. A wrapper compares handles; a pointer to a framework window compares
     // objects, so after that window's death it equals every null pointer; an empty pointer equals only empty ones.
-    bool IsSame(const ZoWndPtr& other) const;
+    [[nodiscard]] bool IsSame(const ZoWndPtr& other) const;
 
 private:
     enum class Kind
@@ -85,7 +85,7 @@ public:
     void Set(T* window) { ZoWndPtr::Set(window); }
     void SetHandle(HWND handle) = delete;
 
-    T* Get() const { return static_cast<T*>(ZoWndPtr::Get()); }
+    [[nodiscard]] T* Get() const { return static_cast<T*>(ZoWndPtr::Get()); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
 };

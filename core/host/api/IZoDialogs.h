@@ -21,7 +21,7 @@ public:
     virtual int GetMessageBoxAnswer(const wchar_t* resultText) const = 0;
     // The label of the "don't show again" check box; -1 asks for the standard wording.
     virtual ZoBstr* GetDontShowAgainText(ZoBstr* result, int wording) const = 0;
-    ZoBstr GetDontShowAgainText(int wording = -1) const
+    [[nodiscard]] ZoBstr GetDontShowAgainText(int wording = -1) const
     {
         return ZoCallReturning<ZoBstr>([&](ZoBstr* result) { return GetDontShowAgainText(result, wording); });
     }

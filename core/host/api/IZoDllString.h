@@ -6,7 +6,7 @@
 class IZoDllString
 {
 public:
-    virtual const wchar_t* GetString() const = 0;
+    [[nodiscard]] virtual const wchar_t* GetString() const = 0;
     // A negative length means up to the terminator; a null text empties the string.
     virtual void SetString(const wchar_t* text, int length) = 0;
     virtual void Empty() = 0;

@@ -16,10 +16,10 @@ public:
     virtual void Release() = 0;
 
     // Belongs to the font.
-    virtual HFONT GetHFONT() const = 0;
+    [[nodiscard]] virtual HFONT GetHFONT() const = 0;
     // The height of one line.
-    virtual int GetHeight() const = 0;
-    virtual int GetAverageCharWidth() const = 0;
+    [[nodiscard]] virtual int GetHeight() const = 0;
+    [[nodiscard]] virtual int GetAverageCharWidth() const = 0;
     virtual bool GetDescriptor(ZoFontDescriptor& descriptor) const = 0;
 
     // Draws one line from the rectangle's top left corner, with every character taken literally. The shadow is drawn

@@ -48,22 +48,22 @@ public:
                              bool hollow = false, bool overScreen = false) = 0;
     // Takes the other image's size, pixels and frame layout.
     virtual bool CopyFrom(const IZoImage& source) = 0;
-    virtual bool IsValid() const = 0;
+    [[nodiscard]] virtual bool IsValid() const = 0;
     // (0, 0, width, height).
     virtual ZoRect* GetRect(ZoRect* result) const = 0;
-    ZoRect GetRect() const
+    [[nodiscard]] ZoRect GetRect() const
     {
         return ZoCallReturning<ZoRect>([&](ZoRect* result) { return GetRect(result); });
     }
     virtual ZoSize* GetSize(ZoSize* result) const = 0;
-    ZoSize GetSize() const
+    [[nodiscard]] ZoSize GetSize() const
     {
         return ZoCallReturning<ZoSize>([&](ZoSize* result) { return GetSize(result); });
     }
 
     // Set before Create, it gives the image a device context.
     virtual void SetGDIBufferMode(bool enabled) = 0;
-    virtual bool HasDC() const = 0;
+    [[nodiscard]] virtual bool HasDC() const = 0;
     virtual HDC GetDC() = 0;
 
     // An all-zero rectangle removes the clip. Any other empty one lets nothing through.
@@ -73,28 +73,28 @@ public:
     // The pixel of the image at which later drawing has its (0, 0).
     virtual void SetOrigin(const ZoPoint& origin) = 0;
     virtual ZoPoint* GetOrigin(ZoPoint* result) const = 0;
-    ZoPoint GetOrigin() const
+    [[nodiscard]] ZoPoint GetOrigin() const
     {
         return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return GetOrigin(result); });
     }
     // What a caller has to add to its coordinates, over and above the origin.
     virtual ZoPoint* GetDrawOffset(ZoPoint* result) const = 0;
-    ZoPoint GetDrawOffset() const
+    [[nodiscard]] ZoPoint GetDrawOffset() const
     {
         return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return GetDrawOffset(result); });
     }
 
     // These govern how this image is drawn onto another.
-    virtual ZoDrawMode GetDrawMode() const = 0;
+    [[nodiscard]] virtual ZoDrawMode GetDrawMode() const = 0;
     virtual void SetDrawMode(ZoDrawMode mode) = 0;
-    virtual int GetOpacity() const = 0;
+    [[nodiscard]] virtual int GetOpacity() const = 0;
     virtual void SetOpacity(int opacity) = 0;
     virtual void SetQuality(ZoImageQuality quality) = 0;
 
     // In frame mode the image is the face of a popup, and the insets are the room that its drop shadow takes.
     virtual void SetFrameMode(bool enabled) = 0;
     virtual ZoRect* GetFrameInsets(ZoRect* result) const = 0;
-    ZoRect GetFrameInsets() const
+    [[nodiscard]] ZoRect GetFrameInsets() const
     {
         return ZoCallReturning<ZoRect>([&](ZoRect* result) { return GetFrameInsets(result); });
     }
@@ -112,7 +112,7 @@ public:
     virtual void DrawLine(int x1, int y1, int x2, int y2, COLORREF color, int opacity = kOpaque) = 0;
     // Pixels are 0xAARRGGBB. Outside the image they read as 0.
     virtual void SetPixel(int x, int y, std::uint32_t argb) = 0;
-    virtual std::uint32_t GetPixel(int x, int y) const = 0;
+    [[nodiscard]] virtual std::uint32_t GetPixel(int x, int y) const = 0;
     // An all-zero rectangle means the whole image.
     virtual void SetAlpha(int alpha, const ZoRect& rect = {}) = 0;
     // Multiplies the alpha channel by a factor that runs from `from` to `to`, downwards or to the right.

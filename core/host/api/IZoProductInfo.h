@@ -14,7 +14,7 @@ public:
     // `context` names a skin section that may override the colour.
     virtual COLORREF GetColor(Palette index, const wchar_t* context = nullptr) const = 0;
     // One of the host's switches; false for an index that it does not know.
-    virtual bool GetFlag(int index) const = 0;
+    [[nodiscard]] virtual bool GetFlag(int index) const = 0;
 
 protected:
     ~IZoProductInfo() = default;

@@ -28,21 +28,21 @@ enum class ZoCoordinateSpace : int
 class IZoScaling
 {
 public:
-    virtual int Scale(int length, ZoScaleMode mode = ZoScaleMode::Design) const = 0;
+    [[nodiscard]] virtual int Scale(int length, ZoScaleMode mode = ZoScaleMode::Design) const = 0;
     // 1.0 at 96 DPI.
-    virtual double GetScaleFactor() const = 0;
+    [[nodiscard]] virtual double GetScaleFactor() const = 0;
     virtual ZoRect* RectFromNative(ZoRect* result, const ZoRect& rect, ZoCoordinateSpace space) const = 0;
-    ZoRect RectFromNative(const ZoRect& rect, ZoCoordinateSpace space) const
+    [[nodiscard]] ZoRect RectFromNative(const ZoRect& rect, ZoCoordinateSpace space) const
     {
         return ZoCallReturning<ZoRect>([&](ZoRect* result) { return RectFromNative(result, rect, space); });
     }
     virtual ZoRect* RectToNative(ZoRect* result, const ZoRect& rect, ZoCoordinateSpace space) const = 0;
-    ZoRect RectToNative(const ZoRect& rect, ZoCoordinateSpace space) const
+    [[nodiscard]] ZoRect RectToNative(const ZoRect& rect, ZoCoordinateSpace space) const
     {
         return ZoCallReturning<ZoRect>([&](ZoRect* result) { return RectToNative(result, rect, space); });
     }
     virtual ZoPoint* PointFromNative(ZoPoint* result, const ZoPoint& point, ZoCoordinateSpace space) const = 0;
-    ZoPoint PointFromNative(const ZoPoint& point, ZoCoordinateSpace space) const
+    [[nodiscard]] ZoPoint PointFromNative(const ZoPoint& point, ZoCoordinateSpace space) const
     {
         return ZoCallReturning<ZoPoint>([&](ZoPoint* result) { return PointFromNative(result, point, space); });
     }

@@ -11,7 +11,7 @@ class IZoSkin
 {
 public:
     virtual bool Load() = 0;
-    virtual bool IsLoaded() const = 0;
+    [[nodiscard]] virtual bool IsLoaded() const = 0;
 
     // Null when there is no such element. With `inherit`, what the skin lacks is taken from the host's base skin.
     virtual IZoSkinElement* GetElement(const wchar_t* section, const wchar_t* name, bool inherit = true) = 0;
@@ -31,7 +31,7 @@ public:
     }
 
     // While the flag is set, the skin also dresses the frames of newly created windows.
-    virtual bool GetCreationFlag() const = 0;
+    [[nodiscard]] virtual bool GetCreationFlag() const = 0;
     virtual void SetCreationFlag(bool enabled) = 0;
 
 protected:

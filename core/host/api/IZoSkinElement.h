@@ -32,9 +32,9 @@ class IZoSkinElement
 {
 public:
     // An element that is not valid is treated like a missing one.
-    virtual bool IsValid() const = 0;
+    [[nodiscard]] virtual bool IsValid() const = 0;
     // Whether what lies beneath shows through, and so has to be drawn first.
-    virtual bool IsTransparent() const = 0;
+    [[nodiscard]] virtual bool IsTransparent() const = 0;
     // Stretches the state's image over the rectangle; its borders keep their thickness.
     virtual bool Draw(IZoImage& canvas, const ZoRect& rect, int state) = 0;
 
@@ -42,17 +42,17 @@ public:
     virtual IZoImage* GetImage() = 0;
     // The size at which the element looks best.
     virtual ZoSize* GetSize(ZoSize* result) const = 0;
-    ZoSize GetSize() const
+    [[nodiscard]] ZoSize GetSize() const
     {
         return ZoCallReturning<ZoSize>([&](ZoSize* result) { return GetSize(result); });
     }
     // The size of one state's image.
     virtual ZoSize* GetImageSize(ZoSize* result) const = 0;
-    ZoSize GetImageSize() const
+    [[nodiscard]] ZoSize GetImageSize() const
     {
         return ZoCallReturning<ZoSize>([&](ZoSize* result) { return GetImageSize(result); });
     }
-    virtual int GetStateCount() const = 0;
+    [[nodiscard]] virtual int GetStateCount() const = 0;
 
 protected:
     ~IZoSkinElement() = default;

@@ -41,7 +41,7 @@ public:
     // Fills `variants` with the accented forms of the letter, one character each; it ends up empty if there are none.
     virtual void GetCharacterVariants(wchar_t letter, IZoDllString& variants) const = 0;
     // The ZoFindFlags of the user's search preferences.
-    virtual std::uint32_t GetSearchFlags(bool ignoreCase = true) const = 0;
+    [[nodiscard]] virtual std::uint32_t GetSearchFlags(bool ignoreCase = true) const = 0;
 
 protected:
     ~IZoStringTools() = default;

@@ -13,7 +13,7 @@ public:
     virtual void Translate(IZoDllString& text) = 0;
     // The English name of the language, as it is used for folders.
     virtual ZoBstr* GetLanguageName(ZoBstr* result) const = 0;
-    ZoBstr GetLanguageName() const
+    [[nodiscard]] ZoBstr GetLanguageName() const
     {
         return ZoCallReturning<ZoBstr>([&](ZoBstr* result) { return GetLanguageName(result); });
     }

@@ -32,9 +32,9 @@ public:
     }
 
     // Never null: the null string reads as the empty one.
-    const wchar_t* c_str() const { return m_text ? m_text : L""; }
-    std::wstring_view View() const { return {c_str(), ::SysStringLen(m_text)}; }
-    bool IsEmpty() const { return View().empty(); }
+    [[nodiscard]] const wchar_t* c_str() const { return m_text ? m_text : L""; }
+    [[nodiscard]] std::wstring_view View() const { return {c_str(), ::SysStringLen(m_text)}; }
+    [[nodiscard]] bool IsEmpty() const { return View().empty(); }
 
 private:
     BSTR m_text = nullptr;

@@ -11,7 +11,7 @@ struct ZoPopupWindowList
     int count = 0;
     HWND* windows = nullptr;
 
-    std::span<HWND> View() const { return {windows, windows + count}; }
+    [[nodiscard]] std::span<HWND> View() const { return {windows, windows + count}; }
 
     // Removes the first entry equal to the handle, if there is one.
     void Remove(HWND window)

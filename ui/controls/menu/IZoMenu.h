@@ -35,11 +35,11 @@ public:
     virtual void Sort(bool recursive) = 0;
 
     // A level that is taller than this scrolls; -1 for no limit.
-    virtual int GetMaxHeight() const = 0;
+    [[nodiscard]] virtual int GetMaxHeight() const = 0;
     virtual void SetMaxHeight(int height) = 0;
 
     // Whether the point lies in the level's window.
-    virtual bool HitTest(const ZoPoint& screen) const = 0;
+    [[nodiscard]] virtual bool HitTest(const ZoPoint& screen) const = 0;
 
     // Adds an item that shows the source's control. A source that the menu owns is deleted with it.
     virtual void AddSourceItem(IZoMenuSource* source, bool owned) = 0;

@@ -15,22 +15,22 @@ public:
     MenuLayout(const ZoOwnedPtrArray<ZoMenuItem>& items, const ZoMenuLook& look, const MenuMetrics& metrics);
 
     // Lays the items out, below the upper scroll band if there is one, and answers the size that holds them.
-    ZoSize CalcSize(bool scrollBands, int minimumWidth) const;
+    [[nodiscard]] ZoSize CalcSize(bool scrollBands, int minimumWidth) const;
 
-    int GetLineHeight() const { return m_lineHeight; }
+    [[nodiscard]] int GetLineHeight() const { return m_lineHeight; }
 
     // From the left of an item's text to that of its shortcut; 0 when no item has one.
-    int GetShortcutColumn() const { return m_shortcutColumn; }
+    [[nodiscard]] int GetShortcutColumn() const { return m_shortcutColumn; }
 
 private:
     void MeasureItems();
-    ZoSize MeasureLabel(const ZoMenuItem& item, bool indented) const;
+    [[nodiscard]] ZoSize MeasureLabel(const ZoMenuItem& item, bool indented) const;
     void MeasureShortcuts();
-    ZoSize Measure(const ZoString& text, std::uint32_t flags, int widthLimit = kNoWidthLimit) const;
+    [[nodiscard]] ZoSize Measure(const ZoString& text, std::uint32_t flags, int widthLimit = kNoWidthLimit) const;
 
     // Answers the bottom of the last item.
-    int LayoutItems(int top, int width) const;
-    int GetItemHeight(const ZoMenuItem& item, int textWidth) const;
+    [[nodiscard]] int LayoutItems(int top, int width) const;
+    [[nodiscard]] int GetItemHeight(const ZoMenuItem& item, int textWidth) const;
 
     const ZoOwnedPtrArray<ZoMenuItem>& m_items;
     const ZoMenuLook& m_look;

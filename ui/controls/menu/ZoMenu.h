@@ -31,9 +31,9 @@ public:
     IZoMenu* AddSubmenu(const ZoString& text, int id = kNoMenuCommand, bool isCommand = false, std::uint64_t data = 0,
                         const ZoString& secondText = {}) override;
     void Sort(bool recursive) override;
-    int GetMaxHeight() const override { return m_maxHeight; }
+    [[nodiscard]] int GetMaxHeight() const override { return m_maxHeight; }
     void SetMaxHeight(int height) override { m_maxHeight = height; }
-    bool HitTest(const ZoPoint& screen) const override;
+    [[nodiscard]] bool HitTest(const ZoPoint& screen) const override;
     void AddSourceItem(IZoMenuSource* source, bool owned) override;
     int InsertItem(int position, int id, const ZoString& text, std::uint32_t flags = 0, std::uint64_t data = 0,
                    const ZoString& secondText = {}, const ZoString& thirdText = {}) override;
@@ -56,24 +56,24 @@ public:
     }
 
     // Null unless the level is showing scroll bands.
-    ZoMenuItem* GetScrollItem() const;
+    [[nodiscard]] ZoMenuItem* GetScrollItem() const;
     void RemoveScrollItem();
 
-    const ZoOwnedPtrArray<ZoMenuItem>& GetItems() const { return m_items; }
-    ZoMenuManager& GetManager() const { return m_manager; }
-    ZoMenuItem* GetParentItem() const { return m_parentItem; }
-    ZoMenu* GetParentMenu() const { return m_parentItem ? m_parentItem->menu : nullptr; }
+    [[nodiscard]] const ZoOwnedPtrArray<ZoMenuItem>& GetItems() const { return m_items; }
+    [[nodiscard]] ZoMenuManager& GetManager() const { return m_manager; }
+    [[nodiscard]] ZoMenuItem* GetParentItem() const { return m_parentItem; }
+    [[nodiscard]] ZoMenu* GetParentMenu() const { return m_parentItem ? m_parentItem->menu : nullptr; }
 
     // Null until the level is first shown.
-    ZoMenuWnd* GetWindow() const { return m_window.get(); }
+    [[nodiscard]] ZoMenuWnd* GetWindow() const { return m_window.get(); }
 
-    MenuDirection GetDirection() const { return m_direction; }
+    [[nodiscard]] MenuDirection GetDirection() const { return m_direction; }
     void SetDirection(MenuDirection direction) { m_direction = direction; }
-    bool IsTranslucent() const { return m_translucent; }
-    bool KeepsOpenForChildFocus() const { return m_keepOpenForChildFocus; }
+    [[nodiscard]] bool IsTranslucent() const { return m_translucent; }
+    [[nodiscard]] bool KeepsOpenForChildFocus() const { return m_keepOpenForChildFocus; }
 
 private:
-    ZoMenuItem* FindItem(const ZoString& text) const;
+    [[nodiscard]] ZoMenuItem* FindItem(const ZoString& text) const;
     void CreateMenuWindow();
     void TrimSeparators();
 

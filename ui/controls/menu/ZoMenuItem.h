@@ -13,14 +13,14 @@ class ZoMenu;
 // One item of a menu. Its level owns it; the levels that it points at, its submenu too, are the manager's.
 struct ZoMenuItem
 {
-    bool HasFlag(std::uint32_t flag) const { return (flags & flag) != 0; }
-    bool IsSelectable() const { return !HasFlag(ZO_MENU_UNSELECTABLE); }
+    [[nodiscard]] bool HasFlag(std::uint32_t flag) const { return (flags & flag) != 0; }
+    [[nodiscard]] bool IsSelectable() const { return !HasFlag(ZO_MENU_UNSELECTABLE); }
 
     // Whether `other` is this item or lies in its submenu, at any depth.
     bool LeadsTo(const ZoMenuItem* other) const;
 
     // Null for any other kind of item, and once the source has been released.
-    IZoMenuSource* GetSource() const;
+    [[nodiscard]] IZoMenuSource* GetSource() const;
 
     // Forgets the source, and deletes it if the menu owns it.
     void ReleaseSource();

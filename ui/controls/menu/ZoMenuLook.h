@@ -25,7 +25,7 @@ struct ZoMenuLook
     };
 
     // The font in bold, for titles. Empty, which draws as the default font, when it cannot be made.
-    ZoFontHolder CreateTitleFont() const;
+    [[nodiscard]] ZoFontHolder CreateTitleFont() const;
 
     ZoFontHolder font;
     Colors colors;

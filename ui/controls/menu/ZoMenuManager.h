@@ -98,21 +98,21 @@ public:
     void OnKeyDown(UINT key);
 
     // Whether the window is one of this menu's, or lies inside one.
-    bool IsMenuWindow(const ZoWndPtr& window) const;
-    bool IsSourceBusy() const;
+    [[nodiscard]] bool IsMenuWindow(const ZoWndPtr& window) const;
+    [[nodiscard]] bool IsSourceBusy() const;
 
     // While a level is being filled or the levels are being deleted, the focus may go anywhere.
-    bool IgnoresFocusLoss() const { return m_suppressClosing || m_destroying; }
+    [[nodiscard]] bool IgnoresFocusLoss() const { return m_suppressClosing || m_destroying; }
 
-    ZoMenuItem* GetHotItem() const { return m_hotItem; }
-    const ZoWndPtr& GetOwner() const { return m_owner; }
-    const ZoMenuLook& GetLook() const { return m_look; }
-    bool KeepsOpenWhileOver() const { return m_keepOpenWhileOver; }
+    [[nodiscard]] ZoMenuItem* GetHotItem() const { return m_hotItem; }
+    [[nodiscard]] const ZoWndPtr& GetOwner() const { return m_owner; }
+    [[nodiscard]] const ZoMenuLook& GetLook() const { return m_look; }
+    [[nodiscard]] bool KeepsOpenWhileOver() const { return m_keepOpenWhileOver; }
 
     // Higher for a manager that was made while this one lived.
-    int GetSerial() const { return m_serial; }
+    [[nodiscard]] int GetSerial() const { return m_serial; }
 
-    bool AreMnemonicsShown() const { return m_mnemonicsShown; }
+    [[nodiscard]] bool AreMnemonicsShown() const { return m_mnemonicsShown; }
     void ShowMnemonics() { m_mnemonicsShown = true; }
 
     void OnTimer(UINT id) override;
@@ -127,15 +127,15 @@ private:
 
     // False when the application quits or the manager is deleted.
     bool RunLoop(const ZoRect& anchor);
-    bool IsClickOutside(const MSG& message) const;
+    [[nodiscard]] bool IsClickOutside(const MSG& message) const;
     void KillTimers();
     void ChangeHotItem(ZoMenuItem* item, const HoverOptions& options);
     void StartHoverTimers(ZoMenuItem* item, bool startOpenTimer);
     void OpenSubmenu(ZoMenuItem& item);
-    bool IsOnHoverChain(const ZoMenu& level) const;
+    [[nodiscard]] bool IsOnHoverChain(const ZoMenu& level) const;
 
     // Keys.
-    UINT MirrorKey(UINT key) const;
+    [[nodiscard]] UINT MirrorKey(UINT key) const;
     void OnEnterKey();
     void OnBackKey();
     void OnForwardKey();

@@ -76,13 +76,13 @@ public:
 
         PieceList(const ZoEditCtrlLayout& layout, int count) : m_layout(&layout), m_count(count) {}
 
-        std::size_t size() const { return static_cast<std::size_t>(m_count); }
-        bool empty() const { return m_count == 0; }
+        [[nodiscard]] std::size_t size() const { return static_cast<std::size_t>(m_count); }
+        [[nodiscard]] bool empty() const { return m_count == 0; }
         Piece operator[](int index) const { return m_layout->GetStoredPiece(index); }
-        Piece front() const { return (*this)[0]; }
-        Piece back() const { return (*this)[m_count - 1]; }
-        Iterator begin() const { return {m_layout, 0}; }
-        Iterator end() const { return {m_layout, m_count}; }
+        [[nodiscard]] Piece front() const { return (*this)[0]; }
+        [[nodiscard]] Piece back() const { return (*this)[m_count - 1]; }
+        [[nodiscard]] Iterator begin() const { return {m_layout, 0}; }
+        [[nodiscard]] Iterator end() const { return {m_layout, m_count}; }
 
     private:
         const ZoEditCtrlLayout* m_layout;

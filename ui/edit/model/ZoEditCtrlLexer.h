@@ -41,10 +41,16 @@ struct ZoEditCtrlStep
     Tag tag = Tag::None;
     std::wstring_view name = {}; // of the tag, as written; points into the text
 
-    bool IsVisible() const { return ch != 0; }
-    int GetVisibleLength() const { return (ch != 0) + (ch2 != 0); }
-    bool Opens(std::wstring_view tagName) const { return tag == Tag::Opening && ZoIsSameMarkupName(name, tagName); }
-    bool Closes(std::wstring_view tagName) const { return tag == Tag::Closing && ZoIsSameMarkupName(name, tagName); }
+    [[nodiscard]] bool IsVisible() const { return ch != 0; }
+    [[nodiscard]] int GetVisibleLength() const { return (ch != 0) + (ch2 != 0); }
+    [[nodiscard]] bool Opens(std::wstring_view tagName) const
+    {
+        return tag == Tag::Opening && ZoIsSameMarkupName(name, tagName);
+    }
+    [[nodiscard]] bool Closes(std::wstring_view tagName) const
+    {
+        return tag == Tag::Closing && ZoIsSameMarkupName(name, tagName);
+    }
 };
 
 // Cuts a text into steps and finds the places where a caret can stop. It keeps no state and allocates nothing, and it
@@ -68,29 +74,29 @@ public:
 
     ZoEditCtrlLexer(std::wstring_view text, Syntax syntax) : m_text(text), m_syntax(syntax) {}
 
-    int GetLength() const { return static_cast<int>(m_text.size()); }
-    std::wstring_view GetSource(const ZoEditCtrlStep& step) const;
+    [[nodiscard]] int GetLength() const { return static_cast<int>(m_text.size()); }
+    [[nodiscard]] std::wstring_view GetSource(const ZoEditCtrlStep& step) const;
 
     // The step that begins at the offset; it never ends beyond the text. At the end of the text it is empty.
-    ZoEditCtrlStep StepAt(int offset) const;
+    [[nodiscard]] ZoEditCtrlStep StepAt(int offset) const;
 
     // The beginning of the step that the offset lies in. Offsets outside the text give its nearer end.
-    int SnapToStep(int offset) const;
+    [[nodiscard]] int SnapToStep(int offset) const;
 
     // One step further, and past the invisible steps that follow it.
-    int NextStop(int offset, FieldEnd fieldEnd) const;
+    [[nodiscard]] int NextStop(int offset, FieldEnd fieldEnd) const;
 
     // The last stop before the offset, or 0. Markup cannot be read backwards, so this reads it from its start.
-    int PreviousStop(int offset, FieldEnd fieldEnd) const;
+    [[nodiscard]] int PreviousStop(int offset, FieldEnd fieldEnd) const;
 
     // `sourceOffsets` receives the offset of the step behind each character of the result, and then the text's length.
     ZoString GetVisibleText(std::vector<int>* sourceOffsets = nullptr) const;
 
 private:
-    ZoEditCtrlStep ReadCharacter(int offset) const;
-    ZoEditCtrlStep ReadEntity(int offset) const;
-    ZoEditCtrlStep ReadTag(int offset) const;
-    bool HasAt(int offset, std::wstring_view name) const;
+    [[nodiscard]] ZoEditCtrlStep ReadCharacter(int offset) const;
+    [[nodiscard]] ZoEditCtrlStep ReadEntity(int offset) const;
+    [[nodiscard]] ZoEditCtrlStep ReadTag(int offset) const;
+    [[nodiscard]] bool HasAt(int offset, std::wstring_view name) const;
 
     std::wstring_view m_text;
     Syntax m_syntax;

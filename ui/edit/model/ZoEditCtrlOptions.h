@@ -63,7 +63,7 @@ struct ZoEditCtrlOptions
 
         bool operator==(const LayoutKey&) const = default;
     };
-    LayoutKey GetLayoutKey() const { return {multiLine, password, designView, fieldLabels, rightToLeft}; }
+    [[nodiscard]] LayoutKey GetLayoutKey() const { return {multiLine, password, designView, fieldLabels, rightToLeft}; }
 };
 
 inline constexpr COLORREF kEditColorUnset = 0xFFFFFFFF;

@@ -20,13 +20,13 @@ public:
     }
 
     // The number of visible characters before the offset.
-    int CountBefore(int offset) const
+    [[nodiscard]] int CountBefore(int offset) const
     {
         return static_cast<int>(std::ranges::lower_bound(m_sourceOffsets, offset) - m_sourceOffsets.begin());
     }
 
     // The offsets of the first and the last character of the run that holds a visible character, if there is one.
-    std::optional<std::pair<int, int>> FindRun(int visibleIndex) const
+    [[nodiscard]] std::optional<std::pair<int, int>> FindRun(int visibleIndex) const
     {
         int start = 0;
         for (const ZoString& run : m_runs)

@@ -46,14 +46,14 @@ public:
     explicit ZoEditCtrlPosition(ZoEditCtrlData& owner, int token = -1, int offset = -1);
     ZoEditCtrlPosition(ZoEditCtrlData& owner, ZoPoint point, ZoEditHitOptions options);
 
-    int GetToken() const { return m_token; }
-    int GetOffset() const { return m_offset; }
+    [[nodiscard]] int GetToken() const { return m_token; }
+    [[nodiscard]] int GetOffset() const { return m_offset; }
 
     // The index of the draw piece that a hit test found; otherwise -1.
-    int GetPiece() const { return m_piece; }
+    [[nodiscard]] int GetPiece() const { return m_piece; }
 
-    bool IsValid() const;
-    int GetTokenLength() const;
+    [[nodiscard]] bool IsValid() const;
+    [[nodiscard]] int GetTokenLength() const;
 
     // In text order.
     std::strong_ordering operator<=>(const ZoEditCtrlPosition& other) const;
@@ -86,12 +86,12 @@ public:
 
     // False, and invalid, when the model has no tokens.
     bool FromPoint(ZoPoint point, ZoEditHitOptions options);
-    ZoEditCaretPlace GetCaretX() const;
+    [[nodiscard]] ZoEditCaretPlace GetCaretX() const;
 
 private:
     void MoveTo(int token, int offset);
-    bool IsInAtomicToken() const;
-    bool IsBeforeBlank() const;
+    [[nodiscard]] bool IsInAtomicToken() const;
+    [[nodiscard]] bool IsBeforeBlank() const;
     void MoveToRunStart();
     void MoveToRunEnd();
     void MoveToLineEdge(int direction);

@@ -27,13 +27,13 @@ class ZoEditCtrlSelection
 public:
     explicit ZoEditCtrlSelection(ZoEditCtrlData& owner) : m_owner(&owner), m_caret(owner), m_anchor(owner) {}
 
-    const ZoEditCtrlPosition& GetCaret() const { return m_caret; }
-    const ZoEditCtrlPosition& GetAnchor() const { return m_anchor; }
-    const ZoEditCtrlPosition& GetStart() const { return m_anchor < m_caret ? m_anchor : m_caret; }
-    const ZoEditCtrlPosition& GetEnd() const { return m_anchor < m_caret ? m_caret : m_anchor; }
+    [[nodiscard]] const ZoEditCtrlPosition& GetCaret() const { return m_caret; }
+    [[nodiscard]] const ZoEditCtrlPosition& GetAnchor() const { return m_anchor; }
+    [[nodiscard]] const ZoEditCtrlPosition& GetStart() const { return m_anchor < m_caret ? m_anchor : m_caret; }
+    [[nodiscard]] const ZoEditCtrlPosition& GetEnd() const { return m_anchor < m_caret ? m_caret : m_anchor; }
 
-    bool HasSelection() const;
-    bool IsAllSelected() const;
+    [[nodiscard]] bool HasSelection() const;
+    [[nodiscard]] bool IsAllSelected() const;
 
     // These two do not scroll.
     void Set(const ZoEditCtrlPosition& caret, const ZoEditCtrlPosition& anchor);
@@ -54,7 +54,7 @@ public:
     void AdjustAfterDeletion(int token, std::span<const ZoTextRange> removed);
 
 private:
-    const ZoEditCtrlPosition& GetMovingEnd(ZoSelectionEnds ends) const;
+    [[nodiscard]] const ZoEditCtrlPosition& GetMovingEnd(ZoSelectionEnds ends) const;
 
     ZoEditCtrlData* m_owner;
     ZoEditCtrlPosition m_caret;

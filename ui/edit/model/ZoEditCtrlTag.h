@@ -23,21 +23,21 @@ public:
     // Reads the tag that begins at `position` and moves past it. False, with nothing changed, if no '<' is there.
     bool Parse(std::wstring_view text, int& position);
 
-    const ZoString& GetName() const { return m_name; }
-    bool IsNamed(std::wstring_view name) const;
+    [[nodiscard]] const ZoString& GetName() const { return m_name; }
+    [[nodiscard]] bool IsNamed(std::wstring_view name) const;
 
     // The offset of the '<' in the text that the tag was parsed from; -1 for one that was built.
-    int GetSourcePosition() const { return m_sourcePosition; }
+    [[nodiscard]] int GetSourcePosition() const { return m_sourcePosition; }
 
     void AddAttribute(const ZoString& name, const ZoString& value);
-    std::span<const Attribute> GetAttributes() const { return m_attributes; }
+    [[nodiscard]] std::span<const Attribute> GetAttributes() const { return m_attributes; }
 
     // The value of the last attribute of that name; empty if there is none.
-    ZoString GetAttribute(std::wstring_view name) const;
+    [[nodiscard]] ZoString GetAttribute(std::wstring_view name) const;
 
     // The written forms. A tag without a name has none.
-    ZoString GetOpeningText() const;
-    ZoString GetClosingText() const;
+    [[nodiscard]] ZoString GetOpeningText() const;
+    [[nodiscard]] ZoString GetClosingText() const;
 
 private:
     void ParseAttributes(std::wstring_view text);

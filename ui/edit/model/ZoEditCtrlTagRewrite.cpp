@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    int GetLength() const { return static_cast<int>(m_markup.size()); }
+    [[nodiscard]] int GetLength() const { return static_cast<int>(m_markup.size()); }
 
     void SetWrapped(bool wrapped)
     {

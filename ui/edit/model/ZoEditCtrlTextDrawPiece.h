@@ -31,11 +31,14 @@ struct ZoEditCtrlTextDrawPiece
     std::uint32_t flags = 0;
     ZoEditCtrlTextDrawFormat* format = nullptr; // the layout's
 
-    bool IsLabel() const { return offset == kLabelOffset; }
-    bool IsLink(bool ctrlDown) const { return (flags & ZO_PIECE_LINK) || (ctrlDown && (flags & ZO_PIECE_CTRL_LINK)); }
+    [[nodiscard]] bool IsLabel() const { return offset == kLabelOffset; }
+    [[nodiscard]] bool IsLink(bool ctrlDown) const
+    {
+        return (flags & ZO_PIECE_LINK) || (ctrlDown && (flags & ZO_PIECE_CTRL_LINK));
+    }
 
     // The place in the markup whose open tags apply to the piece.
-    int GetSourcePosition() const { return tagPosition >= 0 ? tagPosition : offset; }
+    [[nodiscard]] int GetSourcePosition() const { return tagPosition >= 0 ? tagPosition : offset; }
 
-    ZoRect GetRect(const ZoRect& lineRect) const { return {x, lineRect.top, x + width, lineRect.bottom}; }
+    [[nodiscard]] ZoRect GetRect(const ZoRect& lineRect) const { return {x, lineRect.top, x + width, lineRect.bottom}; }
 };

@@ -11,17 +11,17 @@ class ZoEditCtrlTextToken : public ZoEditCtrlToken
 public:
     explicit ZoEditCtrlTextToken(const ZoString& text) : m_text(text) {}
 
-    const char* GetClassName() const override { return kClassName; }
+    [[nodiscard]] const char* GetClassName() const override { return kClassName; }
     bool IsKindOf(const char* name) const override;
 
     bool SetText(const ZoString& text) override;
-    ZoString GetText() const override { return m_text; }
-    bool IsEmpty() const override { return m_text.IsEmpty(); }
+    [[nodiscard]] ZoString GetText() const override { return m_text; }
+    [[nodiscard]] bool IsEmpty() const override { return m_text.IsEmpty(); }
 
     void Layout(ZoEditCtrlLayout& layout) const override;
     // From a place where a layout resumes, up to the end or until the layout has caught up with the pieces it kept.
     void LayoutFrom(ZoEditCtrlLayout& layout, const ZoEditCtrlLayoutResume& resume) const;
-    std::unique_ptr<ZoEditCtrlToken> Clone() const override;
+    [[nodiscard]] std::unique_ptr<ZoEditCtrlToken> Clone() const override;
 
 private:
     static constexpr const char* kClassName = "ZoEditCtrlTextToken";

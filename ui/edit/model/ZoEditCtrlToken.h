@@ -14,23 +14,23 @@ class ZoEditCtrlToken
 public:
     virtual ~ZoEditCtrlToken() = default;
 
-    virtual const char* GetClassName() const { return kClassName; }
+    [[nodiscard]] virtual const char* GetClassName() const { return kClassName; }
     virtual bool IsKindOf(const char* name) const { return std::string_view(name) == kClassName; }
 
     // The text is markup.
     virtual bool SetText(const ZoString& text) = 0;
-    virtual ZoString GetText() const = 0;
-    virtual bool IsEmpty() const { return GetText().IsEmpty(); }
-    virtual int GetLength() const { return GetText().GetLength(); }
+    [[nodiscard]] virtual ZoString GetText() const = 0;
+    [[nodiscard]] virtual bool IsEmpty() const { return GetText().IsEmpty(); }
+    [[nodiscard]] virtual int GetLength() const { return GetText().GetLength(); }
 
     // Adds the token's pieces to the layout, in text order.
     virtual void Layout(ZoEditCtrlLayout& layout) const = 0;
 
     // A token that is not text. It takes clicks, so the cursor over it is a hand.
-    virtual bool IsCustom() const { return false; }
+    [[nodiscard]] virtual bool IsCustom() const { return false; }
 
     // Word moves step over the whole token.
-    virtual bool IsAtomic() const { return false; }
+    [[nodiscard]] virtual bool IsAtomic() const { return false; }
 
     [[nodiscard]] virtual std::unique_ptr<ZoEditCtrlToken> Clone() const = 0;
 

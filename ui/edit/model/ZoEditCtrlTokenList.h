@@ -34,14 +34,14 @@ public:
         Any       // tokens came or went, or more than one changed
     };
 
-    int GetCount() const { return static_cast<int>(m_tokens.size()); }
-    bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_tokens.size()); }
+    [[nodiscard]] bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
     const ZoEditCtrlToken& operator[](int index) const { return *m_tokens[index]; }
-    Revision GetRevision() const { return m_revision; }
+    [[nodiscard]] Revision GetRevision() const { return m_revision; }
 
     // Empty, or 0, for an index that names no token.
-    ZoString GetText(int index) const;
-    int GetLength(int index) const;
+    [[nodiscard]] ZoString GetText(int index) const;
+    [[nodiscard]] int GetLength(int index) const;
 
     void SetText(int index, const ZoString& text);
     // For a caller that knows how many characters of the old text the new one keeps at its start and at its end; it
@@ -60,9 +60,9 @@ public:
     // Replaces the tokens by clones of the other list's.
     void CloneFrom(const ZoEditCtrlTokenList& other);
 
-    ChangeScope GetChangeScope() const { return m_changeScope; }
+    [[nodiscard]] ChangeScope GetChangeScope() const { return m_changeScope; }
     // Only for the scope OneToken.
-    const TextChange& GetTextChange() const { return m_textChange; }
+    [[nodiscard]] const TextChange& GetTextChange() const { return m_textChange; }
     void ForgetChanges() { m_changeScope = ChangeScope::None; }
 
 private:

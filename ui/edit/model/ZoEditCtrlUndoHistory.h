@@ -26,20 +26,20 @@ public:
     void AddUndoState(ZoEditCtrlState state);
 
     // The oldest state cannot be undone: nothing was recorded before it.
-    bool CanUndo() const { return m_current > 0; }
-    bool CanRedo() const { return m_current + 1 < GetCount(); }
+    [[nodiscard]] bool CanUndo() const { return m_current > 0; }
+    [[nodiscard]] bool CanRedo() const { return m_current + 1 < GetCount(); }
 
     // These move the mark and answer the state to restore. They require CanUndo and CanRedo.
     const ZoEditCtrlState& StepBack();
     const ZoEditCtrlState& StepForward();
 
-    bool IsRestoring() const { return m_restoring; }
+    [[nodiscard]] bool IsRestoring() const { return m_restoring; }
     void SetRestoring(bool restoring) { m_restoring = restoring; }
 
-    int GetCount() const { return static_cast<int>(m_states.size()); }
+    [[nodiscard]] int GetCount() const { return static_cast<int>(m_states.size()); }
 
     // Whether the limit has cost any states.
-    bool IsTrimmed() const { return m_trimmed; }
+    [[nodiscard]] bool IsTrimmed() const { return m_trimmed; }
 
 private:
     std::deque<ZoEditCtrlState> m_states;
