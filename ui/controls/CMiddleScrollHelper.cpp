@@ -1,6 +1,7 @@
 #include "ui/controls/CMiddleScrollHelper.h"
 
 #include "core/host/HostServices.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 #include <utility>

@@ -3,6 +3,8 @@
 #include "core/host/HostServices.h"
 #include "core/system/ZoProcessInfo.h"
 #include "ui/window/CGDIBuffer.h"
+#include "ui/window/ZoTimerId.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <utility>
 

@@ -3,6 +3,7 @@
 #include "core/host/HostServices.h"
 #include "ui/controls/ZoScopedOpacity.h"
 #include "ui/window/CGDIBuffer.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "core/host/HostServices.h"
 #include "ui/window/ZoControlsWndFixedSizeLayout.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 void ZoFixedSizeOkCancelPopupWnd::OnInitialize()
 {

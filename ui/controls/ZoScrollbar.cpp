@@ -2,6 +2,7 @@
 
 #include "core/host/HostServices.h"
 #include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 #include <cmath>

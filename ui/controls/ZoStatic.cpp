@@ -5,6 +5,7 @@
 #include "core/host/ZoTranslate.h"
 #include "core/system/ZoShell.h"
 #include "ui/window/CGDIBuffer.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ZoBoundary.h"
-
 class ZoWnd;
 
 // Something that wants to know when a window object is deleted: a weak pointer or a stack guard.

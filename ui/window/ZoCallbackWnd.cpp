@@ -1,4 +1,5 @@
 #include "ui/window/ZoCallbackWnd.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 bool ZoCallbackWnd::ZoCallbackInformation::Accepts(const ZoCallbackEvent& event) const
 {

@@ -5,6 +5,7 @@
 #include "ui/window/ZoControlWnd.h"
 #include "ui/window/ZoScopedClip.h"
 #include "ui/window/ZoScopedOrigin.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 #include <utility>

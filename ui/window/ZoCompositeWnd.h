@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/window/ZoLayoutWnd.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <memory>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "core/host/HostServices.h"
 #include "ui/window/ZoControlWnd.h"
 #include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <functional>
 #include <ranges>

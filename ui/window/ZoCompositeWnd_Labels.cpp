@@ -1,6 +1,7 @@
 #include "ui/window/ZoCompositeWnd.h"
 
 #include "core/host/HostServices.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 #include <cmath>

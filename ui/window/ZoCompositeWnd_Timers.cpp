@@ -1,4 +1,5 @@
 #include "ui/window/ZoCompositeWnd.h"
+#include "ui/window/ZoTimerId.h"
 
 #include <algorithm>
 #include <bitset>

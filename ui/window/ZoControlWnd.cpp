@@ -1,6 +1,7 @@
 #include "ui/window/ZoControlWnd.h"
 
 #include "core/host/HostServices.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 bool ZoControlWnd::Create(const ZoWndPtr& parent)
 {

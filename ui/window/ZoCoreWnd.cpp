@@ -2,6 +2,7 @@
 
 #include "core/ZoApp.h"
 #include "core/host/HostServices.h"
+#include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndGlobals.h"
 #include "ui/window/ZoWndQueries.h"
 

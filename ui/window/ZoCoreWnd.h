@@ -2,9 +2,7 @@
 
 #include "core/system/ZoTimer.h"
 #include "ui/window/ZoProbeList.h"
-#include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWnd.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,8 @@
 
 #include "core/host/HostServices.h"
 #include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoTimerId.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndGlobals.h"
 #include "ui/window/ZoWndMessages.h"
 #include "ui/window/ZoWndQueries.h"

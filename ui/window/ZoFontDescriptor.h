@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
 #include "core/text/ZoString.h"
 #include "ui/window/ZoSerializeHelper.h"
 

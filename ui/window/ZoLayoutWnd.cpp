@@ -2,6 +2,7 @@
 
 #include "core/host/HostServices.h"
 #include "ui/window/ZoControlFrame.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 

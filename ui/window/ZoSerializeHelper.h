@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ZoBoundary.h"
-
 class ZoPropertyMap;
 
 // The base of records that are stored in a property map.

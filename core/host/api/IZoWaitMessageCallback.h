@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ZoBoundary.h"
-
 // Told when the user cancels a wait message. It must outlive the message, and may be called on any thread.
 // The host's table has the deleting destructor behind the notification; the host never deletes a callback, but the
 // slot keeps the table the length that the host declares.

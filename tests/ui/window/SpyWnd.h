@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "tests/support/TestHost.h"
 #include "tests/support/window/WindowFixture.h"
 #include "tests/ui/window/SpyWnd.h"
+#include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndMessages.h"
 
 #include <gmock/gmock.h>

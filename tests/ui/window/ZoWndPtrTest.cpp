@@ -5,6 +5,7 @@
 #include "ui/window/ZoBasicWnd.h"
 #include "ui/window/ZoDeleteProbe.h"
 #include "ui/window/ZoSystemWnd.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <gtest/gtest.h>
 

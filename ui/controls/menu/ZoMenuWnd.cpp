@@ -9,6 +9,7 @@
 #include "ui/window/CGDIBuffer.h"
 #include "ui/window/ZoMonitor.h"
 #include "ui/window/ZoPlacement.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndGlobals.h"
 #include "ui/window/ZoWndQueries.h"
 

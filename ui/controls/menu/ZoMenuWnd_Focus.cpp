@@ -2,6 +2,7 @@
 
 #include "ui/controls/menu/ZoMenu.h"
 #include "ui/controls/menu/ZoMenuManager.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 namespace

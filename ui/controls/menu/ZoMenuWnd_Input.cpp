@@ -3,6 +3,7 @@
 #include "ui/controls/menu/MenuItemText.h"
 #include "ui/controls/menu/ZoMenu.h"
 #include "ui/controls/menu/ZoMenuManager.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndGlobals.h"
 #include "ui/window/ZoWndQueries.h"
 

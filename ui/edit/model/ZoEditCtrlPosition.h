@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ZoPoint.h"
-#include "core/text/ZoString.h"
+#include "core/text/ZoStringOptions.h"
 
 #include <compare>
 
