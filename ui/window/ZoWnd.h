@@ -102,7 +102,7 @@ auto ZoFilling(const Window* window, void (Window::*slot)(Value&) const)
 // Whether a name handed to IsKindOf is that class name; a null name is none.
 inline bool ZoIsClassName(const char* name, const char* className)
 {
-    return name && std::string_view(name) == className;
+    return name != nullptr && std::string_view(name) == className;
 }
 
 // The interface of every window, native or windowless. The host calls through it too, so its table is laid out as
