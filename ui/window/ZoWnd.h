@@ -68,10 +68,8 @@ using ZoOwnedObjectRelease = void (*)(void* object);
 template <class T>
 void ZoReleaseOwnedObject(void* object) noexcept
 {
-    if constexpr (std::is_array_v<T>)
-        delete[] static_cast<std::remove_extent_t<T>*>(object);
-    else
-        delete static_cast<T*>(object);
+    // The holder that the object came out of takes it back and lets it go, as an array where it was one.
+    const std::unique_ptr<T> held(static_cast<std::remove_extent_t<T>*>(object));
 }
 
 // Adapts a slot that fills a RECT, POINT or SIZE to ZoCallReturning.
