@@ -94,7 +94,7 @@ void ZoBackgroundInfo::PaintDialogBack(CGDIBuffer& buffer, const ZoRect& full)
 
 bool ZoBackgroundInfo::PaintAncestorBack(const ZoWnd& owner, CGDIBuffer& buffer, const ZoRect& rect)
 {
-    if (!(owner.GetStyle() & WS_CHILD))
+    if ((owner.GetStyle() & WS_CHILD) == 0)
         return false;
 
     const ZoRect onScreen = owner.ClientToScreen(rect);

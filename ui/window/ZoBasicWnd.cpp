@@ -30,8 +30,8 @@ void ZoBasicWnd::Attach(HWND handle)
 
 void ZoBasicWnd::CacheStyle(DWORD style)
 {
-    SetVisibleFlag(style & WS_VISIBLE);
-    m_isChild = style & WS_CHILD;
+    SetVisibleFlag((style & WS_VISIBLE) != 0);
+    m_isChild = (style & WS_CHILD) != 0;
 }
 
 void ZoBasicWnd::OnSizeMessage(UINT type, int cx, int cy)
@@ -61,7 +61,7 @@ void ZoBasicWnd::OnTimerEvent(UINT id)
 
 bool ZoBasicWnd::IsWindow() const
 {
-    return m_handle && ::IsWindow(m_handle);
+    return m_handle != nullptr && ::IsWindow(m_handle) != FALSE;
 }
 
 DWORD& ZoBasicWnd::GetThreadId(DWORD& threadId) const
@@ -86,7 +86,7 @@ bool ZoBasicWnd::Close()
 
 bool ZoBasicWnd::Destroy()
 {
-    return !m_handle || ::DestroyWindow(m_handle);
+    return m_handle == nullptr || ::DestroyWindow(m_handle) != FALSE;
 }
 
 ZoString* ZoBasicWnd::GetWindowClassName(ZoString* result) const
@@ -96,22 +96,22 @@ ZoString* ZoBasicWnd::GetWindowClassName(ZoString* result) const
 
 bool ZoBasicWnd::IsZoomed() const
 {
-    return ::IsZoomed(m_handle);
+    return ::IsZoomed(m_handle) != FALSE;
 }
 
 bool ZoBasicWnd::IsIconic() const
 {
-    return ::IsIconic(m_handle);
+    return ::IsIconic(m_handle) != FALSE;
 }
 
 bool ZoBasicWnd::Enable(bool enable)
 {
-    return ::EnableWindow(m_handle, enable);
+    return ::EnableWindow(m_handle, enable ? TRUE : FALSE) != FALSE;
 }
 
 bool ZoBasicWnd::IsEnabled(bool includeParents) const
 {
-    if (!::IsWindowEnabled(m_handle))
+    if (::IsWindowEnabled(m_handle) == FALSE)
         return false;
 
     for (ZoWndPtr parent = includeParents ? GetParent() : nullptr; parent; parent = parent->GetParent())
@@ -128,7 +128,7 @@ bool ZoBasicWnd::Show(int showCommand)
     SetVisibleFlag(visible);
 
     const ZoWndDeleteProbe probe(this);
-    const bool wasVisible = ::ShowWindow(m_handle, visible ? showCommand : SW_HIDE);
+    const bool wasVisible = ::ShowWindow(m_handle, visible ? showCommand : SW_HIDE) != FALSE;
     if (probe.IsAlive() && IsVisible() && !std::exchange(m_firstShowDone, true))
         OnFirstShow();
     return wasVisible;
@@ -152,7 +152,7 @@ ZoString* ZoBasicWnd::GetText(ZoString* result) const
 
 bool ZoBasicWnd::SetText(const ZoString& text)
 {
-    return ::SetWindowTextW(m_handle, text.c_str());
+    return ::SetWindowTextW(m_handle, text.c_str()) != FALSE;
 }
 
 DWORD ZoBasicWnd::GetStyle() const
@@ -199,7 +199,7 @@ LRESULT ZoBasicWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 bool ZoBasicWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Without a handle the message would go to the thread.
-    return m_handle && ::PostMessageW(m_handle, message, wParam, lParam);
+    return m_handle != nullptr && ::PostMessageW(m_handle, message, wParam, lParam) != FALSE;
 }
 
 void ZoBasicWnd::Invalidate(bool updateNow, const ZoRect* rect, bool allChildren)
@@ -267,7 +267,7 @@ ZoWndPtr* ZoBasicWnd::GetLastActivePopup(ZoWndPtr* result) const
 
 bool ZoBasicWnd::HasCapture() const
 {
-    return m_handle && ::GetCapture() == m_handle;
+    return m_handle != nullptr && ::GetCapture() == m_handle;
 }
 
 void ZoBasicWnd::SetCapture()
@@ -302,12 +302,12 @@ void ZoBasicWnd::ForceToForeground()
     const HWND handle = m_handle; // activation may delete this object
     const DWORD ownThread = ::GetCurrentThreadId();
     const DWORD foregroundThread = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr);
-    const bool joined = foregroundThread != 0 && ::AttachThreadInput(ownThread, foregroundThread, TRUE);
+    const bool joined = foregroundThread != 0 && ::AttachThreadInput(ownThread, foregroundThread, TRUE) != FALSE;
     ::SetForegroundWindow(handle);
     if (joined)
         ::AttachThreadInput(ownThread, foregroundThread, FALSE);
 
-    const bool topMost = ::GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    const bool topMost = (::GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     ::SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     ::SetForegroundWindow(handle);
     if (!topMost)
@@ -324,20 +324,20 @@ void ZoBasicWnd::SetTimer(UINT_PTR id, UINT milliseconds)
 
 bool ZoBasicWnd::KillTimer(UINT_PTR id)
 {
-    return m_handle && ::KillTimer(m_handle, id);
+    return m_handle != nullptr && ::KillTimer(m_handle, id) != FALSE;
 }
 
 bool ZoBasicWnd::WantsKey(UINT key) const
 {
     const LRESULT code = ::SendMessageW(m_handle, WM_GETDLGCODE, 0, 0);
     if (key == VK_TAB)
-        return code & DLGC_WANTTAB;
-    return key >= VK_LEFT && key <= VK_DOWN && (code & DLGC_WANTARROWS);
+        return (code & DLGC_WANTTAB) != 0;
+    return key >= VK_LEFT && key <= VK_DOWN && (code & DLGC_WANTARROWS) != 0;
 }
 
 bool ZoBasicWnd::IsTabStop() const
 {
-    return IsWindow() && IsEnabled() && IsVisible() && (GetStyle() & WS_TABSTOP) && !GetWindowRect().IsEmpty();
+    return IsWindow() && IsEnabled() && IsVisible() && (GetStyle() & WS_TABSTOP) != 0 && !GetWindowRect().IsEmpty();
 }
 
 ZoFontHolder ZoBasicWnd::GetFont() const
@@ -348,5 +348,5 @@ ZoFontHolder ZoBasicWnd::GetFont() const
 
 void ZoBasicWnd::SetFont(IZoFont* font, bool redraw)
 {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr), redraw);
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr), redraw ? TRUE : FALSE);
 }

@@ -72,7 +72,7 @@ bool ZoBasicWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& in
         flags |= SWP_NOZORDER;
     for (const auto& [flag, place] : places)
     {
-        if (flags & flag)
+        if ((flags & flag) != 0)
         {
             after.SetHandle(place);
             flags &= ~(flag | SWP_NOZORDER);
@@ -87,17 +87,18 @@ bool ZoBasicWnd::SetWindowPosNative(const ZoWndPtr& insertAfter, const ZoRect& r
 
     // Showing and hiding go through Show, which keeps the visible flag and minds windowless parents.
     const ZoWndDeleteProbe probe(this);
-    if (flags & SWP_HIDEWINDOW)
+    if ((flags & SWP_HIDEWINDOW) != 0)
         Hide();
     if (!probe.IsAlive())
         return false;
 
-    const bool moved = ::SetWindowPos(m_handle, insertAfter.GetHandle(), native.left, native.top, native.Width(),
-                                      native.Height(), flags & ~(SWP_SHOWWINDOW | SWP_HIDEWINDOW | kPrivatePosFlag));
+    const bool moved =
+        ::SetWindowPos(m_handle, insertAfter.GetHandle(), native.left, native.top, native.Width(), native.Height(),
+                       flags & ~(SWP_SHOWWINDOW | SWP_HIDEWINDOW | kPrivatePosFlag)) != FALSE;
     if (probe.IsAlive() && GetNativeHost(/*includeSelf=*/false).IsAlive())
         UpdateClipRegion();
-    if (probe.IsAlive() && (flags & SWP_SHOWWINDOW))
-        Show((flags & SWP_NOACTIVATE) ? SW_SHOWNOACTIVATE : SW_SHOW);
+    if (probe.IsAlive() && (flags & SWP_SHOWWINDOW) != 0)
+        Show((flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNOACTIVATE : SW_SHOW);
     if (probe.IsAlive())
         CountMove();
     return moved;
@@ -121,6 +122,6 @@ void ZoBasicWnd::UpdateClipRegion()
         const ZoRect native = GetHostScaling().RectToNative(*clip, ZoCoordinateSpace::Client);
         region = ::CreateRectRgnIndirect(&native);
     }
-    if (!::SetWindowRgn(m_handle, region, TRUE) && region)
+    if (::SetWindowRgn(m_handle, region, TRUE) == 0 && region)
         ::DeleteObject(region);
 }

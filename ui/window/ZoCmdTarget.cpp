@@ -38,7 +38,7 @@ ZoCmdTarget::~ZoCmdTarget()
         const ZoAutoLock lock(m_queueLock);
         m_queue.RemoveAll();
     }
-    if (::IsWindow(m_handle))
+    if (::IsWindow(m_handle) != FALSE)
     {
         // The derived object is gone already, so no further message may reach it.
         ::SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::DefWindowProcW));
@@ -49,7 +49,7 @@ ZoCmdTarget::~ZoCmdTarget()
 
 bool ZoCmdTarget::Create()
 {
-    if (::IsWindow(m_handle))
+    if (::IsWindow(m_handle) != FALSE)
         return true;
 
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
@@ -89,7 +89,7 @@ ZoCmdTarget* ZoCmdTarget::FromHandle(HWND handle)
 
 bool ZoCmdTarget::IsValid() const
 {
-    return ::IsWindow(m_handle);
+    return ::IsWindow(m_handle) != FALSE;
 }
 
 bool ZoCmdTarget::PostCommand(UINT id, std::uint64_t a, std::uint64_t b, std::uint64_t c)
@@ -108,7 +108,7 @@ bool ZoCmdTarget::PostCommand(const ZoCmd& command)
         const ZoAutoLock lock(m_queueLock);
         m_queue.Add(command);
     }
-    return ::PostMessageW(handle, kPumpMessage, reinterpret_cast<WPARAM>(this), 0);
+    return ::PostMessageW(handle, kPumpMessage, reinterpret_cast<WPARAM>(this), 0) != FALSE;
 }
 
 void ZoCmdTarget::SendCommand(UINT id, std::uint64_t a, std::uint64_t b, std::uint64_t c)
@@ -185,7 +185,7 @@ std::optional<ZoCmd> ZoCmdTarget::TakeNextCommand(IPumpFilter* filter, int& inde
     while (index < m_queue.GetCount())
     {
         const ZoCmd command = m_queue[index];
-        const bool accepted = !filter || filter->Accept(command);
+        const bool accepted = filter == nullptr || filter->Accept(command);
         if (accepted && filter && !filter->ShouldRun(command))
         {
             m_queue.RemoveAt(index);
@@ -219,7 +219,7 @@ bool ZoCmdTarget::RunTimerRequest(const ZoCmd& request)
 {
     if (request.id == kSetTimerRequest)
         return ::SetTimer(m_handle, request.a, static_cast<UINT>(request.b), nullptr) != 0;
-    return request.id == kKillTimerRequest && ::KillTimer(m_handle, request.a);
+    return request.id == kKillTimerRequest && ::KillTimer(m_handle, request.a) != FALSE;
 }
 
 void ZoCmdTarget::PumpPendingTimers()

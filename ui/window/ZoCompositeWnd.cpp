@@ -208,7 +208,7 @@ void ZoCompositeWnd::HideUnplacedControls()
     {
         const std::optional<int> moveCountAtStart = std::exchange(m_controls[position].moveCountAtStart, {});
         ZoWnd* const control = GetControlAt(position);
-        if (control && moveCountAtStart == control->GetMoveCount() && control->IsVisible())
+        if (control != nullptr && moveCountAtStart == control->GetMoveCount() && control->IsVisible())
             control->Hide();
     }
 }

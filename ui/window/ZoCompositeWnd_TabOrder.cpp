@@ -36,7 +36,9 @@ std::vector<const ZoCompositeWnd::CControl*> ZoCompositeWnd::GetTabOrder() const
     {
         [[nodiscard]] int Compare(const CControl* const& a, const CControl* const& b) const override
         {
-            return (a->tabIndex > b->tabIndex) - (a->tabIndex < b->tabIndex);
+            if (a->tabIndex == b->tabIndex)
+                return 0;
+            return a->tabIndex < b->tabIndex ? -1 : 1;
         }
     };
 
@@ -71,12 +73,12 @@ void ZoCompositeWnd::AppendTabStops(ZoTypedWndPtrArray<ZoWnd>& stops) const
 
 bool ZoCompositeWnd::ParentHandlesTab() const
 {
-    if (!(GetStyle() & WS_CHILD))
+    if ((GetStyle() & WS_CHILD) == 0)
         return false;
 
     const ZoWndPtr parent = GetParent();
     const auto* composite = ZoWndCast<ZoCompositeWnd>(parent.Get());
-    return composite && composite->m_handlesTab;
+    return composite != nullptr && composite->m_handlesTab;
 }
 
 bool ZoCompositeWnd::OnTabKey(bool shift)

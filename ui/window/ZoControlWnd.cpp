@@ -132,9 +132,9 @@ bool ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr&)
             return true;
     }
 
-    if (flags & SWP_SHOWWINDOW)
+    if ((flags & SWP_SHOWWINDOW) != 0)
         SetVisible(true);
-    else if (flags & SWP_HIDEWINDOW)
+    else if ((flags & SWP_HIDEWINDOW) != 0)
         Hide();
 
     if (!probe.IsDeleted())

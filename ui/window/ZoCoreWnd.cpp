@@ -95,7 +95,7 @@ void ZoCoreWnd::OnUninitialize()
 
 bool ZoCoreWnd::IsKindOfInChain(const char* name, bool includeParents) const
 {
-    if (!name || !*name)
+    if (!name || *name == '\0')
         return false;
 
     const auto isOtherKind = [name](const ZoWnd& parent) {
@@ -252,7 +252,7 @@ void ZoCoreWnd::SetFocus()
 bool ZoCoreWnd::HasFocus(bool includeDescendants, bool includeWindowless) const
 {
     IZoFocusTracker* const tracker = GetHostFocusTracker();
-    return tracker && tracker->HasFocus(GetWeakPtr(), includeDescendants, includeWindowless);
+    return tracker != nullptr && tracker->HasFocus(GetWeakPtr(), includeDescendants, includeWindowless);
 }
 
 bool ZoCoreWnd::IsForegroundProcess() const

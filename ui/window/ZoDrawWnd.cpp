@@ -93,7 +93,7 @@ void ZoDrawWnd::SetFont(IZoFont* font, bool redraw)
 LRESULT ZoDrawWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ZO_DRAWINTO || message == WM_ZO_DRAWBACKGROUND)
-        return wParam != 0 && AnswerDrawRequest(*reinterpret_cast<const ZoDrawRequest*>(wParam));
+        return (wParam != 0 && AnswerDrawRequest(*reinterpret_cast<const ZoDrawRequest*>(wParam))) ? 1 : 0;
 
     if (message == WM_ENABLE)
         Invalidate();

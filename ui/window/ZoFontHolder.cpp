@@ -27,7 +27,7 @@ void ZoFontHolder::Reset(IZoFont* font, bool owned)
     if (m_font && m_owned)
         m_font->Release();
     m_font = font;
-    m_owned = font && owned;
+    m_owned = font != nullptr && owned;
 }
 
 bool ZoCreateFont(ZoFontHolder& holder, const ZoFontDescriptor& descriptor)

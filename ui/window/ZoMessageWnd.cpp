@@ -127,7 +127,7 @@ bool ZoMessageWnd::RemovePendingMessages(UINT message, bool all)
     const HWND handle = GetHandle();
     bool removed = false;
     MSG pending;
-    while (handle && ::PeekMessageW(&pending, handle, message, message, PM_REMOVE))
+    while (handle && ::PeekMessageW(&pending, handle, message, message, PM_REMOVE) != FALSE)
     {
         // The quit message passes every filter.
         if (pending.message == WM_QUIT && message != WM_QUIT)

@@ -74,7 +74,8 @@ void HandleTouch(UINT count, HTOUCHINPUT input)
 {
     const ZoUser32Functions user32;
     std::vector<TOUCHINPUT> touches(count);
-    if (!user32.GetTouchInputInfo || !user32.GetTouchInputInfo(input, count, touches.data(), sizeof(TOUCHINPUT)))
+    if (!user32.GetTouchInputInfo ||
+        user32.GetTouchInputInfo(input, count, touches.data(), sizeof(TOUCHINPUT)) == FALSE)
         return;
 
     for (const TOUCHINPUT& touch : touches)
@@ -88,7 +89,7 @@ std::optional<GESTUREINFO> ReadGesture(HGESTUREINFO handle)
     const ZoUser32Functions user32;
     GESTUREINFO gesture{};
     gesture.cbSize = sizeof(gesture);
-    if (user32.GetGestureInfo && user32.GetGestureInfo(handle, &gesture))
+    if (user32.GetGestureInfo && user32.GetGestureInfo(handle, &gesture) != FALSE)
         return gesture;
     return std::nullopt;
 }
@@ -242,7 +243,7 @@ std::optional<LRESULT> ZoMessageWnd::DispatchGeometry(const Message& message)
     case WM_NCCALCSIZE:        OnNcCalcSize(wParam != 0, reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)); return 0;
     case WM_DPICHANGED:
         return HandleOrDefault(0, [&] {
-            return OnDpiChanged(HIWORD(wParam), lParam ? ZoRect(*reinterpret_cast<const RECT*>(lParam)) : ZoRect());
+            return OnDpiChanged(HIWORD(wParam), lParam != 0 ? ZoRect(*reinterpret_cast<const RECT*>(lParam)) : ZoRect());
         });
     default:                   return std::nullopt;
     }

@@ -38,7 +38,7 @@ std::optional<MONITORINFOEXW> ZoMonitor::GetMonitorInfo(HMONITOR monitor)
 {
     MONITORINFOEXW info{};
     info.cbSize = sizeof(info);
-    if (::GetMonitorInfoW(monitor, &info))
+    if (::GetMonitorInfoW(monitor, &info) != FALSE)
         return info;
 
     const auto error = static_cast<int>(::GetLastError());
@@ -76,7 +76,7 @@ BOOL CALLBACK ZoMonitor::EnumMonitorProc(HMONITOR monitor, HDC, RECT*, LPARAM da
     if (const auto info = GetMonitorInfo(monitor))
     {
         auto& monitors = reinterpret_cast<ZoMonitor*>(data)->m_monitors;
-        monitors.InsertAt((info->dwFlags & MONITORINFOF_PRIMARY) ? kPrimaryIndex : monitors.GetCount(), monitor);
+        monitors.InsertAt((info->dwFlags & MONITORINFOF_PRIMARY) != 0 ? kPrimaryIndex : monitors.GetCount(), monitor);
     }
     return TRUE;
 }

@@ -37,7 +37,7 @@ ZoWndPtr FindWorkingWindow()
 bool DispatchQueuedMessage(MSG& message)
 {
     message = {};
-    if (!::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    if (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE)
         return false;
     if (message.message == WM_QUIT)
     {
@@ -196,7 +196,7 @@ ZoWndPtr ZoPopupWnd::GetOwnerWindow(const ZoWndPtr& given)
     ZoWndPtr owner = given ? given : FindWorkingWindow();
     if (owner && !owner->IsOwnThread())
         owner.Reset();
-    while (owner && (owner->GetStyle() & WS_CHILD))
+    while (owner && (owner->GetStyle() & WS_CHILD) != 0)
         owner = owner->GetParent();
     if (!owner)
         return ZoWndPtr(::GetDesktopWindow());
@@ -297,7 +297,7 @@ bool ZoPopupWnd::ShouldActOnKey(const MSG& message) const
     const ZoWndPtr focus = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     if (focus.IsAlive() && focus->WantsKey(key))
         return false;
-    return key == VK_ESCAPE || !(::SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTMESSAGE);
+    return key == VK_ESCAPE || (::SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTMESSAGE) == 0;
 }
 
 void ZoPopupWnd::OnTimer(UINT_PTR id)

@@ -89,7 +89,7 @@ void ZoPopupWnd::SavePlacement() const
     const ZoString name = GetPlacementKey();
     WINDOWPLACEMENT placement{};
     placement.length = sizeof(placement);
-    if (name.IsEmpty() || IsIconic() || !::GetWindowPlacement(GetHandle(), &placement))
+    if (name.IsEmpty() || IsIconic() || ::GetWindowPlacement(GetHandle(), &placement) == FALSE)
         return;
 
     const auto record = ZoSavedPlacement::FromWindowPlacement(placement, GetHostScaling().GetScaleFactor());
@@ -107,7 +107,7 @@ void ZoPopupWnd::RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size)
     placement.showCmd = SW_HIDE;
 
     const ZoWndDeleteProbe probe(this);
-    if (::SetWindowPlacement(GetHandle(), &placement) && probe.IsAlive())
+    if (::SetWindowPlacement(GetHandle(), &placement) != FALSE && probe.IsAlive())
         SetVisibleFlag(false);
     if (probe.IsAlive())
         EnsureOnScreen(size, normal);
@@ -174,7 +174,7 @@ ZoRect ZoPopupWnd::CalcDefaultRect(const ZoSize& size, DWORD threadId, const ZoW
     if (target && target->GetThreadId() == threadId)
     {
         const auto substitute = reinterpret_cast<HWND>(target->SendMessage(WM_ZO_GETPLACEMENTWND));
-        if (::IsWindow(substitute))
+        if (::IsWindow(substitute) != FALSE)
             target.SetHandle(substitute);
     }
 

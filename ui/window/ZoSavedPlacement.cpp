@@ -38,7 +38,7 @@ ZoSavedPlacement ZoSavedPlacement::FromWindowPlacement(const WINDOWPLACEMENT& pl
 
 WINDOWPLACEMENT ZoSavedPlacement::ToWindowPlacement(double scaleFactor) const
 {
-    const int multiplier = (flags & kUnscaledFlag) ? RoundScaleFactor(scaleFactor) : 1;
+    const int multiplier = (flags & kUnscaledFlag) != 0 ? RoundScaleFactor(scaleFactor) : 1;
     return {.length = sizeof(WINDOWPLACEMENT),
             .flags = flags & ~kUnscaledFlag,
             .showCmd = showCommand,

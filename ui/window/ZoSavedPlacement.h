@@ -24,4 +24,4 @@ struct ZoSavedPlacement
     ZoRect normalPosition;
 };
 
-static_assert(sizeof(ZoSavedPlacement) == 44);
+static_assert(sizeof(ZoSavedPlacement) == 44); // NOLINT(readability-magic-numbers): the size of the stored record

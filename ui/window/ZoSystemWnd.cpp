@@ -39,8 +39,8 @@ bool ZoSystemWnd::Create(DWORD exStyle, const wchar_t* className, const wchar_t*
         return false;
     }
 
-    SetVisibleFlag(GetStyle() & WS_VISIBLE);
-    if (exStyle & WS_EX_TRANSPARENT)
+    SetVisibleFlag((GetStyle() & WS_VISIBLE) != 0);
+    if ((exStyle & WS_EX_TRANSPARENT) != 0)
         CTransparentWindowHelper().MakeLayered(this);
     return probe.IsAlive();
 }
@@ -109,7 +109,7 @@ bool ZoSystemWnd::Destroy()
 
     // The host must not find the popup in its list while the focus moves on to another window.
     GetZoTools()->GetPopupWindowList().Remove(GetHandle());
-    const bool destroyed = ::DestroyWindow(GetHandle());
+    const bool destroyed = ::DestroyWindow(GetHandle()) != FALSE;
     if (probe.IsDeleted())
         return destroyed;
 

@@ -17,7 +17,7 @@ ZoString ZoRegisterWindowClass(const ZoString& className, WNDPROC procedure)
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className.c_str();
-    if (!::RegisterClassW(&windowClass))
+    if (::RegisterClassW(&windowClass) == 0)
         return L"STATIC";
 
     if (g_pApp)
@@ -49,7 +49,7 @@ void ZoRemoveCreationHook()
 LRESULT CALLBACK ZoCreationHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     const ZoWndGlobals& globals = ZoWndGlobals::Get();
-    const bool isOurWindow = code == HCBT_CREATEWND && globals.windowBeingCreated;
+    const bool isOurWindow = code == HCBT_CREATEWND && globals.windowBeingCreated != nullptr;
     if (isOurWindow)
         ZoAttachPendingWindow(reinterpret_cast<HWND>(wParam));
 

@@ -68,10 +68,8 @@ using ZoOwnedObjectRelease = void (*)(void* object);
 template <class T>
 void ZoReleaseOwnedObject(void* object) noexcept
 {
-    if constexpr (std::is_array_v<T>)
-        delete[] static_cast<std::remove_extent_t<T>*>(object);
-    else
-        delete static_cast<T*>(object);
+    // The holder that the object came out of takes it back and lets it go, as an array where it was one.
+    const std::unique_ptr<T> held(static_cast<std::remove_extent_t<T>*>(object));
 }
 
 // Adapts a slot that fills a RECT, POINT or SIZE to ZoCallReturning.
@@ -102,7 +100,7 @@ auto ZoFilling(const Window* window, void (Window::*slot)(Value&) const)
 // Whether a name handed to IsKindOf is that class name; a null name is none.
 inline bool ZoIsClassName(const char* name, const char* className)
 {
-    return name && std::string_view(name) == className;
+    return name != nullptr && std::string_view(name) == className;
 }
 
 // The interface of every window, native or windowless. The host calls through it too, so its table is laid out as

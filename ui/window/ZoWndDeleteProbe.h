@@ -30,7 +30,7 @@ public:
     ZoWndDeleteProbe& operator=(const ZoWndDeleteProbe&) = delete;
 
     // The usual test: the object still exists and its window was not destroyed.
-    [[nodiscard]] bool IsAlive() const { return m_window && !m_deleted && m_window->IsWindow(); }
+    [[nodiscard]] bool IsAlive() const { return m_window != nullptr && !m_deleted && m_window->IsWindow(); }
 
     // The object itself is gone. For code that has members to tidy up even after the window was destroyed.
     [[nodiscard]] bool IsDeleted() const { return m_deleted; }

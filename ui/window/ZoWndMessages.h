@@ -39,6 +39,7 @@ struct ZoDrawRequest
     IZoImage* canvas = nullptr; // null: draw into the device context
     ZoPoint destination;        // the top-left corner in the canvas or device context
 };
+// NOLINTNEXTLINE(readability-magic-numbers): the record's layout, which windows of the host send too
 static_assert(sizeof(ZoDrawRequest) == 40 && offsetof(ZoDrawRequest, canvas) == 24);
 
 inline constexpr wchar_t kPopupWindowClass[] = L"Quorvane Popup Class";

@@ -60,7 +60,7 @@ void ZoWndPtr::Reset()
 
 bool ZoWndPtr::IsAlive() const
 {
-    return m_target && m_target->IsWindow();
+    return m_target != nullptr && m_target->IsWindow();
 }
 
 HWND ZoWndPtr::GetHandle() const
@@ -90,7 +90,7 @@ void ZoWndPtr::OnWndDeleted(ZoWnd*)
 void* ZoWndPtr::DeletingDestructor(unsigned int flags) noexcept
 {
     this->ZoWndPtr::~ZoWndPtr();
-    if (flags & kZoDeleteFrees)
+    if ((flags & kZoDeleteFrees) != 0)
         ::operator delete(this);
     return this;
 }

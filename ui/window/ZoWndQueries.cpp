@@ -25,15 +25,15 @@ DWORD GetProcessOf(HWND handle)
 
 bool MeetsConditions(HWND handle, UINT flags)
 {
-    if (flags & FindWindowFlags::kOwnProcess)
+    if ((flags & FindWindowFlags::kOwnProcess) != 0)
     {
         if (GetProcessOf(handle) != ::GetCurrentProcessId())
             return false;
-        if ((flags & FindWindowFlags::kOwnThread) &&
+        if ((flags & FindWindowFlags::kOwnThread) != 0 &&
             ::GetWindowThreadProcessId(handle, nullptr) != ::GetCurrentThreadId())
             return false;
     }
-    return !(flags & FindWindowFlags::kVisible) || (::GetWindowLongW(handle, GWL_STYLE) & WS_VISIBLE);
+    return (flags & FindWindowFlags::kVisible) == 0 || (::GetWindowLongW(handle, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 BOOL CALLBACK ZoFindWindowProc(HWND handle, LPARAM data)
@@ -41,7 +41,7 @@ BOOL CALLBACK ZoFindWindowProc(HWND handle, LPARAM data)
     auto& search = *reinterpret_cast<WindowSearch*>(data);
     if (MeetsConditions(handle, search.flags))
         search.found = handle;
-    return search.found == nullptr;
+    return search.found == nullptr ? TRUE : FALSE;
 }
 
 ZoString GetSelectedListBoxText(HWND handle)
