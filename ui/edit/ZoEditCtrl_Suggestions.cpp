@@ -10,7 +10,7 @@
 
 void ZoSuggestionDeleter::operator()(ZoSuggestion* suggestion) const
 {
-    delete suggestion;
+    delete suggestion; // NOLINT(cppcoreguidelines-owning-memory): the holder's deleter, where the type is complete
 }
 
 ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
