@@ -2,6 +2,7 @@
 
 #include "core/host/ZoTranslate.h"
 #include "core/text/ZoNumberText.h"
+#include "core/text/ZoStringOptions.h"
 #include "ui/controls/ZoClipboard.h"
 #include "ui/controls/menu/ZoMenuManager.h"
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
@@ -35,7 +36,8 @@ std::int64_t GetItemData(const ZoMenuInfoEx& result)
 // becomes 0xFF0000, written "FF0000". Six digits at least, so that blue (0x0000FF once swapped) keeps its zeros.
 ZoString ToMarkupColor(COLORREF color)
 {
-    return ZoString::FromInt64(ZoSwapRedAndBlue(color), /*minDigits=*/6, /*base=*/16);
+    constexpr int kColorDigits = 6;
+    return ZoString::FromInt64(ZoSwapRedAndBlue(color), kColorDigits, ZoNumberBase::kHexadecimal);
 }
 } // namespace
 
