@@ -184,7 +184,7 @@ std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoE
         const Piece& stored = m_store[GetStoreIndex(index)];
         if (stored.token != change.token)
             break;
-        if (!(stored.flags & kCleanBreak))
+        if ((stored.flags & kCleanBreak) == 0)
             continue;
 
         const Piece piece = GetStoredPiece(index);
@@ -247,12 +247,12 @@ void ZoEditCtrlLayout::FindCaughtUpPiece(Resync& resync, const Piece& piece)
         }
 
         const Piece& old = m_store[storeIndex];
-        if (old.flags & kStoredLabel)
+        if ((old.flags & kStoredLabel) != 0)
             continue;
         const int offset = old.offset + m_gapTokenLength;
         if (offset > oldOffset)
             return;
-        if (offset == oldOffset && old.ch == L'\n' && (old.flags & kCleanBreak) && old.format == piece.format &&
+        if (offset == oldOffset && old.ch == L'\n' && (old.flags & kCleanBreak) != 0 && old.format == piece.format &&
             (old.flags & kLinkFlags) == (piece.flags & kLinkFlags))
         {
             resync.caughtUp = true;
@@ -366,7 +366,7 @@ void ZoEditCtrlLayout::MakeRelative(Piece& piece) const
     piece.line -= static_cast<int>(m_lines.size());
     if (piece.token != m_gapToken)
         return;
-    if (piece.flags & kStoredLabel)
+    if ((piece.flags & kStoredLabel) != 0)
         piece.tagPosition -= m_gapTokenLength;
     else
         piece.offset -= m_gapTokenLength;
@@ -377,7 +377,7 @@ void ZoEditCtrlLayout::MakeAbsolute(Piece& piece) const
     piece.line += static_cast<int>(m_lines.size());
     if (piece.token != m_gapToken)
         return;
-    if (piece.flags & kStoredLabel)
+    if ((piece.flags & kStoredLabel) != 0)
         piece.tagPosition += m_gapTokenLength;
     else
         piece.offset += m_gapTokenLength;
@@ -430,7 +430,7 @@ void ZoEditCtrlLayout::MeasurePiece(Piece& piece)
 
 std::pair<wchar_t, wchar_t> ZoEditCtrlLayout::GetShownCharacter(const Piece& piece) const
 {
-    if (piece.ch && GetOptions().password)
+    if (piece.ch != L'\0' && GetOptions().password)
         return {kPasswordCharacter, 0};
     return {piece.ch, piece.ch2};
 }
