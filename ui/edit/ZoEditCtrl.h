@@ -28,7 +28,8 @@ struct ZoEditCtrlWindowOptions
     ZoRect textInsets; // between the frame and the text; the skin's at first
 
     // The ideal size is at least this, and grows with the text unless it is fixed.
-    int idealWidthInCharacters = 24;
+    static constexpr int kDefaultIdealWidthInCharacters = 24;
+    int idealWidthInCharacters = kDefaultIdealWidthInCharacters;
     int idealLineCount = 4; // of a multi-line control
     bool fixedIdealSize = false;
 

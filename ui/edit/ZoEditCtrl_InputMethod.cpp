@@ -91,7 +91,7 @@ bool ZoEditCtrl::OnIMEComposition(WPARAM character, LPARAM flags)
         ZoLog(log.GetName(), L"host window invlid.  Returning false");
         return false;
     }
-    if (!(flags & (GCS_RESULTSTR | GCS_COMPSTR)))
+    if ((flags & (GCS_RESULTSTR | GCS_COMPSTR)) == 0)
         return false;
 
     const bool isResult = (flags & GCS_RESULTSTR) != 0;

@@ -68,7 +68,7 @@ void ZoEditCtrl::OnChar(UINT character, UINT repeat, UINT flags)
         ZoControlWnd::OnChar(character, repeat, flags);
     else if (isSurrogate)
         InsertSurrogate(ch);
-    else if (isHeld && std::iswalpha(ch))
+    else if (isHeld && std::iswalpha(ch) != 0)
         PickAccent(ch);
     else
         InsertText(ZoString(&ch, 1));

@@ -61,7 +61,7 @@ void ZoEditCtrl::OnEndLayout()
 
 void ZoEditCtrl::Invalidate(bool updateNow, const ZoRect* rect, bool allChildren)
 {
-    if (std::exchange(m_skipsLayoutRepaint, false) && !rect && allChildren)
+    if (std::exchange(m_skipsLayoutRepaint, false) && rect == nullptr && allChildren)
         return;
     ZoControlWnd::Invalidate(updateNow, rect, allChildren);
 }

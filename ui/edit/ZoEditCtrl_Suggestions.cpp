@@ -10,7 +10,7 @@
 
 void ZoSuggestionDeleter::operator()(ZoSuggestion* suggestion) const
 {
-    delete suggestion;
+    delete suggestion; // NOLINT(cppcoreguidelines-owning-memory): the holder's deleter, where the type is complete
 }
 
 ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
@@ -27,7 +27,7 @@ void ZoEditCtrl::UpdateSuggestions()
 bool ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
 {
     ZoSuggestion* suggestion = GetSuggestion();
-    return suggestion && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+    return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
 }
 
 bool ZoEditCtrl::IsSuggestionPopupVisible(bool needSelectedRow) const
@@ -35,7 +35,7 @@ bool ZoEditCtrl::IsSuggestionPopupVisible(bool needSelectedRow) const
     const ZoSuggestion* suggestion = GetSuggestion();
     if (!suggestion || !suggestion->IsPopupVisible())
         return false;
-    return !needSelectedRow || suggestion->GetSelectedRow();
+    return !needSelectedRow || suggestion->GetSelectedRow() != nullptr;
 }
 
 void ZoEditCtrl::HideSuggestions()
@@ -57,5 +57,5 @@ bool ZoEditCtrl::IsFocusLentToSuggestions() const
         return true;
     const ZoSuggestion* suggestion = GetSuggestion();
     const ZoSuggestionWnd* popup = suggestion ? suggestion->GetPopup() : nullptr;
-    return popup && popup->IsAncestorOf(ZoGetFocusWnd(ZoFocusDepth::Innermost));
+    return popup != nullptr && popup->IsAncestorOf(ZoGetFocusWnd(ZoFocusDepth::Innermost));
 }

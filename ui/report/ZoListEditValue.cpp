@@ -52,6 +52,7 @@ bool ZoListEditValue::Parse(const ZoString& text)
         const std::optional<ZoString> state = text.ReadItem(position);
         if (!state)
             break;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests it, which the check misses.
         m_entries.Add({*name, ZoTextToInt(*state)});
     }
     return true;

@@ -20,12 +20,12 @@ constexpr int kMinExtentForScrollbar = 40;
 
 void ZoReportCtrlLayout::OnChange(std::uint32_t flags)
 {
-    if (flags & kChangesNeedingLayout)
+    if ((flags & kChangesNeedingLayout) != 0)
         m_needsLayout = true;
     // What sits above the items (the header of the column level) scrolls sideways with them.
-    if (flags & REPORT_CHANGE_SCROLL_X)
+    if ((flags & REPORT_CHANGE_SCROLL_X) != 0)
         m_needsToolbarPlacement = true;
-    if (flags & REPORT_CHANGE_SCROLL)
+    if ((flags & REPORT_CHANGE_SCROLL) != 0)
         m_needsScrollbarUpdate = true;
     ZoReportCtrlData::OnChange(flags);
 }

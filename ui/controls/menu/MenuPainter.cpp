@@ -46,7 +46,7 @@ MenuPainter::MenuPainter(IZoImage& canvas, const ZoMenuLook& look, const MenuMet
 void MenuPainter::DrawBackground(const ZoRect& client, bool translucent, const IZoImage* overlay) const
 {
     const IZoImage* back = m_look.backImage.get();
-    const bool layered = translucent && back;
+    const bool layered = translucent && back != nullptr;
     if (layered)
         m_canvas.FillRect(client, 0, kTransparent);
     else

@@ -28,5 +28,5 @@ void ZoMenuItem::ReleaseSource()
 
     secondText.Empty();
     if (!HasFlag(ZO_MENU_SOURCE_NOT_OWNED))
-        delete source;
+        delete source; // NOLINT(cppcoreguidelines-owning-memory): an owned source is held by its address in the text
 }

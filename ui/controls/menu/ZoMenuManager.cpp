@@ -315,7 +315,7 @@ bool ZoMenuManager::IsSourceBusy() const
 {
     const auto isBusy = [](const ZoMenuItem* item) {
         IZoMenuSource* source = item->GetSource();
-        return source && source->IsBusy();
+        return source != nullptr && source->IsBusy();
     };
     return std::ranges::any_of(m_levels,
                                [&](const ZoMenu* level) { return std::ranges::any_of(level->GetItems(), isBusy); });

@@ -146,5 +146,5 @@ void ZoEditCtrlData::GetTagsAtPiece(const ZoEditCtrlTextDrawPiece& piece, ZoEdit
 bool ZoEditCtrlData::OpenLink(ZoPoint, const ZoEditCtrlPosition&, const ZoEditCtrlMarkupReader& openTags)
 {
     const ZoEditCtrlTag* link = openTags.FindOpenTag(MarkupTag::kLink);
-    return link && OpenURL(link->GetAttribute(L"href"));
+    return link != nullptr && OpenURL(link->GetAttribute(L"href"));
 }

@@ -9,12 +9,12 @@ bool ZoEditCtrlData::Probe::IsAlive() const
     if (IsDeleted())
         return false;
     const ZoWnd* window = m_model.GetWindow();
-    return !window || !window->IsDestroyed(/*includeDestroying=*/true);
+    return window == nullptr || !window->IsDestroyed(/*includeDestroying=*/true);
 }
 
 bool ZoEditCtrlData::IsEnabled()
 {
-    return !GetWindow() || GetWindow()->IsEnabled();
+    return GetWindow() == nullptr || GetWindow()->IsEnabled();
 }
 
 bool ZoEditCtrlData::ActivateEditing(ZoEditSelectMode selectMode)

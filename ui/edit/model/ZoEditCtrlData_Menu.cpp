@@ -2,6 +2,7 @@
 
 #include "core/host/ZoTranslate.h"
 #include "core/text/ZoNumberText.h"
+#include "core/text/ZoStringOptions.h"
 #include "ui/controls/ZoClipboard.h"
 #include "ui/controls/menu/ZoMenuManager.h"
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
@@ -35,7 +36,8 @@ std::int64_t GetItemData(const ZoMenuInfoEx& result)
 // becomes 0xFF0000, written "FF0000". Six digits at least, so that blue (0x0000FF once swapped) keeps its zeros.
 ZoString ToMarkupColor(COLORREF color)
 {
-    return ZoString::FromInt64(ZoSwapRedAndBlue(color), /*minDigits=*/6, /*base=*/16);
+    constexpr int kColorDigits = 6;
+    return ZoString::FromInt64(ZoSwapRedAndBlue(color), kColorDigits, ZoNumberBase::kHexadecimal);
 }
 } // namespace
 
@@ -76,7 +78,7 @@ void ZoEditCtrlData::BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& p
 void ZoEditCtrlData::AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& position) const
 {
     const std::optional<ZoEditCtrlTextDrawPiece> piece = m_layout.GetPiece(position.GetPiece());
-    if (!m_spellChecker || !piece || !(piece->flags & ZO_PIECE_MISSPELLED))
+    if (!m_spellChecker || !piece || (piece->flags & ZO_PIECE_MISSPELLED) == 0)
         return;
     const std::optional<ZoTextToken> word = GetWordAt(*piece);
     if (!word)
@@ -114,9 +116,10 @@ void ZoEditCtrlData::AddFormatItems(IZoMenu& menu) const
 {
     ZoEditCtrlMarkupReader reader;
     GetTagsAtSelectionStart(reader);
-    menu.AddItem(ZO_EDIT_ID_BOLD, ZoTranslate(L"Bold"), CheckedIf(reader.FindOpenTag(MarkupTag::kBold)));
-    menu.AddItem(ZO_EDIT_ID_ITALIC, ZoTranslate(L"Italic"), CheckedIf(reader.FindOpenTag(MarkupTag::kItalic)));
-    menu.AddItem(ZO_EDIT_ID_UNDERLINE, ZoTranslate(L"Underline"), CheckedIf(reader.FindOpenTag(MarkupTag::kUnderline)));
+    const auto isOpen = [&reader](std::wstring_view tag) { return reader.FindOpenTag(tag) != nullptr; };
+    menu.AddItem(ZO_EDIT_ID_BOLD, ZoTranslate(L"Bold"), CheckedIf(isOpen(MarkupTag::kBold)));
+    menu.AddItem(ZO_EDIT_ID_ITALIC, ZoTranslate(L"Italic"), CheckedIf(isOpen(MarkupTag::kItalic)));
+    menu.AddItem(ZO_EDIT_ID_UNDERLINE, ZoTranslate(L"Underline"), CheckedIf(isOpen(MarkupTag::kUnderline)));
     menu.AddSeparator();
 
     menu.AddItem(ZO_EDIT_ID_SIZE_SMALL, ZoTranslate(L"Small"));

@@ -98,7 +98,7 @@ ZoString ReplaceControlCharacters(const ZoString& text, bool keepTabs)
         if (ch == L'\t' && !keepTabs)
             replaced += kTabAsBlanks;
         else
-            replaced += ch != L'\t' && ch != L'\n' && std::iswcntrl(ch) ? L'?' : ch;
+            replaced += ch != L'\t' && ch != L'\n' && std::iswcntrl(ch) != 0 ? L'?' : ch;
     }
     return ZoString(replaced);
 }
@@ -152,5 +152,5 @@ bool ZoIsAcceptedEditInput(const ZoString& text, const ZoEditCtrlOptions& option
     if (!options.validateInput)
         return true;
     const IZoStringTools* tools = GetHostStringTools();
-    return !tools || tools->IsValidText(text.c_str());
+    return tools == nullptr || tools->IsValidText(text.c_str());
 }

@@ -118,18 +118,8 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
     if (!restart)
         return false;
 
-    // The gap serves one token at a time.
-    if (m_gapToken != change.token)
-    {
-        MoveGap(GetPieceCount());
-        m_gapToken = change.token;
-        m_gapTokenLength = change.lengthBefore;
-    }
     const int oldLineCount = static_cast<int>(m_lines.size());
-    MoveGap(restart->piece);
-    // The line feed before the restart ends the token only if nothing follows it now.
-    if (m_gapStart > 0)
-        m_store[m_gapStart - 1].flags &= ~ZO_PIECE_TOKEN_END;
+    PlaceGapAt(change, restart->piece);
 
     const int length = text.GetLength();
     Resync& resync = m_resync.emplace(Resync{.token = change.token,
@@ -142,26 +132,46 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
     token->LayoutFrom(*this, restart->resume);
     WrapPieces(restart->piece, change.token, pen, /*endsToken=*/!HasCaughtUp());
 
-    const int top = m_newLines.front().top;
     if (HasCaughtUp())
     {
         KeepTail(resync, oldLineCount);
         m_gapTokenLength = length;
     }
     else
-    {
-        // The change reaches the end of its token, and the tokens after it may begin elsewhere now.
-        m_gapEnd = static_cast<int>(m_store.size());
-        m_gapToken = -1;
-        m_gapTokenLength = 0;
-        LayoutTokens(change.token + 1, pen);
-        StartLine(pen);
-        m_lines.resize(restart->line);
-        m_lines.insert(m_lines.end(), m_newLines.begin(), m_newLines.end());
-        m_damage = {.all = false, .top = top, .bottom = std::numeric_limits<int>::max()};
-    }
+        LayoutTokensAfter(change.token, restart->line, pen);
     m_resync.reset();
     return true;
+}
+
+// Puts the gap before the piece at which the changed token is laid out anew.
+void ZoEditCtrlLayout::PlaceGapAt(const ZoEditCtrlTokenList::TextChange& change, int piece)
+{
+    // The gap serves one token at a time.
+    if (m_gapToken != change.token)
+    {
+        MoveGap(GetPieceCount());
+        m_gapToken = change.token;
+        m_gapTokenLength = change.lengthBefore;
+    }
+    MoveGap(piece);
+    // The line feed before the restart ends the token only if nothing follows it now.
+    if (m_gapStart > 0)
+        m_store[m_gapStart - 1].flags &= ~ZO_PIECE_TOKEN_END;
+}
+
+// The change reaches the end of its token, and the tokens after it may begin elsewhere now: they are laid out anew
+// too, and the new lines take the place of the old ones from the restart's line on.
+void ZoEditCtrlLayout::LayoutTokensAfter(int token, int restartLine, Pen& pen)
+{
+    const int top = m_newLines.front().top;
+    m_gapEnd = static_cast<int>(m_store.size());
+    m_gapToken = -1;
+    m_gapTokenLength = 0;
+    LayoutTokens(token + 1, pen);
+    StartLine(pen);
+    m_lines.resize(restartLine);
+    m_lines.insert(m_lines.end(), m_newLines.begin(), m_newLines.end());
+    m_damage = {.all = false, .top = top, .bottom = std::numeric_limits<int>::max()};
 }
 
 // The first piece that the change can touch: the one after the last line feed whose step lies before the change, and
@@ -174,7 +184,7 @@ std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoE
         const Piece& stored = m_store[GetStoreIndex(index)];
         if (stored.token != change.token)
             break;
-        if (!(stored.flags & kCleanBreak))
+        if ((stored.flags & kCleanBreak) == 0)
             continue;
 
         const Piece piece = GetStoredPiece(index);
@@ -237,12 +247,12 @@ void ZoEditCtrlLayout::FindCaughtUpPiece(Resync& resync, const Piece& piece)
         }
 
         const Piece& old = m_store[storeIndex];
-        if (old.flags & kStoredLabel)
+        if ((old.flags & kStoredLabel) != 0)
             continue;
         const int offset = old.offset + m_gapTokenLength;
         if (offset > oldOffset)
             return;
-        if (offset == oldOffset && old.ch == L'\n' && (old.flags & kCleanBreak) && old.format == piece.format &&
+        if (offset == oldOffset && old.ch == L'\n' && (old.flags & kCleanBreak) != 0 && old.format == piece.format &&
             (old.flags & kLinkFlags) == (piece.flags & kLinkFlags))
         {
             resync.caughtUp = true;
@@ -356,7 +366,7 @@ void ZoEditCtrlLayout::MakeRelative(Piece& piece) const
     piece.line -= static_cast<int>(m_lines.size());
     if (piece.token != m_gapToken)
         return;
-    if (piece.flags & kStoredLabel)
+    if ((piece.flags & kStoredLabel) != 0)
         piece.tagPosition -= m_gapTokenLength;
     else
         piece.offset -= m_gapTokenLength;
@@ -367,7 +377,7 @@ void ZoEditCtrlLayout::MakeAbsolute(Piece& piece) const
     piece.line += static_cast<int>(m_lines.size());
     if (piece.token != m_gapToken)
         return;
-    if (piece.flags & kStoredLabel)
+    if ((piece.flags & kStoredLabel) != 0)
         piece.tagPosition += m_gapTokenLength;
     else
         piece.offset += m_gapTokenLength;
@@ -420,7 +430,7 @@ void ZoEditCtrlLayout::MeasurePiece(Piece& piece)
 
 std::pair<wchar_t, wchar_t> ZoEditCtrlLayout::GetShownCharacter(const Piece& piece) const
 {
-    if (piece.ch && GetOptions().password)
+    if (piece.ch != L'\0' && GetOptions().password)
         return {kPasswordCharacter, 0};
     return {piece.ch, piece.ch2};
 }

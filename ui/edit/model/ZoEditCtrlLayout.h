@@ -203,6 +203,8 @@ private:
                                        const ZoEditCtrlLexer& lexer) const;
     void FindCaughtUpPiece(Resync& resync, const Piece& piece);
     void KeepTail(const Resync& resync, int oldLineCount);
+    void PlaceGapAt(const ZoEditCtrlTokenList::TextChange& change, int piece);
+    void LayoutTokensAfter(int token, int restartLine, Pen& pen);
     // A partial layout makes its lines apart, to put them in the place of the old ones at its end.
     std::vector<ZoRect>& GetLinesBeingMade() { return m_resync ? m_newLines : m_lines; }
 

@@ -19,7 +19,7 @@ public:
 
     void Check(ZoEditCtrlTextDrawPiece& piece)
     {
-        if (!m_model.GetSpellChecker() || (piece.flags & ZO_PIECE_SPELL_CHECKED))
+        if (!m_model.GetSpellChecker() || (piece.flags & ZO_PIECE_SPELL_CHECKED) != 0)
             return;
 
         piece.flags |= ZO_PIECE_SPELL_CHECKED;
@@ -125,6 +125,6 @@ void ZoEditCtrlLayout::PaintPiece(const Piece& piece, IZoImage& canvas, const Zo
     font->DrawText(canvas, ZoGetShownText(ch, ch2).data(), rect, color, ZoTextFlags::kNone, kOpaque, /*shadowColor=*/0,
                    kTransparent, /*shadowOffset=*/0, format.IsUnderlined());
 
-    if (piece.flags & ZO_PIECE_MISSPELLED)
+    if ((piece.flags & ZO_PIECE_MISSPELLED) != 0)
         DrawSpellMark(canvas, rect);
 }

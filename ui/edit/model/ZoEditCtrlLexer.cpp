@@ -89,9 +89,9 @@ ZoString ZoEditCtrlLexer::GetVisibleText(std::vector<int>* sourceOffsets) const
 
     for (ZoEditCtrlStep step = StepAt(0); step.begin < GetLength(); step = StepAt(step.end))
     {
-        if (step.ch)
+        if (step.ch != L'\0')
             visible += step.ch;
-        if (step.ch2)
+        if (step.ch2 != L'\0')
             visible += step.ch2;
         if (sourceOffsets)
             sourceOffsets->resize(visible.size(), step.begin);

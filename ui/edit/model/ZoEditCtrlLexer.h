@@ -42,7 +42,7 @@ struct ZoEditCtrlStep
     std::wstring_view name = {}; // of the tag, as written; points into the text
 
     [[nodiscard]] bool IsVisible() const { return ch != 0; }
-    [[nodiscard]] int GetVisibleLength() const { return (ch != 0) + (ch2 != 0); }
+    [[nodiscard]] int GetVisibleLength() const { return (ch != 0 ? 1 : 0) + (ch2 != 0 ? 1 : 0); }
     [[nodiscard]] bool Opens(std::wstring_view tagName) const
     {
         return tag == Tag::Opening && ZoIsSameMarkupName(name, tagName);

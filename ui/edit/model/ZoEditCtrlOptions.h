@@ -38,7 +38,8 @@ struct ZoEditCtrlOptions
     bool notifyOnEnter = false; // fires ZO_NOTIFY_EDIT_ENTER
     bool endOnEnter = false;
     bool consumeEnter = false; // keeps the key from the dialog
-    int changeDelayMs = 1000;  // the quiet time before ZO_NOTIFY_EDIT_CHANGED_IDLE
+    static constexpr int kDefaultChangeDelayMs = 1000;
+    int changeDelayMs = kDefaultChangeDelayMs; // the quiet time before ZO_NOTIFY_EDIT_CHANGED_IDLE
 
     // The text shown in an empty control.
     ZoString cueText = {};

@@ -98,10 +98,10 @@ bool ZoEditCtrlPosition::MoveChar(int direction, unsigned flags)
 
     const ZoString text = m_owner->GetTokens().GetText(m_token);
     const ZoEditCtrlLexer lexer = m_owner->MakeLexer(text);
-    const FieldEnd fieldEnd = flags & ZO_MOVECHAR_PAST_FIELD_END ? FieldEnd::Pass : FieldEnd::Stop;
+    const FieldEnd fieldEnd = (flags & ZO_MOVECHAR_PAST_FIELD_END) != 0 ? FieldEnd::Pass : FieldEnd::Stop;
     m_offset = std::clamp(m_offset, 0, text.GetLength());
 
-    if (flags & ZO_MOVECHAR_RAW)
+    if ((flags & ZO_MOVECHAR_RAW) != 0)
         m_offset = std::clamp(m_offset + (direction < 0 ? -1 : 1), 0, text.GetLength());
     else
         m_offset = direction < 0 ? lexer.PreviousStop(m_offset, fieldEnd) : lexer.NextStop(m_offset, fieldEnd);

@@ -120,7 +120,7 @@ void ZoEditCtrlPosition::HitPiece(int index, ZoPoint point)
         return;
 
     // After the last character of a wrapped line, the caret would show on the next line.
-    const bool endsToken = m_offset + (piece.ch2 ? 2 : 1) >= GetTokenLength();
+    const bool endsToken = m_offset + (piece.ch2 != L'\0' ? 2 : 1) >= GetTokenLength();
     if (endsToken || !IsLastOnItsLine(layout.GetPieces(), index))
         MoveChar(1);
 }

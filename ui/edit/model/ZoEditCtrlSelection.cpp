@@ -46,7 +46,7 @@ void ZoEditCtrlSelection::MoveOnce(int direction, ZoSelectionEnds ends, unsigned
 void ZoEditCtrlSelection::MoveBy(int count, ZoSelectionEnds ends, unsigned flags)
 {
     ZoEditCtrlPosition position = GetMovingEnd(ends);
-    if (flags & ZO_MOVECHAR_RAW)
+    if ((flags & ZO_MOVECHAR_RAW) != 0)
     {
         const int offset = std::clamp(position.GetOffset() + count, 0, position.GetTokenLength());
         position = ZoEditCtrlPosition(*m_owner, position.GetToken(), offset);

@@ -31,6 +31,9 @@ struct ZoEditCtrlTextStyle
     bool underline = false;
     COLORREF color = kEditColorUnset;
 
+    // The formats are kept in a map by style. The defaulted comparison promotes the bool members to int, as the
+    // language orders them; the check takes that for a conversion written here.
+    // NOLINTNEXTLINE(readability-implicit-bool-conversion): the conversion is the compiler's own, see above.
     friend auto operator<=>(const ZoEditCtrlTextStyle&, const ZoEditCtrlTextStyle&) = default;
 };
 

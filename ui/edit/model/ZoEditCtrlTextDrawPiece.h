@@ -34,7 +34,7 @@ struct ZoEditCtrlTextDrawPiece
     [[nodiscard]] bool IsLabel() const { return offset == kLabelOffset; }
     [[nodiscard]] bool IsLink(bool ctrlDown) const
     {
-        return (flags & ZO_PIECE_LINK) || (ctrlDown && (flags & ZO_PIECE_CTRL_LINK));
+        return (flags & ZO_PIECE_LINK) != 0 || (ctrlDown && (flags & ZO_PIECE_CTRL_LINK) != 0);
     }
 
     // The place in the markup whose open tags apply to the piece.

@@ -33,7 +33,7 @@ void ZoOnScreenKeyboard::Show()
 
     // The keyboards exist only in the native system folders.
     void* redirection = nullptr;
-    const bool redirectionDisabled = ::Wow64DisableWow64FsRedirection(&redirection);
+    const bool redirectionDisabled = ::Wow64DisableWow64FsRedirection(&redirection) != FALSE;
     const ZoScopeExit revert([&] {
         if (redirectionDisabled)
             ::Wow64RevertWow64FsRedirection(redirection);
