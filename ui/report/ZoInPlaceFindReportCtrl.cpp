@@ -160,7 +160,10 @@ void ZoInPlaceFindReportCtrl::RevealMatch(ZoReportCtrlItem* match)
         return;
 
     const ZoReportItemProbe probe(*this, match);
-    if (ClassifyRect(GetItemRect(match)) != ReportRectPlace::Visible)
+    const ZoRect rect = GetItemRect(match);
+    if (probe.IsItemGone())
+        return;
+    if (ClassifyRect(rect) != ReportRectPlace::Visible)
         RevealItem(match->GetParent(), {.mode = ReportReveal::TopLeft});
     if (!probe.IsItemGone())
         RevealItem(match, {.withChildren = true});

@@ -118,6 +118,8 @@ void ZoReportCtrl::OnLayoutChanged()
 
 SIZE& ZoReportCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
+    if (!EnsureLayout())
+        return ideal = SIZE{};
     ZoSize size = GetIdealSize(ReportMargins::Without);
     size.cy += (HasBorder() ? ZoScale(kBorderHeight) : 0) + GetInsets().top + GetInsets().bottom;
     return ideal = size;
@@ -346,8 +348,9 @@ bool ZoReportCtrl::ScrollBy(int dx, int dy)
 {
     // The bars learn of a scroll or a change only with the layout.
     const ZoWndDeleteProbe probe(this);
-    EnsureLayout();
-    if (probe.IsAlive() && m_scrollbars.IsCreated())
+    if (!EnsureLayout())
+        return true;
+    if (m_scrollbars.IsCreated())
         m_scrollbars.GetVertical()->ScrollBy(dy);
     if (probe.IsAlive() && m_scrollbars.IsCreated())
         m_scrollbars.GetHorizontal()->ScrollBy(dx);

@@ -250,8 +250,9 @@ public:
     virtual void SetCheckState(ZoReportCtrlItem& item, ReportCheck state);
     virtual ReportCheck GetCheckState(const ZoReportCtrlItem& item) const { return item.GetCheck(); }
 
-    // What the layout level answers. There, EnsureLayout is false only when its pass has cost the control its life.
-    virtual bool EnsureLayout(bool /*force*/ = false) { return false; }
+    // What the layout level answers. EnsureLayout is false only when its pass has cost the control its life: then the
+    // caller must touch nothing of it. Without a layout level there is no pass, and so nothing to lose.
+    [[nodiscard]] virtual bool EnsureLayout(bool /*force*/ = false) { return true; }
     virtual ZoReportVisibleRows GetVisibleRows() { return {}; }
     virtual ZoSize GetIdealSize(ReportMargins /*margins*/) { return {}; }
     virtual bool RevealItem(ZoReportCtrlItem* /*item*/, const ZoReportRevealOptions& /*options*/ = {}) { return true; }

@@ -109,7 +109,11 @@ void ZoReportCtrlData::ExpandSubtree(ZoReportCtrlItem& item)
 // Children that are supplied on demand join the walk. It ends early when a hook removes the item that it is at.
 bool ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool expand)
 {
+    // Measuring the size may take a layout pass, which may cost the control its life.
+    const ZoReportItemProbe control(*this);
     const std::optional<ZoSize> sizeBefore = RememberContentSize();
+    if (control.IsControlGone())
+        return false;
     OnChange(REPORT_CHANGE_BEGIN);
 
     bool anyDiffered = false;

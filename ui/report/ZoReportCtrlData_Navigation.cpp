@@ -72,10 +72,9 @@ ZoReportCtrlItem* ZoReportCtrlData::GetPrevItem(const ZoReportCtrlItem* item, Re
 
 ZoReportCtrlItem* ZoReportCtrlData::GetItemByOffset(ZoReportCtrlItem* item, int offset)
 {
-    if (offset == 0)
+    if (offset == 0 || !EnsureLayout())
         return nullptr;
 
-    EnsureLayout();
     for (int remaining = std::abs(offset); remaining > 0; --remaining)
     {
         ZoReportCtrlItem* next = StepToSelectable(*this, item, offset);
@@ -88,10 +87,9 @@ ZoReportCtrlItem* ZoReportCtrlData::GetItemByOffset(ZoReportCtrlItem* item, int 
 
 ZoReportCtrlItem* ZoReportCtrlData::MoveByRows(ZoReportCtrlItem* item, int rows)
 {
-    if (!item || rows == 0)
+    if (!item || rows == 0 || !EnsureLayout())
         return nullptr;
 
-    EnsureLayout();
     ZoReportCtrlItem* reached = item;
     int remaining = std::abs(rows);
     for (ZoReportCtrlItem* next = StepToSelectable(*this, item, rows); next && remaining > 0;
@@ -108,7 +106,9 @@ ZoReportCtrlItem* ZoReportCtrlData::MoveByRows(ZoReportCtrlItem* item, int rows)
 
 ZoReportCtrlItem* ZoReportCtrlData::FirstSelectableItem(ZoReportCtrlItem* start)
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return nullptr;
+
     ZoReportCtrlItem* item = start ? start : m_root->GetFirstChild();
     while (item && !item->IsSelectable())
         item = item->GetNextInWalk(ReportWalk::WholeTree);

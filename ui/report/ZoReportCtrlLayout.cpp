@@ -284,7 +284,8 @@ void ZoReportCtrlLayout::RaiseContentWidth(int width)
 
 ZoSize ZoReportCtrlLayout::GetIdealSize(ReportMargins margins)
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return {};
 
     // The children of a hidden item come last in display order, but have no place.
     const ZoReportCtrlItem* last = GetRoot().GetLastDescendant(ReportWalk::Expanded);
@@ -297,7 +298,8 @@ ZoSize ZoReportCtrlLayout::GetIdealSize(ReportMargins margins)
 
 int ZoReportCtrlLayout::GetWidthPercentile(int samples, double fraction)
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return 0;
 
     // Every stride-th item is measured, never more than `samples` of them: of 1000 items with 100 samples asked, every
     // 11th, 91 in all. For a fraction of 0.9 the answer is then the 82nd smallest width (index 81), so that the widest

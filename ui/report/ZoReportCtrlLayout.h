@@ -98,7 +98,7 @@ public:
 
     // The layout.
     void OnChange(std::uint32_t flags) override;
-    bool EnsureLayout(bool force = false) override;
+    [[nodiscard]] bool EnsureLayout(bool force = false) override;
     int GetLayoutPassCount() const { return m_layoutPassCount; }
     ZoRect GetItemArea() const override { return m_itemArea; }
     // The client rectangle less the border.

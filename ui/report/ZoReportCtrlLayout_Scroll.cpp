@@ -112,13 +112,15 @@ ZoPoint ZoReportCtrlLayout::GetDisplayedScroll() const
 
 int ZoReportCtrlLayout::GetHorzScrollRange()
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return 0;
     return std::max(m_contentSize.Width() - m_itemArea.Width(), 0);
 }
 
 int ZoReportCtrlLayout::GetVertScrollRange()
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return 0;
     const int excess = m_contentSize.Height() - m_itemArea.Height();
     // Only content that does not fit gets the overscroll; a list that fits does not scroll at all.
     return excess > 0 ? excess + kOverscroll : 0;
@@ -249,8 +251,7 @@ bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReve
 bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
 {
     const ZoReportItemProbe probe(*this, item);
-    EnsureLayout();
-    if (probe.IsItemGone() || m_itemArea.IsEmpty())
+    if (!EnsureLayout() || probe.IsItemGone() || m_itemArea.IsEmpty())
         return false;
 
     OnChange(REPORT_CHANGE_BEGIN);
@@ -263,8 +264,7 @@ bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportReveal
             return false;
     }
 
-    EnsureLayout();
-    if (probe.IsItemGone() || item->GetRect().IsEmpty())
+    if (!EnsureLayout() || probe.IsItemGone() || item->GetRect().IsEmpty())
         return false;
 
     // With full-width rows, the row counts as wide as the content, so that a reveal never scrolls sideways to a narrow

@@ -98,10 +98,9 @@ ZoRect ZoReportCtrlLayout::ItemRectToClient(const ZoRect& itemRect) const
 
 ZoRect ZoReportCtrlLayout::GetItemRect(const ZoReportCtrlItem* item, const ZoReportItemRectOptions& options)
 {
-    if (!item)
+    if (!item || !EnsureLayout())
         return {};
 
-    EnsureLayout();
     ZoRect rect = WidenToContent(item->GetRect());
     if (rect.IsEmpty())
         return rect;
@@ -119,10 +118,9 @@ ZoRect ZoReportCtrlLayout::GetItemRect(const ZoReportCtrlItem* item, const ZoRep
 
 ReportRectPlace ZoReportCtrlLayout::ClassifyRect(const ZoRect& contentRect)
 {
-    if (contentRect.IsEmpty())
+    if (contentRect.IsEmpty() || !EnsureLayout())
         return ReportRectPlace::Empty;
 
-    EnsureLayout();
     const int viewTop = GetDisplayedScroll().y;
     if (contentRect.bottom <= viewTop)
         return ReportRectPlace::Above;
@@ -131,7 +129,9 @@ ReportRectPlace ZoReportCtrlLayout::ClassifyRect(const ZoRect& contentRect)
 
 ZoReportCtrlItem* ZoReportCtrlLayout::NextVisibleItem(const ZoReportCtrlItem* item)
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return nullptr;
+
     // The walk leaps over what lies above the view and stops at the first item below it, so it costs what is in view
     // and the depth, not the whole list, and a paint of a long list stays cheap.
     ZoReportCtrlItem* next = StepTowardsView(item ? *item : GetRoot());
@@ -183,7 +183,9 @@ ZoReportVisibleRows ZoReportCtrlLayout::GetVisibleRows()
 
 std::optional<ZoReportVisibleRange> ZoReportCtrlLayout::GetVisibleRange()
 {
-    if (GetItemCount() <= GetNotSelectableCount())
+    // The layout comes first, so that the walks below cannot run a pass of their own, which might delete the control
+    // between them.
+    if (GetItemCount() <= GetNotSelectableCount() || !EnsureLayout())
         return std::nullopt;
 
     ZoReportVisibleRange range;
@@ -232,14 +234,14 @@ ZoReportHit ZoReportCtrlLayout::HitTest(ZoPoint point, bool searchAll)
 
 int ZoReportCtrlLayout::GetItemIndex(const ZoReportCtrlItem* item)
 {
-    EnsureLayout();
-    return item ? item->GetPosition() : ZoReportCtrlItem::kNone;
+    if (!EnsureLayout() || !item)
+        return ZoReportCtrlItem::kNone;
+    return item->GetPosition();
 }
 
 ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
 {
-    EnsureLayout();
-    if (position < 0 || position >= GetItemCount())
+    if (!EnsureLayout() || position < 0 || position >= GetItemCount())
         return nullptr;
 
     for (ZoReportCtrlItem* item = &GetRoot(); item->HasChildren();)
@@ -254,7 +256,9 @@ ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
 
 void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, bool add, ReportSelect state)
 {
-    EnsureLayout();
+    if (!EnsureLayout())
+        return;
+
     const ZoRect area = contentRect.Normalized();
     std::vector<ZoReportCtrlItem*> overlapped;
     for (ZoReportCtrlItem& item : GetItems(ReportWalk::Expanded))

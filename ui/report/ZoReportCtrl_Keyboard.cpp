@@ -107,6 +107,10 @@ bool ZoReportCtrl::TypeAhead(wchar_t character)
     m_typingPauseMs = 0;
     SetTimer(REPORT_TIMER_TYPING, kTypingTickMs);
 
+    // A derived control may match by an item's index, which the layout finds, and the pass may cost the control its
+    // life. So it runs before the walk, which could not stop in time.
+    if (!EnsureLayout())
+        return true;
     ZoReportCtrlItem* match = TypeAheadFind(m_typedText, GetFirstSelectedItem());
     if (!match)
         return true;

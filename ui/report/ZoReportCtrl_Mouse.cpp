@@ -288,6 +288,9 @@ bool ZoReportCtrl::OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen)
 // The hook runs from a timer, so that the menu it opens does not run inside the handling of the click.
 void ZoReportCtrl::ArmDeferredPress(ZoPoint screenPoint)
 {
+    // Finding the selection on the screen may take a layout pass, which may cost the control its life.
+    if (screenPoint == kAtSelection && !EnsureLayout())
+        return;
     m_deferredPressPoint = ScreenToClient(screenPoint == kAtSelection ? GetItemActivatePoint() : screenPoint);
     SetTimer(REPORT_TIMER_DEFERRED_PRESS, kDeferredPressDelayMs);
 }

@@ -44,7 +44,7 @@ protected:
 
     ZoReportItemParts PartsOf(const wchar_t* text)
     {
-        List().EnsureLayout();
+        EXPECT_TRUE(List().EnsureLayout());
         return Item(text).GetPartRects(List());
     }
 

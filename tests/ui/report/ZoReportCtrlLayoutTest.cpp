@@ -79,7 +79,7 @@ protected:
 
     ZoReportItemParts PartsOf(const wchar_t* text)
     {
-        m_layout.EnsureLayout();
+        EXPECT_TRUE(m_layout.EnsureLayout());
         return Item(text)->GetPartRects(m_layout);
     }
 
@@ -135,7 +135,7 @@ TEST_F(ZoReportCtrlLayoutTest, KeepsOnlyTheBarsThatTheContentNeeds)
     EXPECT_EQ(m_layout.GetIdealSize(ReportMargins::With).cy, 6 * kRow + 13);
 
     m_layout.size = {200, 39};
-    m_layout.EnsureLayout(/*force=*/true);
+    EXPECT_TRUE(m_layout.EnsureLayout(/*force=*/true));
     EXPECT_TRUE(m_layout.bars.horizontal.IsEmpty());
 }
 
@@ -229,7 +229,7 @@ TEST_F(ZoReportCtrlLayoutTest, FullWidthRowsReachAcrossTheContent)
     EXPECT_EQ(ReportOutline::SelectionOf(m_layout), L"a");
 
     m_layout.minItemWidth = 500;
-    m_layout.EnsureLayout(/*force=*/true);
+    EXPECT_TRUE(m_layout.EnsureLayout(/*force=*/true));
     EXPECT_EQ(m_layout.GetContentWidth(), 500);
 }
 
@@ -288,7 +288,7 @@ TEST_F(ZoReportCtrlLayoutTest, ScrollingGlidesUntilItArrivesOrTheLayoutChanges)
 
     m_layout.ScrollTo(0, 100, ReportScroll::Animate);
     FillRows(50);
-    m_layout.EnsureLayout();
+    EXPECT_TRUE(m_layout.EnsureLayout());
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 100));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/host/HostSettings.h"
 #include "tests/ui/report/ReportFixture.h"
+#include "ui/report/ZoReportCtrlEx.h"
 #include "ui/window/ZoWndMessages.h"
 
 #include <gmock/gmock.h>
@@ -522,4 +523,81 @@ TEST_P(ZoReportCtrlHandlerTest, NothingGoesOnWithWhatIsGone)
 
 INSTANTIATE_TEST_SUITE_P(DeletesOrRefills, ZoReportCtrlHandlerTest,
                          testing::Combine(testing::Range(0, ZoReportCtrlHandlerTest::kGestureCount), testing::Bool()));
+
+// A query that needs the layout, and whether it gave the answer for nothing found. The item is never looked at: it goes
+// with the list.
+struct LayoutQuery
+{
+    const char* name;
+    bool (*answersNothing)(ZoReportCtrlEx& list, ZoReportCtrlItem& item);
+};
+
+// In fill mode the layout pass selects the page in the middle, so a pass that finds it unselected reaches the owner.
+// The level with the lasso is used, since it matches typed text by the index that the layout finds.
+class ZoReportCtrlLayoutDeleteTest : public ReportFixture<ZoReportCtrlEx>,
+                                     public testing::WithParamInterface<LayoutQuery>
+{
+};
+
+TEST_P(ZoReportCtrlLayoutDeleteTest, AQueryStopsWhenItsLayoutPassDeletesTheControl)
+{
+    List().SetFillMode(true);
+    Fill(L"a b(b1) c");
+    List().SetFocus();
+    List().SelectNone();
+    TestPump::Drain();
+    // Now only the layout is stale, and no other change is pending, which would spare a measurement its pass.
+    List().SetInsets({1, 1, 1, 1});
+    ZoReportCtrlItem& item = Item(L"b");
+    OnNotification(List(), ZO_NOTIFY_SELECTION_CHANGED, [this] { DeleteList(); });
+
+    EXPECT_TRUE(GetParam().answersNothing(List(), item));
+    EXPECT_TRUE(IsListDeleted());
+}
+
+const LayoutQuery kLayoutQueries[] = {
+    {"GetItemRect", [](ZoReportCtrlEx& list, ZoReportCtrlItem& item) { return list.GetItemRect(&item).IsZero(); }},
+    {"GetItemIndex",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem& item) { return list.GetItemIndex(&item) == ZoReportCtrlItem::kNone; }},
+    {"GetItemAtPosition", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetItemAtPosition(0) == nullptr; }},
+    {"ClassifyRect",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) {
+         return list.ClassifyRect({0, 0, 10, 10}) == ReportRectPlace::Empty;
+     }},
+    {"NextVisibleItem",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.NextVisibleItem(nullptr) == nullptr; }},
+    {"GetVisibleRows", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetVisibleRows().itemCount == 0; }},
+    {"GetVisibleRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return !list.GetVisibleRange().has_value(); }},
+    {"SelectItemsInRect",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) {
+         list.SelectItemsInRect({0, 0, 300, 300}, /*add=*/false, ReportSelect::Select);
+         return true;
+     }},
+    {"GetHorzScrollRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetHorzScrollRange() == 0; }},
+    {"GetVertScrollRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetVertScrollRange() == 0; }},
+    {"GetIdealSize",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetIdealSize(ReportMargins::With) == ZoSize(); }},
+    {"GetWidthPercentile",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetWidthPercentile(10, 0.5) == 0; }},
+    {"GetItemByOffset",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem& item) { return list.GetItemByOffset(&item, 1) == nullptr; }},
+    {"MoveByRows", [](ZoReportCtrlEx& list, ZoReportCtrlItem& item) { return list.MoveByRows(&item, 1) == nullptr; }},
+    {"FirstSelectableItem",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.FirstSelectableItem() == nullptr; }},
+    {"TypeAhead",
+     [](ZoReportCtrlEx&, ZoReportCtrlItem&) {
+         TestKeyboard::Type(L"c");
+         return true;
+     }},
+    {"ExpandAll", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return !list.ExpandAll(true); }},
+    {"GetWindowIdealSize",
+     [](ZoReportCtrlEx& list, ZoReportCtrlItem&) {
+         SIZE ideal{1, 1};
+         list.GetIdealSize(ideal, nullptr);
+         return ideal.cx == 0 && ideal.cy == 0;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Queries, ZoReportCtrlLayoutDeleteTest, testing::ValuesIn(kLayoutQueries),
+                         [](const auto& query) { return std::string(query.param.name); });
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(ZoEditSuggestionTest, ShowsWhatTheWorkersFoundAndAClickAppliesIt)
     EXPECT_LE(popup.Height(), 320);
 
     TakeCodes();
-    list.EnsureLayout();
+    EXPECT_TRUE(list.EnsureLayout());
     TestMouse::Click(list, grey.GetPartRects(list).text.Center());
     EXPECT_EQ(edit.GetText(), L"grey");
     EXPECT_THAT(TakeCodes(), ElementsAre(ZO_NOTIFY_EDIT_CHANGED, ZO_NOTIFY_EDIT_SUGGESTION));
@@ -146,7 +146,7 @@ TEST_F(ZoEditSuggestionTest, MoreThanThreeResultsGetARowThatHoldsThemAll)
 
     // A click opens it instead of applying anything.
     ZoSuggestionReportCtrl& list = ListOf(edit);
-    list.EnsureLayout();
+    EXPECT_TRUE(list.EnsureLayout());
     TestMouse::Click(list, all.GetPartRects(list).text.Center());
     EXPECT_TRUE(all.IsExpanded());
     EXPECT_EQ(edit.GetText(), L"row");
