@@ -41,7 +41,7 @@ bool IsUnloadedFromRunningProcess()
     using Query = BOOLEAN(NTAPI*)();
     const auto query = reinterpret_cast<Query>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
-    return query && query() == FALSE;
+    return query != nullptr && query() == FALSE;
 }
 
 // Each module carries its own copy of the run-time and of the string manager. What they keep for the module's
@@ -119,10 +119,10 @@ void ZoStringGlobals::BuildCharacterTables(bool withLocale)
     {
         const auto bitIf = [](bool holds, CharacterClass bit) { return holds ? bit : CharacterClass(); };
         m_lowerCase[c] = static_cast<wchar_t>(std::towlower(c));
-        m_classes[c] = bitIf(std::iswdigit(c), kDigit) | bitIf(std::iswalpha(c), kLetter) |
-                       bitIf(std::iswspace(c), kSpace) | bitIf(std::iswupper(c), kUpper) |
-                       bitIf(std::iswlower(c), kLower) | bitIf(std::iswpunct(c), kPunct) |
-                       bitIf(std::iswprint(c) || c == kNoBreakSpace, kPrintable);
+        m_classes[c] = bitIf(std::iswdigit(c) != 0, kDigit) | bitIf(std::iswalpha(c) != 0, kLetter) |
+                       bitIf(std::iswspace(c) != 0, kSpace) | bitIf(std::iswupper(c) != 0, kUpper) |
+                       bitIf(std::iswlower(c) != 0, kLower) | bitIf(std::iswpunct(c) != 0, kPunct) |
+                       bitIf(std::iswprint(c) != 0 || c == kNoBreakSpace, kPrintable);
     }
 }
 

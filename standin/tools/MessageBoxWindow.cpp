@@ -52,7 +52,7 @@ Surroundings GetSurroundings(HWND owner)
 {
     Surroundings surroundings;
     HMONITOR monitor = nullptr;
-    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner))
+    if (owner && ::IsWindowVisible(owner) != FALSE && ::IsIconic(owner) == FALSE)
     {
         ZoRect rect;
         ::GetWindowRect(owner, &rect);
@@ -68,7 +68,7 @@ Surroundings GetSurroundings(HWND owner)
 
     MONITORINFO info{};
     info.cbSize = sizeof(info);
-    if (!::GetMonitorInfoW(monitor, &info))
+    if (::GetMonitorInfoW(monitor, &info) == FALSE)
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
     surroundings.workArea = info.rcWork;
     return surroundings;
