@@ -231,7 +231,8 @@ double Scale(const Mantissa& mantissa, double exponent)
         return mantissa.value;
 
     constexpr long double kLargest = std::numeric_limits<double>::max();
-    return static_cast<double>(std::clamp(mantissa.value * std::pow(10.0L, power), -kLargest, kLargest));
+    constexpr long double kBase = kDecimal;
+    return static_cast<double>(std::clamp(mantissa.value * std::pow(kBase, power), -kLargest, kLargest));
 }
 } // namespace
 
