@@ -83,9 +83,9 @@ private:
             if constexpr (!std::is_abstract_v<T>)
             {
                 if ((oldFlags & kArray) != 0)
-                    return delete[] old;
+                    return delete[] old; // NOLINT(cppcoreguidelines-owning-memory): this is the array's holder
             }
-            delete old;
+            delete old; // NOLINT(cppcoreguidelines-owning-memory): this is the object's holder
         }
     }
 

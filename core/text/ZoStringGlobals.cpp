@@ -28,6 +28,7 @@ constexpr wchar_t kNoBreakSpace = 0x00A0;
 ZoStringBlock* NewBlock(int capacity)
 {
     void* memory = ::operator new(sizeof(ZoStringBlock) + static_cast<std::size_t>(capacity) * sizeof(wchar_t));
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a string's block, which Free hands back with ::operator delete.
     return new (memory) ZoStringBlock{.manager = nullptr, .length = 0, .capacity = capacity, .references = 0};
 }
 
@@ -85,7 +86,7 @@ ZoStringGlobals::~ZoStringGlobals()
 
 void ZoStringGlobals::ReleaseAtUnload(ZoStringGlobals& manager) noexcept
 {
-    delete &manager;
+    delete &manager; // NOLINT(cppcoreguidelines-owning-memory): the manager that GetInstance made, and never freed
 }
 
 ZoStringBlock* ZoStringGlobals::Allocate(int length, bool useCache)
