@@ -11,7 +11,7 @@
 #include <utility>
 
 // The linker's name for the header of the module that it links.
-extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier)
+extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier): the linker's own name
 
 namespace __gnu_cxx
 {
