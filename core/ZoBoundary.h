@@ -36,19 +36,21 @@ void* ZoRunDeletingDestructor(T* object, unsigned int flags) noexcept
 {
     static_assert(std::is_final_v<T> || std::has_virtual_destructor_v<T>,
                   "the deleting destructor must reach the most derived destructor");
-    if (flags & kZoDeleteFrees)
-        delete object;
+    if ((flags & kZoDeleteFrees) != 0)
+        delete object; // NOLINT(cppcoreguidelines-owning-memory): the slot's contract is to free the object itself
     else
         object->~T();
     return object;
 }
 
 // Defines the deleting-destructor slot in a class that implements a boundary interface.
+// NOLINTBEGIN(bugprone-macro-parentheses): it expands to a member function's definition, which parentheses would break.
 #define ZO_DELETING_DESTRUCTOR(Class)                                                                                  \
     void* DeletingDestructor(unsigned int flags) noexcept override                                                     \
     {                                                                                                                  \
         return ZoRunDeletingDestructor<Class>(this, flags);                                                            \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Asked only where the type is complete.
 template <class T>
@@ -81,7 +83,7 @@ ZoBoundaryPtr<T> ZoMakeBoundary(Args&&... args)
 template <class T, class... Args>
 T* ZoReturn(T* result, Args&&... args)
 {
-    return ::new (static_cast<void*>(result)) T(std::forward<Args>(args)...);
+    return std::construct_at(result, std::forward<Args>(args)...);
 }
 
 // Calls a slot that constructs its result at the address it is given, and answers that result as a value.

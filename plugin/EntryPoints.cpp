@@ -12,7 +12,8 @@ CLightsApp theApp;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
 {
-    return ZoGuardBoundary(L"DllMain", FALSE, [&] { return g_pApp && g_pApp->DllMain(instance, reason, reserved); });
+    return ZoGuardBoundary(L"DllMain", FALSE,
+                           [&] { return g_pApp != nullptr && g_pApp->DllMain(instance, reason, reserved); });
 }
 
 extern "C" __declspec(dllexport) IGallerionPlugin* GetGallerionPlugin(int index, IGallerionHost* host)

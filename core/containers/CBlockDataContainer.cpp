@@ -20,6 +20,7 @@ static_assert(sizeof(CBlockDataContainerItem) % CBlockDataContainer::kAlignment 
 CBlockDataContainerItem* NewBlock(std::int64_t size)
 {
     void* memory = ::operator new(sizeof(CBlockDataContainerItem) + static_cast<std::size_t>(size));
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the block's header; Clear frees the memory with the pool.
     return new (memory) CBlockDataContainerItem{.size = size, .remaining = size};
 }
 

@@ -149,7 +149,7 @@ private:
     {
         const std::uint32_t hash = Traits::Hash(key);
         Link** slot = FindNodeSlot(key, hash);
-        const bool missing = !slot || !*slot;
+        const bool missing = slot == nullptr || *slot == nullptr;
         if (missing)
         {
             if (MakeRoomForNode())

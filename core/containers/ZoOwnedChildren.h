@@ -22,7 +22,7 @@ public:
     virtual ~ZoOwnedChildren()
     {
         for (Node* child : GetChildren())
-            delete child;
+            delete child; // NOLINT(cppcoreguidelines-owning-memory): the array is the children's holder
         if (m_capacity > 0)
             ::operator delete(m_children);
     }

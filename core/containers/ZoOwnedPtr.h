@@ -54,7 +54,7 @@ public:
     }
 
     [[nodiscard]] T* Get() const { return m_object; }
-    [[nodiscard]] bool IsOwned() const { return m_object && (m_flags & kOwned); }
+    [[nodiscard]] bool IsOwned() const { return m_object != nullptr && (m_flags & kOwned) != 0; }
 
     T& operator*() const { return *m_object; }
     T* operator->() const { return m_object; }
@@ -71,7 +71,7 @@ private:
         static_assert(sizeof(T) > 0, "deleting an object needs its complete type");
         T* const old = std::exchange(m_object, object);
         const unsigned oldFlags = std::exchange(m_flags, flags);
-        if (old == object || !(oldFlags & kOwned))
+        if (old == object || (oldFlags & kOwned) == 0)
             return;
 
         if constexpr (ZoBoundaryDeletable<T>)
@@ -82,10 +82,10 @@ private:
         {
             if constexpr (!std::is_abstract_v<T>)
             {
-                if (oldFlags & kArray)
-                    return delete[] old;
+                if ((oldFlags & kArray) != 0)
+                    return delete[] old; // NOLINT(cppcoreguidelines-owning-memory): this is the array's holder
             }
-            delete old;
+            delete old; // NOLINT(cppcoreguidelines-owning-memory): this is the object's holder
         }
     }
 

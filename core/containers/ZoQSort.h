@@ -205,7 +205,7 @@ private:
     {
         // For a range of 16 the gaps are 8, 3 and 1; for 12 they are 6, 2 and 1, since 2 * 5 / 11 would give 0 and end
         // the sort without its final pass at a gap of 1, the one that leaves the range in order.
-        using Shrink = std::ratio<5, 11>;
+        using Shrink = std::ratio<5, 11>; // NOLINT(readability-magic-numbers): the alias names the ratio
         return gap == 2 ? 1 : gap * Shrink::num / Shrink::den;
     }
 

@@ -363,7 +363,7 @@ bool CParseJSON::CNode::HasValue(const ZoString& path, ZoTextView value) const
 {
     const CNode* node = FindNode(path);
     const auto hasIt = [value](const CNode* child) { return child->m_value.EqualsNoCase(value); };
-    return node && std::ranges::any_of(node->GetChildren(), hasIt);
+    return node != nullptr && std::ranges::any_of(node->GetChildren(), hasIt);
 }
 
 ZoStringArray CParseJSON::CNode::GetValues(const ZoString& path) const

@@ -45,7 +45,7 @@ bool CFileLoader::SetRequest(FileLoaderInfo info, const void* body, int size, bo
 {
     m_requestInfo = std::move(info);
 
-    const bool hasBody = body && size > 0;
+    const bool hasBody = body != nullptr && size > 0;
     if (hasBody && !FindInfo(ZoReaderInfo::kRequestType))
         SetInfo(ZoReaderInfo::kRequestType, L"POST");
     if (!FindInfo(ZoReaderInfo::kRequestHeaders))

@@ -63,7 +63,7 @@ bool DecodeInPlace(const ZoFilename& source, ZoBuffer& buffer, const ZoGzipDecod
 bool CFileLoader::Download(const ZoFilename& source, const FileLoaderTarget& target, IZoWaitMessage* waitMessage)
 {
     const ZoTimer clock;
-    const bool opensStream = target.streamFlag && std::exchange(*target.streamFlag, false);
+    const bool opensStream = target.streamFlag != nullptr && std::exchange(*target.streamFlag, false);
     const bool isURL = source.IsURL();
     if ((isURL && !m_options.allowInternet) || !CreateReader(source) || !OpenReader(isURL))
         return false;

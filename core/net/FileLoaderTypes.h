@@ -62,6 +62,9 @@ using FileLoaderInfo = std::vector<FileLoaderInfoItem>;
 
 struct FileLoaderOptions
 {
+    static constexpr int kDefaultWaitMessageDelayMs = 4000;
+    static constexpr int kDefaultTimeLimitMs = 20000;
+
     IFileLoaderProgress* progress = nullptr;
     // No more than this is read; below 1 there is no limit.
     std::int64_t maxBytes = -1;
@@ -79,7 +82,7 @@ struct FileLoaderOptions
     ZoString firstChunkMarker;
 
     bool showWaitMessage = false;
-    int waitMessageDelayMs = 4000;
+    int waitMessageDelayMs = kDefaultWaitMessageDelayMs;
     // Passed on to the host.
     bool waitMessageOption = true;
     // The progress text begins with the description instead of "Downloading 'description'".
@@ -91,7 +94,7 @@ struct FileLoaderOptions
     // False reads a local file directly.
     bool useReaderForFiles = true;
     // Covers the whole exchange with a server.
-    int timeLimitMs = 20000;
+    int timeLimitMs = kDefaultTimeLimitMs;
 };
 
 struct FileLoaderTarget

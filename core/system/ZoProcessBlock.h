@@ -32,8 +32,7 @@ struct ZoProcessBlock
     std::uint32_t reserved5;
 };
 
-// The host lays the block out: these are its offsets.
-// NOLINTBEGIN(readability-magic-numbers)
+// NOLINTBEGIN(readability-magic-numbers): the host lays the block out; these are its offsets.
 static_assert(offsetof(ZoProcessBlock, programPath) == 2);
 static_assert(offsetof(ZoProcessBlock, installFolder) == 524);
 static_assert(offsetof(ZoProcessBlock, dataInstallFolder) == 1046);

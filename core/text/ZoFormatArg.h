@@ -51,6 +51,7 @@ struct ZoFormatArg
     };
 };
 
+// NOLINTNEXTLINE(readability-magic-numbers): the host's size and offset of a cell.
 static_assert(sizeof(ZoFormatArg) == 16 && offsetof(ZoFormatArg, integer) == 8, "The host reads these cells");
 
 // The host's logger always receives this many cells.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdarg>
+#include <cstddef>
 #include <cwchar>
 #include <limits>
 
@@ -61,7 +62,9 @@ Integer ReadInteger(const wchar_t* text, int base)
 wchar_t ProbeDecimalSeparator()
 {
     constexpr double kSample = 1.1;
-    std::array<wchar_t, 15> text{};
+    // Room for the sample with any separator, and to spare.
+    constexpr std::size_t kTextRoom = 15;
+    std::array<wchar_t, kTextRoom> text{};
     ZoSwprintf(text.data(), text.size(), L"%.1f", kSample);
     return text[1] == L',' ? L',' : L'.';
 }

@@ -35,6 +35,7 @@ ZoStringBlock* ZoStringArena::Allocate(int length, bool /*useCache*/)
 
     const int capacity = length + 1;
     void* memory = Carve(sizeof(ZoStringBlock) + static_cast<std::size_t>(capacity) * sizeof(wchar_t));
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): placed in the arena's own memory, which goes with the arena.
     return new (memory) ZoStringBlock{.manager = this, .length = length, .capacity = capacity, .references = 1};
 }
 
@@ -42,6 +43,7 @@ wchar_t* ZoStringArena::MakePermanent(std::wstring_view text)
 {
     const auto length = static_cast<int>(text.size());
     void* memory = CarvePart(sizeof(ZoStringBlock) + (text.size() + 1) * sizeof(wchar_t));
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): placed in the arena's own memory, which goes with the arena.
     auto* block = new (memory) ZoStringBlock{
         .manager = this, .length = length, .capacity = length + 1, .references = ZoStringBlock::kPermanent};
     wchar_t* characters = block->GetCharacters();

@@ -11,7 +11,7 @@
 #include <utility>
 
 // The linker's name for the header of the module that it links.
-extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier)
+extern "C" IMAGE_DOS_HEADER __ImageBase; // NOLINT(bugprone-reserved-identifier): the linker's own name
 
 namespace __gnu_cxx
 {
@@ -28,6 +28,7 @@ constexpr wchar_t kNoBreakSpace = 0x00A0;
 ZoStringBlock* NewBlock(int capacity)
 {
     void* memory = ::operator new(sizeof(ZoStringBlock) + static_cast<std::size_t>(capacity) * sizeof(wchar_t));
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a string's block, which Free hands back with ::operator delete.
     return new (memory) ZoStringBlock{.manager = nullptr, .length = 0, .capacity = capacity, .references = 0};
 }
 
@@ -41,7 +42,7 @@ bool IsUnloadedFromRunningProcess()
     using Query = BOOLEAN(NTAPI*)();
     const auto query = reinterpret_cast<Query>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
-    return query && query() == FALSE;
+    return query != nullptr && query() == FALSE;
 }
 
 // Each module carries its own copy of the run-time and of the string manager. What they keep for the module's
@@ -85,7 +86,7 @@ ZoStringGlobals::~ZoStringGlobals()
 
 void ZoStringGlobals::ReleaseAtUnload(ZoStringGlobals& manager) noexcept
 {
-    delete &manager;
+    delete &manager; // NOLINT(cppcoreguidelines-owning-memory): the manager that GetInstance made, and never freed
 }
 
 ZoStringBlock* ZoStringGlobals::Allocate(int length, bool useCache)
@@ -119,10 +120,10 @@ void ZoStringGlobals::BuildCharacterTables(bool withLocale)
     {
         const auto bitIf = [](bool holds, CharacterClass bit) { return holds ? bit : CharacterClass(); };
         m_lowerCase[c] = static_cast<wchar_t>(std::towlower(c));
-        m_classes[c] = bitIf(std::iswdigit(c), kDigit) | bitIf(std::iswalpha(c), kLetter) |
-                       bitIf(std::iswspace(c), kSpace) | bitIf(std::iswupper(c), kUpper) |
-                       bitIf(std::iswlower(c), kLower) | bitIf(std::iswpunct(c), kPunct) |
-                       bitIf(std::iswprint(c) || c == kNoBreakSpace, kPrintable);
+        m_classes[c] = bitIf(std::iswdigit(c) != 0, kDigit) | bitIf(std::iswalpha(c) != 0, kLetter) |
+                       bitIf(std::iswspace(c) != 0, kSpace) | bitIf(std::iswupper(c) != 0, kUpper) |
+                       bitIf(std::iswlower(c) != 0, kLower) | bitIf(std::iswpunct(c) != 0, kPunct) |
+                       bitIf(std::iswprint(c) != 0 || c == kNoBreakSpace, kPrintable);
     }
 }
 

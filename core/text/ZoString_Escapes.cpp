@@ -130,7 +130,7 @@ void AppendXMLEscape(ZoString& text, wchar_t c, int flags)
     case L'\'':
         return text.Append(L"&apos;");
     default:
-        if ((flags & ZoXMLEscape::kMaskControls) && c != L'\x01')
+        if ((flags & ZoXMLEscape::kMaskControls) != 0 && c != L'\x01')
             return text.AppendChar(L'?');
         return text.AppendFormat(L"&#x%x;", c);
     }

@@ -231,7 +231,8 @@ double Scale(const Mantissa& mantissa, double exponent)
         return mantissa.value;
 
     constexpr long double kLargest = std::numeric_limits<double>::max();
-    return static_cast<double>(std::clamp(mantissa.value * std::pow(10.0L, power), -kLargest, kLargest));
+    constexpr long double kBase = kDecimal;
+    return static_cast<double>(std::clamp(mantissa.value * std::pow(kBase, power), -kLargest, kLargest));
 }
 } // namespace
 
@@ -294,13 +295,13 @@ ZoString ZoString::FromDouble(double value, int decimals, ZoTrailingZeros zeros,
     const int padding = padZeros ? std::max(decimals, digits.count) - digits.count : 0;
     const bool hasDecimals = digits.count > 0 || padding > 0;
 
-    ZoString text = value < 0 ? L"-" : (flags & ZoDoubleFormat::kPlusSign) ? L"+" : L"";
-    if (integer != 0 || !hasDecimals || !(flags & ZoDoubleFormat::kOmitZeroInteger))
+    ZoString text = value < 0 ? L"-" : (flags & ZoDoubleFormat::kPlusSign) != 0 ? L"+" : L"";
+    if (integer != 0 || !hasDecimals || (flags & ZoDoubleFormat::kOmitZeroInteger) == 0)
         AppendWholeNumber(text, integer, minIntegerDigits);
 
     if (hasDecimals && text.GetLength() < kNoDecimalsFromLength)
     {
-        text.AppendChar((flags & ZoDoubleFormat::kAlwaysPoint) ? L'.' : ZoGetDecimalSeparator());
+        text.AppendChar((flags & ZoDoubleFormat::kAlwaysPoint) != 0 ? L'.' : ZoGetDecimalSeparator());
         if (digits.count > 0)
             text.Append(FromInt64(static_cast<std::int64_t>(digits.value), digits.count));
         AppendZeros(text, padding);

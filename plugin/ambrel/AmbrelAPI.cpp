@@ -12,8 +12,11 @@
 
 namespace
 {
+constexpr int kMsPerSecond = 1000;
 constexpr int kProbeLimitMs = 500;
-constexpr double kBackOffMs = 10'000;
+// How long after a failure Connect answers false without asking the server.
+constexpr int kBackOffSeconds = 10;
+constexpr double kBackOffMs = kBackOffSeconds * kMsPerSecond;
 constexpr int kBusyDelayMs = 100;
 
 ZoBoundaryPtr<IZoBusyIndicator> ShowBusy(const ZoString& text)
@@ -82,8 +85,7 @@ bool AmbrelAPI::Connect()
     const ZoAutoLock lock(m_connectLock);
     if (IsBackingOff())
     {
-        ZoLog(L"AmbrelAPI::Connect", L"%s is not asked again within %d s of its failure", m_server,
-              static_cast<int>(kBackOffMs / 1000));
+        ZoLog(L"AmbrelAPI::Connect", L"%s is not asked again within %d s of its failure", m_server, kBackOffSeconds);
         return false;
     }
 

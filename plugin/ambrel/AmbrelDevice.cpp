@@ -54,7 +54,7 @@ void AmbrelDevice::ParseCommandClasses(const CParseJSON::CNode& description)
         if (description.HasValue(path, commandClass.name))
             m_capabilities |= commandClass.capability;
     }
-    if (m_capabilities & kMeter)
+    if ((m_capabilities & kMeter) != 0)
         ParseMeters(description);
 }
 

@@ -15,7 +15,7 @@ struct GallerionListMetrics
     std::int32_t second;
 };
 
-static_assert(sizeof(GallerionListMetrics) == 8);
+static_assert(sizeof(GallerionListMetrics) == 8); // NOLINT(readability-magic-numbers): the host's record size
 
 // A list on the host's screen. The plug-in that asked for it owns it; the list owns its items.
 class IGallerionScreenObjectList

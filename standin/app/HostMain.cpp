@@ -7,6 +7,7 @@
 #include "standin/app/HostedPlugin.h"
 #include "standin/server/SimulatedServer.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -113,7 +114,9 @@ void ChooseServer(HostTools& tools, const HostOptions& options)
 // Why no window opens, and what would open one.
 std::string DescribeMissingDisplay()
 {
-    wchar_t display[256] = L"";
+    // Far more than an X display's name needs.
+    constexpr std::size_t kDisplayRoom = 256;
+    wchar_t display[kDisplayRoom] = L"";
     if (::GetEnvironmentVariableW(L"DISPLAY", display, std::size(display)) == 0)
         return "no DISPLAY is set; set it to a running X server to see the window";
     return "DISPLAY=" + ToUtf8(display) +

@@ -27,7 +27,8 @@ public:
         int cellHeight = 0;
 
         // The defaulted comparison orders the two flags as numbers, which is what a key wants.
-        auto operator<=>(const Key&) const = default; // NOLINT(readability-implicit-bool-conversion)
+        // NOLINTNEXTLINE(readability-implicit-bool-conversion): the flags compare as numbers on purpose.
+        auto operator<=>(const Key&) const = default;
     };
 
     struct Glyph

@@ -80,7 +80,7 @@ std::string SimulatedHome::Light::DescribeState() const
 }
 
 // The home that the stand-in shows: its levels are the scenes' own settings, so they stand as they are.
-// NOLINTBEGIN(readability-magic-numbers)
+// NOLINTBEGIN(readability-magic-numbers): the scenes' own settings
 SimulatedHome::SimulatedHome()
     : SimulatedHome(
           {

@@ -5,6 +5,7 @@
 #include "standin/tools/MessageBoxGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ constexpr int kButtonPadding = 10;
 // Between the check box's square and its label.
 constexpr int kCheckSpacing = 6;
 
+// The system's dialog font, at the size that dialogs use.
+constexpr wchar_t kFontFace[] = L"MS Shell Dlg";
+constexpr WORD kFontPoints = 8;
+
 // A dialog with no controls, which the box adds when it knows their sizes, in the system's dialog font. Templates start
 // on a DWORD boundary.
 struct alignas(DWORD) BoxTemplate
@@ -28,8 +33,8 @@ struct alignas(DWORD) BoxTemplate
     WORD menu = 0;
     WORD windowClass = 0;
     WORD title = 0;
-    WORD pointSize = 8;
-    wchar_t font[13] = L"MS Shell Dlg";
+    WORD pointSize = kFontPoints;
+    std::array<wchar_t, std::size(kFontFace)> font = std::to_array(kFontFace);
 };
 static_assert(offsetof(BoxTemplate, menu) == sizeof(DLGTEMPLATE), "the template's parts follow each other unpadded");
 
@@ -52,7 +57,7 @@ Surroundings GetSurroundings(HWND owner)
 {
     Surroundings surroundings;
     HMONITOR monitor = nullptr;
-    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner))
+    if (owner && ::IsWindowVisible(owner) != FALSE && ::IsIconic(owner) == FALSE)
     {
         ZoRect rect;
         ::GetWindowRect(owner, &rect);
@@ -68,7 +73,7 @@ Surroundings GetSurroundings(HWND owner)
 
     MONITORINFO info{};
     info.cbSize = sizeof(info);
-    if (!::GetMonitorInfoW(monitor, &info))
+    if (::GetMonitorInfoW(monitor, &info) == FALSE)
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
     surroundings.workArea = info.rcWork;
     return surroundings;
@@ -116,35 +121,9 @@ void MessageBoxWindow::OnInitDialog(HWND dialog)
 
     const Surroundings surroundings = GetSurroundings(m_owner);
     const HICON icon = ::LoadIconW(nullptr, m_request.isQuestion ? IDI_QUESTION : IDI_INFORMATION);
-    MessageBoxGeometry::Parts parts;
-    if (icon)
-        parts.icon = {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)};
-
-    const HDC dc = ::GetDC(dialog);
-    const HGDIOBJ previousFont = ::SelectObject(dc, m_font);
-    {
-        const ZoScopeExit release([&] {
-            ::SelectObject(dc, previousFont);
-            ::ReleaseDC(dialog, dc);
-        });
-
-        const int widthLimit =
-            MessageBoxGeometry::GetTextWidthLimit(surroundings.workArea, parts.icon.cx, frame.Width());
-        parts.text = MeasureText(dc, m_request.text, widthLimit, kTextFormat);
-        if (!m_request.dontShowText.empty())
-        {
-            const ZoSize label = MeasureText(dc, m_request.dontShowText, widthLimit, kTextFormat);
-            const int square = ::GetSystemMetrics(SM_CXMENUCHECK);
-            parts.check = {square + kCheckSpacing + label.cx, std::max<int>(label.cy, square)};
-        }
-        parts.button = kSmallestButton;
-        for (const Button& button : m_request.buttons)
-        {
-            const int width = MeasureText(dc, button.text, 0, DT_SINGLELINE | DT_NOPREFIX).cx + 2 * kButtonPadding;
-            parts.button.cx = std::max<int>(parts.button.cx, width);
-        }
-        parts.buttonCount = static_cast<int>(m_request.buttons.size());
-    }
+    const ZoSize iconSize = icon ? ZoSize(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)) : ZoSize();
+    const int widthLimit = MessageBoxGeometry::GetTextWidthLimit(surroundings.workArea, iconSize.cx, frame.Width());
+    const MessageBoxGeometry::Parts parts = MeasureParts(dialog, iconSize, widthLimit);
 
     const MessageBoxGeometry::Layout layout =
         MessageBoxGeometry::LayOut(parts, surroundings.workArea.Height() - frame.Height());
@@ -152,6 +131,39 @@ void MessageBoxWindow::OnInitDialog(HWND dialog)
     const ZoRect box = MessageBoxGeometry::Place(size, surroundings.owner, surroundings.workArea);
     ::SetWindowPos(dialog, nullptr, box.left, box.top, box.Width(), box.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 
+    AddControls(dialog, icon, layout);
+}
+
+MessageBoxGeometry::Parts MessageBoxWindow::MeasureParts(HWND dialog, const ZoSize& icon, int textWidthLimit) const
+{
+    const HDC dc = ::GetDC(dialog);
+    const HGDIOBJ previousFont = ::SelectObject(dc, m_font);
+    const ZoScopeExit release([&] {
+        ::SelectObject(dc, previousFont);
+        ::ReleaseDC(dialog, dc);
+    });
+
+    MessageBoxGeometry::Parts parts;
+    parts.icon = icon;
+    parts.text = MeasureText(dc, m_request.text, textWidthLimit, kTextFormat);
+    if (!m_request.dontShowText.empty())
+    {
+        const ZoSize label = MeasureText(dc, m_request.dontShowText, textWidthLimit, kTextFormat);
+        const int square = ::GetSystemMetrics(SM_CXMENUCHECK);
+        parts.check = {square + kCheckSpacing + label.cx, std::max<int>(label.cy, square)};
+    }
+    parts.button = kSmallestButton;
+    for (const Button& button : m_request.buttons)
+    {
+        const int width = MeasureText(dc, button.text, 0, DT_SINGLELINE | DT_NOPREFIX).cx + 2 * kButtonPadding;
+        parts.button.cx = std::max<int>(parts.button.cx, width);
+    }
+    parts.buttonCount = static_cast<int>(m_request.buttons.size());
+    return parts;
+}
+
+void MessageBoxWindow::AddControls(HWND dialog, HICON icon, const MessageBoxGeometry::Layout& layout) const
+{
     if (icon)
     {
         const HWND iconControl = AddControl(dialog, L"STATIC", L"", SS_ICON, -1, layout.icon);

@@ -5,6 +5,14 @@
 #include <string_view>
 #include <vector>
 
+struct ZoSize;
+
+namespace MessageBoxGeometry
+{
+struct Parts;
+struct Layout;
+} // namespace MessageBoxGeometry
+
 // The stand-in's message box: an icon, the text wrapped to a width that fits the screen, a "don't show again" check
 // box when one is asked for, and a row of buttons. It opens inside the work area of its owner's monitor, centred on
 // the owner, or in the middle of the cursor's monitor while the owner is hidden or absent.
@@ -44,6 +52,10 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnInitDialog(HWND dialog);
+    // The sizes of the box's parts in its font, the text wrapped at the limit.
+    [[nodiscard]] MessageBoxGeometry::Parts MeasureParts(HWND dialog, const ZoSize& icon, int textWidthLimit) const;
+    // The controls where the layout puts them, with the focus on the default button, or else on the first.
+    void AddControls(HWND dialog, HICON icon, const MessageBoxGeometry::Layout& layout) const;
     void OnCommand(HWND dialog, int id);
     HWND AddControl(HWND dialog, const wchar_t* windowClass, std::wstring_view text, DWORD style, int id,
                     const RECT& rect) const;

@@ -2,8 +2,8 @@
 
 #include "standin/tools/Theme.h"
 
-// One case for each entry of the palette, however long the palette grows.
-COLORREF ProductInfo::GetColor(Palette index, const wchar_t*) const // NOLINT(readability-function-size)
+// NOLINTNEXTLINE(readability-function-size): one case for each entry of the palette, however long the palette grows.
+COLORREF ProductInfo::GetColor(Palette index, const wchar_t*) const
 {
     switch (index)
     {

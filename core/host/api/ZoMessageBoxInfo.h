@@ -44,6 +44,7 @@ struct ZoMessageBoxInfo
     ZoBstr reservedText3 = L"";
 };
 
+// NOLINTBEGIN(readability-magic-numbers): the host lays the record out; these are its size and offsets.
 static_assert(sizeof(ZoMessageBoxInfo) == 2168);
 static_assert(offsetof(ZoMessageBoxInfo, isQuestion) == 16);
 static_assert(offsetof(ZoMessageBoxInfo, dontShowKey) == 24);
@@ -51,3 +52,4 @@ static_assert(offsetof(ZoMessageBoxInfo, dontShowChecked) == 48);
 static_assert(offsetof(ZoMessageBoxInfo, buttonTexts) == 56);
 static_assert(offsetof(ZoMessageBoxInfo, reservedNumber) == 2140);
 static_assert(offsetof(ZoMessageBoxInfo, resultText) == 2152);
+// NOLINTEND(readability-magic-numbers)

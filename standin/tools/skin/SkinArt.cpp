@@ -29,7 +29,7 @@ enum class Direction
 };
 
 // The shapes below are drawn in the glyph's own units, from its centre: their numbers are the drawing itself.
-// NOLINTBEGIN(readability-magic-numbers)
+// NOLINTBEGIN(readability-magic-numbers): the numbers are the shapes
 void DrawChevron(SkinPainter& painter, Direction direction, double reach, COLORREF color)
 {
     const double tip = (direction == Direction::Down || direction == Direction::Right ? reach : -reach) / 2;
