@@ -114,11 +114,13 @@ void ChooseServer(HostTools& tools, const HostOptions& options)
 // Why no window opens, and what would open one.
 std::string DescribeMissingDisplay()
 {
-    // Far more than an X display's name needs.
-    constexpr std::size_t kDisplayRoom = 256;
-    wchar_t display[kDisplayRoom] = L"";
-    if (::GetEnvironmentVariableW(L"DISPLAY", display, std::size(display)) == 0)
+    // The first call answers the room that the value needs, its terminating null included, or 0 when it is unset.
+    const DWORD room = ::GetEnvironmentVariableW(L"DISPLAY", nullptr, 0);
+    if (room == 0)
         return "no DISPLAY is set; set it to a running X server to see the window";
+    std::wstring display(room, L'\0');
+    const DWORD length = ::GetEnvironmentVariableW(L"DISPLAY", display.data(), room);
+    display.resize(length < room ? length : 0);
     return "DISPLAY=" + ToUtf8(display) +
            " does not answer; start an X server there or set DISPLAY to one that runs, to see the window";
 }

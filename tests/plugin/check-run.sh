@@ -79,6 +79,10 @@ prints $'zw:5\tLiving room\t45%'
 warns 'Text mode, since no DISPLAY is set'
 DISPLAY=:9999 prints $'zw:5\tLiving room\t45%'
 warns 'DISPLAY=:9999 does not answer'
+# A name longer than any fixed buffer is given whole.
+long_display=:$(printf '9%.0s' {1..299})
+DISPLAY=$long_display prints $'zw:5\tLiving room\t45%'
+warns "DISPLAY=$long_display does not answer"
 prints $'4\tCafé corner\tTurn on Café corner' --list
 prints $'2\tMovie night\tTurn off Movie night' --activate 3 --activate 2
 prints $'3\tDinner / guests\tTurn on Dinner / guests' --activate 3 2 3
