@@ -1,5 +1,6 @@
 #include "ui/controls/ZoButtonBase.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/system/ZoProcessInfo.h"
 #include "ui/window/CGDIBuffer.h"
@@ -42,7 +43,7 @@ bool ZoButtonBase::Create(const ZoWndPtr& parent, const ZoString& text)
 {
     SetTabStop(true);
     m_text = text;
-    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/false, /*owned=*/false);
+    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/false, ZoOwnership::Borrowed);
     return Create(parent);
 }
 

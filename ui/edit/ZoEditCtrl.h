@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoRect.h"
+#include "core/containers/ZoOwnership.h"
 #include "core/text/ZoString.h"
 #include "ui/controls/CScrollbarHelper.h"
 #include "ui/edit/model/ZoEditCtrlData.h"
@@ -99,7 +100,7 @@ public:
     bool IsTabStop() const override;
 
     // ZoControlWnd. A new font always redraws. Over a link that has a title, the tooltip is that title.
-    void SetFont(IZoFont* font, bool redraw, bool owned) override;
+    void SetFont(IZoFont* font, bool redraw, ZoOwnership ownership) override;
     void SetTooltipText(const ZoString& text) override { m_tooltipText = text; }
     ZoString GetTooltipText(const ZoPoint& point) override;
 
@@ -129,7 +130,7 @@ protected:
 
     // ZoEditCtrlData
     ZoCallbackWnd* GetWindow() override { return this; }
-    ZoFontHolder GetFontHolder() const override { return {GetFont(), /*owned=*/false}; }
+    ZoFontHolder GetFontHolder() const override { return {GetFont(), ZoOwnership::Borrowed}; }
     void EndMouseCapture() override;
     void LayoutScrollbars(CLayoutHelper& layout) override;
     void UpdateScrollbars() override;

@@ -1,5 +1,6 @@
 #include "ui/report/ZoReportCtrlDraw.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "ui/report/ZoRedrawThread.h"
 #include "ui/window/ZoFontDescriptor.h"
@@ -34,7 +35,7 @@ void ZoReportCtrlDraw::OnInitialize()
 void ZoReportCtrlDraw::OnUninitialize()
 {
     StopScrollAnimation();
-    ZoControlWnd::SetFont(nullptr, /*redraw=*/false, /*owned=*/false);
+    ZoControlWnd::SetFont(nullptr, /*redraw=*/false, ZoOwnership::Borrowed);
     m_font.Reset();
     ZoControlWnd::OnUninitialize();
 }
@@ -109,7 +110,7 @@ void ZoReportCtrlDraw::SetFont(const IZoFont* model)
         GetHostFontFactory().GetDefaultDescriptor(descriptor);
 
     ZoCreateFont(m_font, descriptor);
-    ZoControlWnd::SetFont(m_font.Get(), /*redraw=*/false, /*owned=*/false);
+    ZoControlWnd::SetFont(m_font.Get(), /*redraw=*/false, ZoOwnership::Borrowed);
     if (m_font)
     {
         m_textHeight = m_font->GetHeight();

@@ -1,5 +1,6 @@
 #include "ui/window/ZoBasicWnd.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFont.h"
 #include "core/host/api/IZoFontFactory.h"
@@ -343,7 +344,7 @@ bool ZoBasicWnd::IsTabStop() const
 ZoFontHolder ZoBasicWnd::GetFont() const
 {
     const auto font = reinterpret_cast<HFONT>(::SendMessageW(m_handle, WM_GETFONT, 0, 0));
-    return {GetHostFontFactory().FromHFONT(font), /*owned=*/true};
+    return {GetHostFontFactory().FromHFONT(font), ZoOwnership::Owned};
 }
 
 void ZoBasicWnd::SetFont(IZoFont* font, bool redraw)

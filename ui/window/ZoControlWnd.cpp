@@ -1,5 +1,6 @@
 #include "ui/window/ZoControlWnd.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
@@ -253,12 +254,12 @@ void ZoControlWnd::StopAnimation()
 
 void ZoControlWnd::CreateFont(int sizePercent, UINT weightPercent, bool italic)
 {
-    SetFont(GetHostFontFactory().CreateFont(sizePercent, weightPercent, italic), /*redraw=*/false, /*owned=*/true);
+    SetFont(GetHostFontFactory().CreateFont(sizePercent, weightPercent, italic), /*redraw=*/false, ZoOwnership::Owned);
 }
 
-void ZoControlWnd::SetFont(IZoFont* font, bool redraw, bool owned)
+void ZoControlWnd::SetFont(IZoFont* font, bool redraw, ZoOwnership ownership)
 {
-    m_font.Reset(font, owned);
+    m_font.Reset(font, ownership);
     if (redraw)
         Invalidate();
 }

@@ -1,5 +1,6 @@
 #include "ui/window/ZoDrawWnd.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoImage.h"
 #include "core/host/api/IZoScaling.h"
@@ -78,7 +79,7 @@ void ZoDrawWnd::StopAnimation()
 
 ZoFontHolder ZoDrawWnd::GetFont() const
 {
-    return {m_font, /*owned=*/false};
+    return {m_font, ZoOwnership::Borrowed};
 }
 
 void ZoDrawWnd::SetFont(IZoFont* font, bool redraw)

@@ -1,4 +1,5 @@
 #include "ui/controls/menu/ZoMenu.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "tests/support/TestHost.h"
 #include "ui/controls/menu/MenuItemText.h"
@@ -32,7 +33,7 @@ TEST_F(ZoMenuTest, InsertionClampsAndSeparatorsDoNotDouble)
     EXPECT_EQ(m_root.InsertItem(99, 3, L"c"), 2);
     m_root.AddSeparator();
     m_root.AddSeparator();
-    m_root.AddSourceItem(nullptr, /*owned=*/true);
+    m_root.AddSourceItem(nullptr, ZoOwnership::Owned);
     EXPECT_EQ(Describe(m_root), L"a|b|c|");
 }
 
