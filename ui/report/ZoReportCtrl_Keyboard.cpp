@@ -92,7 +92,7 @@ bool ZoReportCtrl::OnSpaceKey()
     if (!ZoIsKeyDown(VK_CONTROL))
         return false;
 
-    SelectItem(GetAnchor(), {.add = true, .state = ReportSelect::Toggle});
+    SelectItem(GetAnchor(), {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle});
     return true;
 }
 
@@ -139,7 +139,7 @@ void ZoReportCtrl::OnHomeKey()
 {
     if (ZoIsKeyDown(VK_SHIFT))
     {
-        SelectRange(GetRoot().GetFirstChild(), /*add=*/false);
+        SelectRange(GetRoot().GetFirstChild(), ReportOtherItems::Deselect);
         return;
     }
 
@@ -155,7 +155,7 @@ void ZoReportCtrl::OnEndKey()
 {
     ZoReportCtrlItem* last = GetRoot().GetLastDescendant(ReportWalk::Expanded);
     if (ZoIsKeyDown(VK_SHIFT))
-        SelectRange(last, /*add=*/false);
+        SelectRange(last, ReportOtherItems::Deselect);
     else
         SelectItem(last);
 }
@@ -240,7 +240,7 @@ void ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
 {
     if (ZoIsKeyDown(VK_SHIFT))
     {
-        SelectRange(target, /*add=*/false);
+        SelectRange(target, ReportOtherItems::Deselect);
         return;
     }
     if (ZoIsKeyDown(VK_CONTROL))

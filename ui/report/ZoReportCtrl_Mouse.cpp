@@ -196,9 +196,9 @@ void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
         return;
 
     if (ZoIsKeyDown(VK_SHIFT))
-        SelectRange(item, /*add=*/ZoIsKeyDown(VK_CONTROL));
+        SelectRange(item, ZoIsKeyDown(VK_CONTROL) ? ReportOtherItems::Keep : ReportOtherItems::Deselect);
     else if (ClickToggles(*item))
-        SelectItem(item, {.add = true, .state = ReportSelect::Toggle});
+        SelectItem(item, {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle});
     else if (DefersItemClick(*item))
         ArmDeferredPress(ClientToScreen(point));
     else if (item->IsSelectable())
@@ -209,7 +209,7 @@ void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
 bool ZoReportCtrl::ClickToggles(ZoReportCtrlItem& item) const
 {
     ZoReportCtrlItem* const request[] = {&item};
-    return ZoIsKeyDown(VK_CONTROL) && AllowsSelection(request, /*add=*/true) &&
+    return ZoIsKeyDown(VK_CONTROL) && AllowsSelection(request, ReportOtherItems::Keep) &&
            !(item.IsSelected() && GetSelectedItems().GetCount() == 1);
 }
 
@@ -259,7 +259,9 @@ void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonDown(point);
     if (probe.IsAlive() && FocusOnPress(point) && m_press.item)
-        HighlightOnPress(m_press.item, {.add = ZoIsKeyDown(VK_SHIFT), .reveal = true});
+        HighlightOnPress(
+            m_press.item,
+            {.others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect, .reveal = true});
 }
 
 void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
