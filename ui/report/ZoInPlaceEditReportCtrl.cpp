@@ -157,7 +157,7 @@ bool ZoInPlaceEditReportCtrl::ShowEditor()
     if (editor)
         editor->SetFocus();
     if (editor && editor->GetDropDownOnStart() && editor->GetComboBox())
-        editor->GetComboBox()->DropDown(/*open=*/true, kNoListRow);
+        editor->GetComboBox()->DropDown(ZoDropDownAction::Open, kNoListRow);
     if (editor)
         Update();
     return true;
