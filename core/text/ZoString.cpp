@@ -125,7 +125,7 @@ void ZoString::Assign(const wchar_t* text, int length)
     const std::wstring_view source(text, static_cast<std::size_t>(length));
     const ZoString keepAlive = Overlaps(source) && GetBlock().IsShared() ? *this : ZoString();
 
-    wchar_t* buffer = GetBuffer(length, /*exact=*/true, /*keepContents=*/false);
+    wchar_t* buffer = GetBuffer(length, ZoCapacity::Exact, /*keepContents=*/false);
     std::wstring::traits_type::move(buffer, source.data(), source.size());
     ReleaseBuffer(length);
 }
@@ -145,7 +145,7 @@ void ZoString::Empty()
     block.length = 0;
 }
 
-wchar_t* ZoString::GetBuffer(int length, bool exact, bool keepContents)
+wchar_t* ZoString::GetBuffer(int length, ZoCapacity capacity, bool keepContents)
 {
     ZoStringBlock& block = GetBlock();
     const wchar_t* contents = keepContents ? m_characters : nullptr;
@@ -159,8 +159,8 @@ wchar_t* ZoString::GetBuffer(int length, bool exact, bool keepContents)
     else if (length >= block.capacity)
     {
         // While a block is locked its length may be stale, so only the NUL tells where its text ends.
-        const int capacity = exact ? length : GetGrownLength(length);
-        Adopt(block.manager->Create(contents, block.length, {.capacity = capacity, .exactLength = !block.IsLocked()}));
+        const int room = capacity == ZoCapacity::Exact ? length : GetGrownLength(length);
+        Adopt(block.manager->Create(contents, block.length, {.capacity = room, .exactLength = !block.IsLocked()}));
     }
 
     GetBlock().references.store(ZoStringBlock::kLocked, std::memory_order_relaxed);
@@ -183,7 +183,7 @@ void ZoString::ReleaseBuffer(int length)
 void ZoString::Reserve(std::size_t length)
 {
     const int current = GetLength();
-    GetBuffer(std::max(CheckLength(length), current), /*exact=*/true);
+    GetBuffer(std::max(CheckLength(length), current), ZoCapacity::Exact);
     ReleaseBuffer(current);
 }
 

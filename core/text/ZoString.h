@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/ZoArray.h"
+#include "core/containers/ZoCapacity.h"
 #include "core/text/ZoFormatArg.h"
 #include "core/text/ZoStringGlobals.h"
 #include "core/text/ZoStringOptions.h"
@@ -97,8 +98,8 @@ public:
     // Writing in place.
 
     // Makes the block private, with room for `length` characters and a NUL (-1: as it is), and locks it until
-    // ReleaseBuffer. Unless `exact`, it grows in steps that keep repeated appends cheap.
-    wchar_t* GetBuffer(int length, bool exact = false, bool keepContents = true);
+    // ReleaseBuffer. Grown room comes in steps that keep repeated appends cheap.
+    wchar_t* GetBuffer(int length, ZoCapacity capacity = ZoCapacity::Grown, bool keepContents = true);
     // Ends a write; -1 takes the length from the first NUL.
     void ReleaseBuffer(int length = -1);
     // Makes room for `length` characters ahead of a series of appends.
