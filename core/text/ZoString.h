@@ -99,7 +99,8 @@ public:
 
     // Makes the block private, with room for `length` characters and a NUL (-1: as it is), and locks it until
     // ReleaseBuffer. Grown room comes in steps that keep repeated appends cheap.
-    wchar_t* GetBuffer(int length, ZoCapacity capacity = ZoCapacity::Grown, bool keepContents = true);
+    wchar_t* GetBuffer(int length, ZoCapacity capacity = ZoCapacity::Grown,
+                       ZoBufferContents contents = ZoBufferContents::Keep);
     // Ends a write; -1 takes the length from the first NUL.
     void ReleaseBuffer(int length = -1);
     // Makes room for `length` characters ahead of a series of appends.

@@ -50,6 +50,14 @@ enum class ZoIfNoneFound
     Empty,
 };
 
+// Whether ZoString::GetBuffer hands back the text that the block holds, or a block whose contents the caller is about
+// to overwrite, which saves copying them.
+enum class ZoBufferContents
+{
+    Keep,
+    Discard,
+};
+
 enum class ZoEncoding
 {
     Detect = 0,

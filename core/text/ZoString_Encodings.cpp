@@ -79,7 +79,7 @@ void ZoString::SetFromAnsi(const char* text)
         return;
     }
 
-    wchar_t* buffer = GetBuffer(size, ZoCapacity::Exact, /*keepContents=*/false);
+    wchar_t* buffer = GetBuffer(size, ZoCapacity::Exact, ZoBufferContents::Discard);
     ReleaseBuffer(::MultiByteToWideChar(CP_ACP, 0, text, size, buffer, size));
 }
 
@@ -99,7 +99,7 @@ void ZoString::SetFromUTF8(std::string_view bytes)
     }
 
     const int room = length <= kShortTextLength ? kShortTextLength : std::max(length, kPathLength);
-    ReleaseBuffer(ZoUTF8ToWide(bytes, GetBuffer(room, ZoCapacity::Exact, /*keepContents=*/false)));
+    ReleaseBuffer(ZoUTF8ToWide(bytes, GetBuffer(room, ZoCapacity::Exact, ZoBufferContents::Discard)));
 }
 
 void ZoString::SetFromUTF32(const char32_t* text)
