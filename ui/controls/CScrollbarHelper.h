@@ -44,7 +44,7 @@ public:
     [[nodiscard]] bool IsHorizontalShown() const { return m_horizontal && m_horizontal->IsShown(); }
 
 private:
-    ZoTypedWndPtr<ZoScrollbar> CreateBar(ZoControlWnd& owner, bool horizontal) const;
+    ZoTypedWndPtr<ZoScrollbar> CreateBar(ZoControlWnd& owner, ScrollOrientation orientation) const;
 
     IZoSkin* m_skin;
     ZoTypedWndPtr<ZoScrollbar> m_vertical;

@@ -34,10 +34,10 @@ int GetWheelScrollLines()
 }
 } // namespace
 
-bool ZoScrollbar::Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, bool horizontal)
+bool ZoScrollbar::Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, ScrollOrientation orientation)
 {
     m_scrolled = scrolled;
-    m_horizontal = horizontal;
+    m_orientation = orientation;
     ModifyStyle(WS_VISIBLE, 0);
     SetVisibleFlag(false);
     return Create(parent);
@@ -47,13 +47,13 @@ int ZoScrollbar::GetThickness() const
 {
     int thickness = kDefaultThickness;
     if (const IZoSkinElement* track = FindElement(L"Background"))
-        thickness = m_horizontal ? track->GetImageSize().Height() : track->GetImageSize().Width();
+        thickness = IsHorizontal() ? track->GetImageSize().Height() : track->GetImageSize().Width();
     return m_enlargeOnHover && m_enlarged ? 2 * thickness : thickness;
 }
 
 bool ZoScrollbar::IsActive() const
 {
-    return m_range.CanScroll() && (m_horizontal ? m_ownerRect.Height() : m_ownerRect.Width()) > 2 * GetThickness();
+    return m_range.CanScroll() && (IsHorizontal() ? m_ownerRect.Height() : m_ownerRect.Width()) > 2 * GetThickness();
 }
 
 bool ZoScrollbar::IsShown() const

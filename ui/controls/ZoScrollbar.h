@@ -25,7 +25,7 @@ public:
     explicit ZoScrollbar(IZoSkin* skin) : m_skin(skin) {}
 
     // The bar starts hidden. It hands the focus back to the scrolled window after each press.
-    bool Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, bool horizontal);
+    bool Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, ScrollOrientation orientation);
     using ZoControlWnd::Create;
 
     void OnTimer(UINT_PTR id) override;
@@ -76,7 +76,8 @@ public:
     ZoRect GetThumbRect() const;
 
 private:
-    ScrollbarGeometry GetGeometry() const { return {GetClientRect(), GetThickness(), m_horizontal}; }
+    bool IsHorizontal() const { return m_orientation == ScrollOrientation::Horizontal; }
+    ScrollbarGeometry GetGeometry() const { return {GetClientRect(), GetThickness(), m_orientation}; }
     bool MoveTo(std::int64_t position, bool redraw);
     bool CanScrollOwner() const;
     std::int64_t GetStepAmount() const;
@@ -94,7 +95,7 @@ private:
     void DrawArrow(IZoImage& canvas, ScrollAction action, const ZoPoint& cursor) const;
 
     IZoSkin* m_skin;
-    bool m_horizontal = false;
+    ScrollOrientation m_orientation = ScrollOrientation::Vertical;
     ScrollRange m_range;
     bool m_pressed = false;
     ZoWndPtr m_scrolled;

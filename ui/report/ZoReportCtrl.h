@@ -191,7 +191,7 @@ private:
     void ArmDeferredPress(ZoPoint screenPoint);
     void OnDeferredPress();
     void StartAutoScroll();
-    bool WheelScroll(short delta, bool horizontal);
+    bool WheelScroll(short delta, ScrollOrientation orientation);
     // Checks the item, or unchecks a checked one.
     void ToggleCheck(ZoReportCtrlItem& item);
 

@@ -354,7 +354,8 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
     }
 
     const ZoWndDeleteProbe probe(this);
-    const bool scrolled = WheelScroll(delta, /*horizontal=*/ZoIsKeyDown(VK_SHIFT));
+    const bool scrolled =
+        WheelScroll(delta, ZoIsKeyDown(VK_SHIFT) ? ScrollOrientation::Horizontal : ScrollOrientation::Vertical);
     if (!probe.IsAlive())
         return;
 
@@ -366,11 +367,11 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
 }
 
 // Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
-bool ZoReportCtrl::WheelScroll(short delta, bool horizontal)
+bool ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 {
     if (!EnsureLayout())
         return false;
-    const bool vertical = !horizontal && m_scrollbars.IsVerticalShown();
+    const bool vertical = orientation == ScrollOrientation::Vertical && m_scrollbars.IsVerticalShown();
     if (!vertical && !m_scrollbars.IsHorizontalShown())
         return false;
 
@@ -384,7 +385,7 @@ bool ZoReportCtrl::WheelScroll(short delta, bool horizontal)
 void ZoReportCtrl::OnMouseHWheel(short delta, const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
-    WheelScroll(static_cast<short>(-delta), /*horizontal=*/true);
+    WheelScroll(static_cast<short>(-delta), ScrollOrientation::Horizontal);
     if (probe.IsAlive())
         ZoReportCtrlDraw::OnMouseHWheel(delta, point);
 }
