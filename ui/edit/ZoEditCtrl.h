@@ -38,6 +38,13 @@ struct ZoEditCtrlWindowOptions
     bool alwaysReportVScrollbar = false;
 };
 
+// What IsSuggestionPopupVisible asks of a shown suggestion popup besides: nothing, or that a row of it is selected.
+enum class ZoSuggestionRow
+{
+    Any,
+    Selected,
+};
+
 // The edit control, from a plain field to a rich-text editor: a windowless control joined with the model that holds
 // its text. ZoCompositeWnd::CreateEditCtrl makes one that its parent owns; the owner then sets Options() and binds the
 // ZO_NOTIFY_EDIT_ codes, ZO_NOTIFY_EXECUTE, ZO_NOTIFY_CANCEL and ZO_NOTIFY_KILLFOCUS. Its handlers may destroy it.
@@ -108,7 +115,7 @@ public:
     // for those and 0 for all others.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool IsSuggestionPopupVisible(bool needSelectedRow) const;
+    bool IsSuggestionPopupVisible(ZoSuggestionRow row) const;
 
     // While a combo box's list is open, losing the focus does not end editing.
     bool IsDropDownOpen() const { return m_dropDownOpen; }
