@@ -222,7 +222,7 @@ public:
     // Escapes, in place.
 
     void URLEncode();
-    void URLDecode(bool plusAsBlank);
+    void URLDecode(ZoPlusSign plus);
     // Appends a byte value as itself if URLs may hold it, else as '%' and two hexadecimal digits.
     void AppendPercentHex(wchar_t byte);
     // Takes ZoXMLEscape flags.

@@ -58,6 +58,13 @@ enum class ZoBufferContents
     Discard,
 };
 
+// What ZoString::URLDecode makes of a '+': a blank, as a query's form encoding means it, or a plus, as in a path.
+enum class ZoPlusSign
+{
+    Kept,
+    AsBlank,
+};
+
 enum class ZoEncoding
 {
     Detect = 0,

@@ -161,10 +161,10 @@ TEST(Mutation, FileNamesPathsAndURLs)
         reread.Parse(L"?" + query.GetText());
         ASSERT_EQ(reread.GetKeys().GetCount(), query.GetKeys().GetCount()) << text.c_str();
 
-        for (const bool plusAsBlank : {false, true})
+        for (const ZoPlusSign plus : {ZoPlusSign::Kept, ZoPlusSign::AsBlank})
         {
             ZoString decoded = text;
-            decoded.URLDecode(plusAsBlank);
+            decoded.URLDecode(plus);
             ASSERT_LE(decoded.GetLength(), text.GetLength()) << text.c_str();
         }
     }
