@@ -62,13 +62,14 @@ ZoTypedWndPtr<ZoScrollbar> CScrollbarHelper::CreateBar(ZoControlWnd& owner, Scro
     return owner.AddOwnedControl(std::move(bar));
 }
 
-void CScrollbarHelper::SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical, bool pageSteps)
+void CScrollbarHelper::SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical,
+                                     VerticalStep step)
 {
     if (!owner.IsWindow())
         return;
 
     Create(owner);
-    m_vertical->SetPageSteps(pageSteps);
+    m_vertical->SetPageSteps(step == VerticalStep::Pages);
     ApplyAxis(*m_vertical, vertical, owner.GetClientRect());
     ApplyAxis(*m_horizontal, horizontal, owner.GetClientRect());
 }

@@ -323,7 +323,9 @@ void ZoReportCtrl::UpdateScrollbars()
                                           .position = GetScrollTarget().y,
                                           .page = GetItemArea().Height(),
                                           .line = std::max(GetItemArea().Height() / kLinesPerPage, 1)};
-    m_scrollbars.SetScrollInfo(*this, horizontal, vertical, /*pageSteps=*/IsFillMode());
+    m_scrollbars.SetScrollInfo(*this, horizontal, vertical,
+                               IsFillMode() ? CScrollbarHelper::VerticalStep::Pages
+                                            : CScrollbarHelper::VerticalStep::Lines);
 }
 
 void ZoReportCtrl::PlaceScrollbars(const ZoReportScrollbarRects& rects)
