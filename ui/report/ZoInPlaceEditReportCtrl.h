@@ -51,7 +51,7 @@ public:
     void OnLButtonDblClk(const ZoPoint& point) override;
     bool OnKeyDown(UINT key, bool isCharacter) override;
     // With `includePending`, also while an edit is ending.
-    bool IsEditing(bool includePending) const override;
+    bool IsEditing(PendingEdit pending) const override;
     void OnChange(std::uint32_t flags) override;
     void OnItemDestroyed(ZoReportCtrlItem& item) override;
 

@@ -62,7 +62,13 @@ public:
     virtual bool IsToggleSelectMode() const;
     // The screen point that stands for an item, by default the first selected one; without any, the cursor's.
     virtual ZoPoint GetItemActivatePoint(const ZoReportCtrlItem* item = nullptr);
-    virtual bool IsEditing(bool /*includePending*/) const { return false; }
+    // Whether IsEditing also counts an edit that is ending but not yet over.
+    enum class PendingEdit
+    {
+        Excluded,
+        Included,
+    };
+    virtual bool IsEditing(PendingEdit /*pending*/) const { return false; }
     virtual bool IsLassoActive() const { return false; }
     const CScrollbarHelper& GetScrollbars() const { return m_scrollbars; }
 

@@ -48,14 +48,14 @@ bool ZoReportCtrl::IsToggleSelectMode() const
 
 void ZoReportCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (IsEditing(/*includePending=*/true) || !OnKeyDown(key, /*isCharacter=*/false))
+    if (IsEditing(PendingEdit::Included) || !OnKeyDown(key, /*isCharacter=*/false))
         ZoReportCtrlDraw::OnKeyDown(key, repeat, flags);
 }
 
 void ZoReportCtrl::OnChar(UINT character, UINT repeat, UINT flags)
 {
     const bool cameAsKey = character == L'\n' || character == L'\r' || character == L' ';
-    if (cameAsKey || IsEditing(/*includePending=*/true) || !OnKeyDown(character, /*isCharacter=*/true))
+    if (cameAsKey || IsEditing(PendingEdit::Included) || !OnKeyDown(character, /*isCharacter=*/true))
         ZoReportCtrlDraw::OnChar(character, repeat, flags);
 }
 

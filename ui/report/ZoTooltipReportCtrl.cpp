@@ -61,7 +61,7 @@ ZoReportCtrlItem* ZoTooltipReportCtrl::GetTooltipItem(const CTooltipKey& key) co
 // A control that takes every request for the context menu, even one from no window, wants no tooltips either.
 bool ZoTooltipReportCtrl::AllowsTooltips()
 {
-    return !IsEditing(/*includePending=*/true) && !OnContextMenuRequest({}, {}) && !IsPressHookRunning() &&
+    return !IsEditing(PendingEdit::Included) && !OnContextMenuRequest({}, {}) && !IsPressHookRunning() &&
            !IsLassoActive();
 }
 
