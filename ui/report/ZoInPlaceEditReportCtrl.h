@@ -49,7 +49,7 @@ public:
     void OnUninitialize() override;
     void OnTimer(UINT_PTR id) override;
     void OnLButtonDblClk(const ZoPoint& point) override;
-    bool OnKeyDown(UINT key, bool isCharacter) override;
+    bool OnKeyDown(UINT key, KeyInput input) override;
     // With `includePending`, also while an edit is ending.
     bool IsEditing(PendingEdit pending) const override;
     void OnChange(std::uint32_t flags) override;

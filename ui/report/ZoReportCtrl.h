@@ -56,8 +56,14 @@ public:
 
     // Answers whether the command was carried out.
     virtual bool OnCommand(int id, LPARAM parameter);
+    // What OnKeyDown is handed: a pressed key, or a typed character.
+    enum class KeyInput
+    {
+        Key,
+        Character,
+    };
     // Answers whether the key, or the typed character, was handled.
-    virtual bool OnKeyDown(UINT key, bool isCharacter);
+    virtual bool OnKeyDown(UINT key, KeyInput input);
     // Whether Space means something to the control now.
     virtual bool IsToggleSelectMode() const;
     // The screen point that stands for an item, by default the first selected one; without any, the cursor's.

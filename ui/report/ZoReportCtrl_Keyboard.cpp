@@ -48,19 +48,20 @@ bool ZoReportCtrl::IsToggleSelectMode() const
 
 void ZoReportCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (IsEditing(PendingEdit::Included) || !OnKeyDown(key, /*isCharacter=*/false))
+    if (IsEditing(PendingEdit::Included) || !OnKeyDown(key, KeyInput::Key))
         ZoReportCtrlDraw::OnKeyDown(key, repeat, flags);
 }
 
 void ZoReportCtrl::OnChar(UINT character, UINT repeat, UINT flags)
 {
     const bool cameAsKey = character == L'\n' || character == L'\r' || character == L' ';
-    if (cameAsKey || IsEditing(PendingEdit::Included) || !OnKeyDown(character, /*isCharacter=*/true))
+    if (cameAsKey || IsEditing(PendingEdit::Included) || !OnKeyDown(character, KeyInput::Character))
         ZoReportCtrlDraw::OnChar(character, repeat, flags);
 }
 
-bool ZoReportCtrl::OnKeyDown(UINT key, bool isCharacter)
+bool ZoReportCtrl::OnKeyDown(UINT key, KeyInput input)
 {
+    const bool isCharacter = input == KeyInput::Character;
     if (key == VK_SPACE && !isCharacter)
         return OnSpaceKey();
     if (isCharacter && IsTypedText(static_cast<wchar_t>(key)))
