@@ -4,6 +4,7 @@
 #include "core/host/HostServices.h"
 #include "core/system/ZoProcessInfo.h"
 #include "ui/window/CGDIBuffer.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
@@ -43,7 +44,7 @@ bool ZoButtonBase::Create(const ZoWndPtr& parent, const ZoString& text)
 {
     SetTabStop(true);
     m_text = text;
-    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/false, ZoOwnership::Borrowed);
+    SetFont(GetHostFontFactory().GetDefaultFont(), ZoRedraw::Skip, ZoOwnership::Borrowed);
     return Create(parent);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/controls/ScrollRange.h"
 #include "ui/controls/ScrollbarGeometry.h"
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoRedraw.h"
 
 #include <cstdint>
 
@@ -43,12 +44,12 @@ public:
     int GetPos() const { return m_range.position; }
 
     // Each answers whether the position changed, which they keep within the range.
-    bool SetPos(int position, bool redraw);
+    bool SetPos(int position, ZoRedraw redraw);
     bool ScrollBy(int units);
     bool ScrollByWheel(int delta);
 
     // Performs the running action once, toward the point.
-    bool Scroll(const ZoPoint& point, bool redraw);
+    bool Scroll(const ZoPoint& point, ZoRedraw redraw);
 
     // The extent across the bar; twice as much while it is enlarged.
     int GetThickness() const;
@@ -78,7 +79,7 @@ public:
 private:
     bool IsHorizontal() const { return m_orientation == ScrollOrientation::Horizontal; }
     ScrollbarGeometry GetGeometry() const { return {GetClientRect(), GetThickness(), m_orientation}; }
-    bool MoveTo(std::int64_t position, bool redraw);
+    bool MoveTo(std::int64_t position, ZoRedraw redraw);
     bool CanScrollOwner() const;
     std::int64_t GetStepAmount() const;
     void TakeFocusFromOwner();

@@ -7,6 +7,7 @@
 #include "ui/edit/model/ZoEditCtrlData.h"
 #include "ui/window/ZoControlWnd.h"
 #include "ui/window/ZoFontHolder.h"
+#include "ui/window/ZoRedraw.h"
 
 #include <memory>
 #include <optional>
@@ -107,7 +108,7 @@ public:
     bool IsTabStop() const override;
 
     // ZoControlWnd. A new font always redraws. Over a link that has a title, the tooltip is that title.
-    void SetFont(IZoFont* font, bool redraw, ZoOwnership ownership) override;
+    void SetFont(IZoFont* font, ZoRedraw redraw, ZoOwnership ownership) override;
     void SetTooltipText(const ZoString& text) override { m_tooltipText = text; }
     ZoString GetTooltipText(const ZoPoint& point) override;
 

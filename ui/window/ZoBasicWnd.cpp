@@ -6,6 +6,7 @@
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoScaling.h"
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndMessages.h"
 #include "ui/window/ZoWndQueries.h"
@@ -347,7 +348,8 @@ ZoFontHolder ZoBasicWnd::GetFont() const
     return {GetHostFontFactory().FromHFONT(font), ZoOwnership::Owned};
 }
 
-void ZoBasicWnd::SetFont(IZoFont* font, bool redraw)
+void ZoBasicWnd::SetFont(IZoFont* font, ZoRedraw redraw)
 {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr), redraw ? TRUE : FALSE);
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr),
+                redraw == ZoRedraw::Invalidate ? TRUE : FALSE);
 }

@@ -2,6 +2,7 @@
 
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
 bool ZoControlWnd::Create(const ZoWndPtr& parent)
@@ -254,13 +255,13 @@ void ZoControlWnd::StopAnimation()
 
 void ZoControlWnd::CreateFont(int sizePercent, UINT weightPercent, bool italic)
 {
-    SetFont(GetHostFontFactory().CreateFont(sizePercent, weightPercent, italic), /*redraw=*/false, ZoOwnership::Owned);
+    SetFont(GetHostFontFactory().CreateFont(sizePercent, weightPercent, italic), ZoRedraw::Skip, ZoOwnership::Owned);
 }
 
-void ZoControlWnd::SetFont(IZoFont* font, bool redraw, ZoOwnership ownership)
+void ZoControlWnd::SetFont(IZoFont* font, ZoRedraw redraw, ZoOwnership ownership)
 {
     m_font.Reset(font, ownership);
-    if (redraw)
+    if (redraw == ZoRedraw::Invalidate)
         Invalidate();
 }
 

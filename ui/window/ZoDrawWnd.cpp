@@ -9,6 +9,7 @@
 #include "ui/window/CGDIBuffer.h"
 #include "ui/window/VAnimationHelper.h"
 #include "ui/window/ZoBackgroundInfo.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndMessages.h"
@@ -82,12 +83,12 @@ ZoFontHolder ZoDrawWnd::GetFont() const
     return {m_font, ZoOwnership::Borrowed};
 }
 
-void ZoDrawWnd::SetFont(IZoFont* font, bool redraw)
+void ZoDrawWnd::SetFont(IZoFont* font, ZoRedraw redraw)
 {
     m_font = font;
     const ZoWndDeleteProbe probe(this);
     ZoSystemWnd::SetFont(font, redraw);
-    if (redraw && probe.IsAlive())
+    if (redraw == ZoRedraw::Invalidate && probe.IsAlive())
         Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoBoundary.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoSystemWnd.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ public:
 
     // ZoBasicWnd
     [[nodiscard]] ZoFontHolder GetFont() const override;
-    void SetFont(IZoFont* font, bool redraw) override;
+    void SetFont(IZoFont* font, ZoRedraw redraw) override;
 
     // ZoMessageWnd
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

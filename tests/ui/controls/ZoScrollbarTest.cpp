@@ -3,6 +3,7 @@
 #include "core/host/HostServices.h"
 #include "tests/support/window/WindowFixture.h"
 #include "ui/controls/CScrollbarHelper.h"
+#include "ui/window/ZoRedraw.h"
 
 namespace
 {
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(ZoScrollbarTest, OnlyAChangeNotifies)
 {
-    EXPECT_TRUE(Bar().SetPos(5000, /*redraw=*/true));
+    EXPECT_TRUE(Bar().SetPos(5000, ZoRedraw::Invalidate));
     EXPECT_FALSE(Bar().ScrollBy(1));
     ASSERT_EQ(GetNotifications().size(), 1U);
     EXPECT_EQ(GetNotifications()[0].data, UINT_PTR{kLastPosition});
