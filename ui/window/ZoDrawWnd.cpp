@@ -121,12 +121,12 @@ void ZoDrawWnd::DrawBackground(CGDIBuffer& surface, const ZoRect& rect)
         surface.GetCanvas().FillRect(rect, HostColor(Palette::DialogBack));
 }
 
-bool ZoDrawWnd::DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, bool fallback)
+bool ZoDrawWnd::DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, NoParentBackground otherwise)
 {
     const ZoWndDeleteProbe probe(this);
     if (ZoBackgroundInfo::PaintAncestorBack(*this, surface, rect))
         return true;
-    if (fallback && probe.IsAlive())
+    if (otherwise == NoParentBackground::DrawOwn && probe.IsAlive())
         DrawBackground(surface, rect);
     return false;
 }
@@ -136,10 +136,10 @@ bool ZoDrawWnd::DrawSkinElement(CGDIBuffer& surface, const ZoRect& rect, const Z
 {
     IZoSkinElement* element = FindSkinElement(section.c_str(), item.c_str(), /*inherit=*/false);
     if (!element)
-        return DrawParentBackground(surface, rect, /*fallback=*/true);
+        return DrawParentBackground(surface, rect, NoParentBackground::DrawOwn);
 
     if (element->IsTransparent())
-        DrawParentBackground(surface, rect, /*fallback=*/true);
+        DrawParentBackground(surface, rect, NoParentBackground::DrawOwn);
     return element->Draw(surface.GetCanvas(), rect, state);
 }
 
