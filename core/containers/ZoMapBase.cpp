@@ -64,7 +64,7 @@ void ZoMapBase::RemoveAll()
                 DeleteNode(UnlinkNode(GetChain(bucket)));
         }
         if (m_pool)
-            m_pool->Clear(/*freeAll=*/false);
+            m_pool->Clear(CBlockDataContainer::Blocks::Keep);
     }
     FreeNodeBlocks();
 }

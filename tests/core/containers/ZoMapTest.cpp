@@ -177,7 +177,7 @@ TEST(CBlockDataContainer, CarvesAlignedRecordsFromTheFirstBlockWithRoom)
     carve(2 * CBlockDataContainer::kBlockSize);
     EXPECT_EQ(carve(8), first + 16);
 
-    pool.Clear(/*freeAll=*/false);
+    pool.Clear(CBlockDataContainer::Blocks::Keep);
     EXPECT_EQ(carve(CBlockDataContainer::kBlockSize), first);
 }
 
