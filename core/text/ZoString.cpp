@@ -101,11 +101,12 @@ std::uint64_t ZoString::HashNoCase(ZoTextView text)
     return hash;
 }
 
-void ZoString::Set(const wchar_t* text, bool handleByteOrderMark)
+void ZoString::Set(const wchar_t* text, ZoByteOrderMark mark)
 {
     ZoTextView source = text;
-    const bool swapped = handleByteOrderMark && source.starts_with(kReversedByteOrderMark);
-    if (swapped || (handleByteOrderMark && source.starts_with(kByteOrderMark)))
+    const bool handled = mark == ZoByteOrderMark::Handled;
+    const bool swapped = handled && source.starts_with(kReversedByteOrderMark);
+    if (swapped || (handled && source.starts_with(kByteOrderMark)))
         source.remove_prefix(1);
 
     Assign(source.data(), CheckLength(source.size()));

@@ -88,8 +88,7 @@ public:
 
     // Replacing the whole text.
 
-    // With `handleByteOrderMark` a leading mark is dropped, and a reversed one has every unit's bytes swapped.
-    void Set(const wchar_t* text, bool handleByteOrderMark = false);
+    void Set(const wchar_t* text, ZoByteOrderMark mark = ZoByteOrderMark::Kept);
     // Exactly `length` units, NULs included.
     void Assign(const wchar_t* text, int length);
     // Keeps the block of an unshared string for what is written next.

@@ -65,6 +65,14 @@ enum class ZoPlusSign
     AsBlank,
 };
 
+// What ZoString::Set does with a leading byte order mark: keeps it as text, or drops it, swapping the bytes of every
+// unit when the mark is reversed.
+enum class ZoByteOrderMark
+{
+    Kept,
+    Handled,
+};
+
 enum class ZoEncoding
 {
     Detect = 0,

@@ -142,7 +142,7 @@ ZoString ZoString::FromBuffer(ZoBuffer& buffer, ZoEncoding encoding)
         text.SetFromUTF8(bytes.starts_with(kUTF8Mark) ? bytes.substr(kUTF8Mark.size()) : bytes);
         break;
     case ZoEncoding::UTF16:
-        text.Set(static_cast<const wchar_t*>(data), /*handleByteOrderMark=*/true);
+        text.Set(static_cast<const wchar_t*>(data), ZoByteOrderMark::Handled);
         break;
     case ZoEncoding::UTF32:
         text.SetFromUTF32(static_cast<const char32_t*>(data));
