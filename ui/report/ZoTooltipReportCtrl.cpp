@@ -28,7 +28,7 @@ ZoRect ZoTooltipReportCtrl::GetCellTextRect(const ZoReportCtrlItem& item, int)
 
 int ZoTooltipReportCtrl::GetCellTextWidth(const ZoReportCtrlItem& item, int)
 {
-    return item.GetIdealWidth(/*measure=*/true, /*noExtras=*/true);
+    return item.GetIdealWidth({.measure = true, .noExtras = true});
 }
 
 std::optional<ZoTruncatedText> ZoTooltipReportCtrl::GetTruncatedTextRect(const ZoReportCtrlItem* item, int column)
