@@ -35,6 +35,13 @@ enum class ReportOtherItems
     Keep,
 };
 
+// Whether a question about an item also counts its descendants, expanded or not.
+enum class ReportSubtree
+{
+    ItemOnly,
+    WithDescendants,
+};
+
 enum class ReportExpand
 {
     Collapse,
@@ -240,7 +247,7 @@ public:
     bool SelectNone();
     // Selects from the anchor to the item, which becomes the caret.
     void SelectRange(ZoReportCtrlItem* item, ReportOtherItems others);
-    bool IsSelected(const ZoReportCtrlItem* item, bool recursive = false) const;
+    bool IsSelected(const ZoReportCtrlItem* item, ReportSubtree subtree = ReportSubtree::ItemOnly) const;
     ZoReportCtrlItem* GetFirstSelectedItem(ReportWalk walk = ReportWalk::WholeTree) const;
     ZoReportItemArray GetSelectedItems(ReportWalk walk = ReportWalk::WholeTree) const;
     ZoReportCtrlItem* GetAnchor() const { return m_anchor; }

@@ -278,12 +278,13 @@ void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, ReportOtherItems othe
         RevealItem(m_caret, {.withChildren = true});
 }
 
-bool ZoReportCtrlData::IsSelected(const ZoReportCtrlItem* item, bool recursive) const
+bool ZoReportCtrlData::IsSelected(const ZoReportCtrlItem* item, ReportSubtree subtree) const
 {
     if (!item)
         return false;
-    return item->IsSelected() || (recursive && std::ranges::any_of(ZoReportItemRange(*item, ReportWalk::WholeTree),
-                                                                   &ZoReportCtrlItem::IsSelected));
+    return item->IsSelected() ||
+           (subtree == ReportSubtree::WithDescendants &&
+            std::ranges::any_of(ZoReportItemRange(*item, ReportWalk::WholeTree), &ZoReportCtrlItem::IsSelected));
 }
 
 ZoReportCtrlItem* ZoReportCtrlData::GetFirstSelectedItem(ReportWalk walk) const
