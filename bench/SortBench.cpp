@@ -112,7 +112,9 @@ const Bench kSort("sort", [] {
     const Sort peerCalling = [&](Numbers& numbers) { SortPeer(numbers, order); };
     const Sort ours = [&](Numbers& numbers) { ZoQSort<unsigned, Ascending>(inlined).Sort(numbers); };
     const Sort oursCalling = [&](Numbers& numbers) { SortOurs(numbers, order); };
-    const Sort twoThreads = [&](Numbers& numbers) { ZoQSort<unsigned>(order, /*multiThreaded=*/true).Sort(numbers); };
+    const Sort twoThreads = [&](Numbers& numbers) {
+        ZoQSort<unsigned>(order, ZoSortThreads::CallerAndWorker).Sort(numbers);
+    };
 
     Bench::Report("Sort a million numbers / std::sort, both with the comparison inlined",
                   Ratio(TimeInTurns(ours, peer, MakeRandom, kCount)), 1.5);

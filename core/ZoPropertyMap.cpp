@@ -161,9 +161,9 @@ void ZoPropertyMap::LoadFromItemList(const ZoString& text)
     LoadFromItemList(text, position);
 }
 
-ZoString ZoPropertyMap::SaveXML(const ZoString& rootName, bool onlyIfNotEmpty, double version) const
+ZoString ZoPropertyMap::SaveXML(const ZoString& rootName, EmptyBag empty, double version) const
 {
-    if (onlyIfNotEmpty && IsEmpty())
+    if (empty == EmptyBag::Omitted && IsEmpty())
         return {};
 
     CXMLDocument items(XMLNameCase::Ignore);

@@ -59,7 +59,13 @@ public:
     virtual void LoadFromItemList(const ZoString& text, int& position);
     virtual void LoadFromItemList(const ZoString& text);
 
-    [[nodiscard]] virtual ZoString SaveXML(const ZoString& rootName, bool onlyIfNotEmpty, double version) const;
+    // Whether SaveXML writes an empty bag as a root without items, or as no text at all.
+    enum class EmptyBag
+    {
+        Written,
+        Omitted,
+    };
+    [[nodiscard]] virtual ZoString SaveXML(const ZoString& rootName, EmptyBag empty, double version) const;
     // False, leaving the bag empty, for a text without that root or of another version.
     virtual bool LoadXML(const ZoString& text, const ZoString& rootName, double version);
     // These work on the "Item" elements that follow the document's current position.

@@ -78,11 +78,11 @@ void CGallerionLightsPlugin::ToggleScene(AmbrelAPI& client, int index)
 {
     CLight& entry = *m_entries[index];
     SceneState& state = m_sceneStates[index - (m_entries.GetCount() - m_sceneStates.GetCount())];
-    const bool off = state == SceneState::SwitchesOff;
+    const AmbrelAPI::Mode mode = state == SceneState::SwitchesOff ? AmbrelAPI::Mode::Off : AmbrelAPI::Mode::On;
 
-    state = off ? SceneState::SwitchesOn : SceneState::SwitchesOff;
+    state = mode == AmbrelAPI::Mode::Off ? SceneState::SwitchesOn : SceneState::SwitchesOff;
     entry.description = DescribeScene(entry.name, state);
-    client.SetScene(entry.name, off);
+    client.SetScene(entry.name, mode);
 }
 
 void CGallerionLightsPlugin::FillList()

@@ -48,7 +48,7 @@ CBlockDataContainer& CBlockDataContainer::operator=(CBlockDataContainer&& other)
 
 CBlockDataContainer::~CBlockDataContainer()
 {
-    Clear(/*freeAll=*/true);
+    Clear(Blocks::Free);
 }
 
 void* CBlockDataContainer::Carve(std::int64_t size)
@@ -74,9 +74,9 @@ void* CBlockDataContainer::Carve(std::int64_t size)
     return CarveFrom(*m_openBlocks.GetLast(), size);
 }
 
-void CBlockDataContainer::Clear(bool freeAll)
+void CBlockDataContainer::Clear(Blocks afterwards)
 {
-    if (freeAll)
+    if (afterwards == Blocks::Free)
     {
         for (ZoPointerArray<CBlockDataContainerItem>* blocks : {&m_openBlocks, &m_fullBlocks})
         {

@@ -34,8 +34,15 @@ public:
         return std::construct_at(static_cast<T*>(Carve(sizeof(T))), std::forward<Args>(args)...);
     }
 
-    // Drops every record. Unless `freeAll`, the blocks are kept for the next ones.
-    void Clear(bool freeAll);
+    // What Clear does with the blocks: keeps them for the next records, or frees them.
+    enum class Blocks
+    {
+        Keep,
+        Free,
+    };
+
+    // Drops every record.
+    void Clear(Blocks afterwards);
 
 private:
     std::int64_t m_itemSize;

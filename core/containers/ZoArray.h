@@ -23,7 +23,7 @@ public:
 
     ZoArray(const ZoArray& other) : ZoCoreArray<T>()
     {
-        this->SetCapacity(other.GetCount(), /*exact=*/true);
+        this->SetCapacity(other.GetCount(), ZoCapacity::Exact);
         Append(other);
     }
 
@@ -51,11 +51,11 @@ public:
     }
 
     // Removes elements from the end, or adds empty (zero) ones there.
-    void SetSize(int count, bool exact = true)
+    void SetSize(int count, ZoCapacity capacity = ZoCapacity::Exact)
     {
         count = std::max(count, 0);
         this->RemoveAt(count, this->m_count - count);
-        this->SetCapacity(count, exact);
+        this->SetCapacity(count, capacity);
         std::uninitialized_value_construct_n(this->end(), count - this->m_count);
         this->m_count = count;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/ZoArrayBase.h"
+#include "core/containers/ZoCapacity.h"
 
 #include <algorithm>
 #include <cassert>
@@ -109,7 +110,7 @@ public:
 
         count = std::min(count, m_count - index);
         ZoCoreArray removed;
-        removed.SetCapacity(count, /*exact=*/true);
+        removed.SetCapacity(count, ZoCapacity::Exact);
         Relocate(removed.m_elements, m_elements + index, count);
         removed.m_count = count;
         CloseGap(index, count);
@@ -132,11 +133,11 @@ public:
         DestroyElements(removed);
     }
 
-    // Makes room for `count` elements, by the growth rule unless `exact`. It never shrinks.
-    void SetCapacity(int count, bool exact = false)
+    // Makes room for `count` elements. It never shrinks.
+    void SetCapacity(int count, ZoCapacity capacity = ZoCapacity::Grown)
     {
         if (count > m_capacity)
-            Reallocate(exact ? count : GetGrownCapacity(count));
+            Reallocate(capacity == ZoCapacity::Exact ? count : GetGrownCapacity(count));
     }
 
 protected:

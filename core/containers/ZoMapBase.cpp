@@ -64,14 +64,14 @@ void ZoMapBase::RemoveAll()
                 DeleteNode(UnlinkNode(GetChain(bucket)));
         }
         if (m_pool)
-            m_pool->Clear(/*freeAll=*/false);
+            m_pool->Clear(CBlockDataContainer::Blocks::Keep);
     }
     FreeNodeBlocks();
 }
 
-void ZoMapBase::Rehash(int count, bool withSlack)
+void ZoMapBase::Rehash(int count, ZoCapacity capacity)
 {
-    const int bucketCount = ChooseBucketCount(withSlack ? count + count / kKeysPerSpareKey : count);
+    const int bucketCount = ChooseBucketCount(capacity == ZoCapacity::Grown ? count + count / kKeysPerSpareKey : count);
     const auto oldBuckets = std::exchange(m_buckets, std::make_unique<Link*[]>(static_cast<std::size_t>(bucketCount)));
     const auto oldCount = static_cast<std::size_t>(std::exchange(m_bucketCount, bucketCount));
 
@@ -90,7 +90,7 @@ bool ZoMapBase::MakeRoomForNode()
     if (m_bucketCount > 0 && m_count < kNodesPerBucket * (m_bucketCount + 1))
         return false;
 
-    Rehash(m_count + 1, /*withSlack=*/false);
+    Rehash(m_count + 1, ZoCapacity::Exact);
     return true;
 }
 

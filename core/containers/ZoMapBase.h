@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/CBlockDataContainer.h"
+#include "core/containers/ZoCapacity.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +25,8 @@ public:
 
     // Keeps the buckets and the pool's blocks, and frees the node blocks.
     void RemoveAll();
-    // Sizes the table for `count` keys, and for a fifth more `withSlack`.
-    void Rehash(int count, bool withSlack);
+    // Sizes the table for `count` keys, or for a fifth more when grown.
+    void Rehash(int count, ZoCapacity capacity);
 
 protected:
     struct Link

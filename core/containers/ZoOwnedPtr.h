@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoBoundary.h"
+#include "core/containers/ZoOwnership.h"
 
 #include <concepts>
 #include <memory>
@@ -15,7 +16,10 @@ class ZoOwnedPtr
 public:
     ZoOwnedPtr() = default;
     ZoOwnedPtr(std::nullptr_t) {}
-    explicit ZoOwnedPtr(T* object, bool owned = true) : m_object(object), m_flags(owned ? kOwned : 0) {}
+    explicit ZoOwnedPtr(T* object, ZoOwnership ownership = ZoOwnership::Owned)
+        : m_object(object), m_flags(FlagsOf(ownership))
+    {
+    }
 
     template <std::derived_from<T> Derived, class Deleter>
     requires std::same_as<Deleter, std::default_delete<Derived>> || std::same_as<Deleter, ZoBoundaryDeleter> ZoOwnedPtr(
@@ -38,7 +42,7 @@ public:
 
     ~ZoOwnedPtr() { Release(); }
 
-    void Reset(T* object, bool owned = true) { Hold(object, owned ? kOwned : 0); }
+    void Reset(T* object, ZoOwnership ownership = ZoOwnership::Owned) { Hold(object, FlagsOf(ownership)); }
 
     // Takes over an array made with new[].
     void ResetArray(T* objects) { Hold(objects, kOwned | kArray); }
@@ -63,6 +67,8 @@ public:
 private:
     static constexpr unsigned kOwned = 1;
     static constexpr unsigned kArray = 2;
+
+    static constexpr unsigned FlagsOf(ZoOwnership ownership) { return ownership == ZoOwnership::Owned ? kOwned : 0; }
 
     // The old object goes last: its destructor may look at this holder again.
     void Hold(T* object, unsigned flags)

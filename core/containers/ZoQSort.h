@@ -13,6 +13,13 @@
 #include <span>
 #include <utility>
 
+// Whether a sort runs on the calling thread alone, or lets the sorter's own thread take pending ranges as well.
+enum class ZoSortThreads
+{
+    Caller,
+    CallerAndWorker,
+};
+
 // A quicksort that keeps its pending ranges on a stack, from which the object's own thread can take work while the
 // calling thread sorts. A range whose pivots keep failing is finished by a heap sort, so that no input costs more
 // than n log n comparisons. It is not stable, and owns neither the elements nor the comparer:
@@ -24,8 +31,8 @@ template <typename T, typename Comparer = IZoQSortCompare<T>>
 class ZoQSort final : private ZoThread
 {
 public:
-    explicit ZoQSort(const Comparer& comparer, bool multiThreaded = false)
-        : m_comparer(comparer), m_multiThreaded(multiThreaded)
+    explicit ZoQSort(const Comparer& comparer, ZoSortThreads threads = ZoSortThreads::Caller)
+        : m_comparer(comparer), m_multiThreaded(threads == ZoSortThreads::CallerAndWorker)
     {
     }
 

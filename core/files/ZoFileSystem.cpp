@@ -54,7 +54,7 @@ bool ReplaceExistingFile(const wchar_t* target, const wchar_t* newFile)
 
 bool MoveIntoPlace(const wchar_t* target, const wchar_t* newFile)
 {
-    if (GetFileOrURLSize(ZoFilename(newFile), /*allowInternet=*/true) < 0)
+    if (GetFileOrURLSize(ZoFilename(newFile), ZoURLAccess::Internet) < 0)
         return false;
     if (FileExists(target, ZoFileLookup::AskHost))
         return ReplaceExistingFile(target, newFile);
@@ -119,7 +119,7 @@ void MakeUniqueFileName(ZoString& name)
         ZoFilename::MakeNextUniqueName(name);
 }
 
-std::int64_t GetFileOrURLSize(const ZoFilename& name, bool allowInternet)
+std::int64_t GetFileOrURLSize(const ZoFilename& name, ZoURLAccess access)
 {
     if (!name.IsURL())
     {
@@ -127,7 +127,8 @@ std::int64_t GetFileOrURLSize(const ZoFilename& name, bool allowInternet)
         return info.Load(name) ? info.GetSize() : -1;
     }
 
-    const ZoBoundaryPtr<IZoGenericReader> reader(allowInternet ? CreateGenericReader(name.GetPath().c_str()) : nullptr);
+    const ZoBoundaryPtr<IZoGenericReader> reader(
+        access == ZoURLAccess::Internet ? CreateGenericReader(name.GetPath().c_str()) : nullptr);
     if (!reader)
         return -1;
     reader->SetInfo(ZoReaderInfo::kRequestType, L"HEAD");

@@ -31,8 +31,15 @@ bool FolderExists(ZoString folder);
 // Numbers the name until no file has it.
 void MakeUniqueFileName(ZoString& name);
 
+// Whether GetFileOrURLSize may ask a server for the size of a URL, or answers only for local files.
+enum class ZoURLAccess
+{
+    LocalOnly,
+    Internet,
+};
+
 // The size in bytes, by a HEAD request for a URL; negative when none can be had.
-std::int64_t GetFileOrURLSize(const ZoFilename& name, bool allowInternet);
+std::int64_t GetFileOrURLSize(const ZoFilename& name, ZoURLAccess access);
 
 // "512 bytes", "1.5 KB", "150 MB".
 ZoString FormatByteSize(std::int64_t bytes);

@@ -36,7 +36,7 @@ ZoString ConvertFileURL(ZoString text)
         ++slashes;
     text = text.Mid(slashes);
     text.ReplaceChar(L'/', L'\\');
-    text.URLDecode(/*plusAsBlank=*/false);
+    text.URLDecode(ZoPlusSign::Kept);
     return text;
 }
 

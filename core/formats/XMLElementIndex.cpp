@@ -58,7 +58,7 @@ void XMLElementIndex::Grow(int capacity)
 
     const int lastPage = (m_capacity - 1) / kPageSize;
     if (lastPage >= m_pages.GetCapacity())
-        m_pages.SetCapacity(2 * lastPage + kSparePageSlots, /*exact=*/true);
+        m_pages.SetCapacity(2 * lastPage + kSparePageSlots, ZoCapacity::Exact);
     m_pages.SetSize(lastPage + 1);
 
     for (int page = currentPage; page <= lastPage; ++page)

@@ -6,7 +6,7 @@ constexpr const wchar_t* kValueOfLoneKey = L"1";
 
 ZoString Decode(ZoString text)
 {
-    text.URLDecode(/*plusAsBlank=*/true);
+    text.URLDecode(ZoPlusSign::AsBlank);
     return text;
 }
 

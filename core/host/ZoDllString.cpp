@@ -22,6 +22,7 @@ wchar_t* ZoDllString::GetBuffer(std::int64_t length, bool keepContents)
     if (length >= std::numeric_limits<int>::max())
         return nullptr;
     return ZoGuardBoundary(L"ZoDllString::GetBuffer", static_cast<wchar_t*>(nullptr), [&] {
-        return m_text.GetBuffer(static_cast<int>(std::max<std::int64_t>(length, -1)), /*exact=*/false, keepContents);
+        return m_text.GetBuffer(static_cast<int>(std::max<std::int64_t>(length, -1)), ZoCapacity::Grown,
+                                keepContents ? ZoBufferContents::Keep : ZoBufferContents::Discard);
     });
 }

@@ -30,7 +30,7 @@ std::string EncodeStandardUTF8(const ZoString& text)
 
 CFileLoader::CFileLoader()
 {
-    SetRequest({}, nullptr, 0, /*copyBody=*/false);
+    SetRequest({}, nullptr, 0, FileLoaderBody::Lent);
 }
 
 CFileLoader::~CFileLoader() = default;
@@ -41,7 +41,7 @@ void CFileLoader::SetCancelHelper(CCancelHelper* helper)
     m_cancelHelper = helper ? helper : &m_ownCancelHelper;
 }
 
-bool CFileLoader::SetRequest(FileLoaderInfo info, const void* body, int size, bool copyBody)
+bool CFileLoader::SetRequest(FileLoaderInfo info, const void* body, int size, FileLoaderBody storage)
 {
     m_requestInfo = std::move(info);
 
@@ -52,7 +52,7 @@ bool CFileLoader::SetRequest(FileLoaderInfo info, const void* body, int size, bo
         SetRequestHeaders(hasBody ? ZoStringArray{L"Content-Type: text/xml"} : ZoStringArray());
 
     m_bodyCopy.Free();
-    if (!copyBody)
+    if (storage == FileLoaderBody::Lent)
     {
         m_body = body;
         m_bodySize = size;
@@ -86,7 +86,7 @@ bool CFileLoader::SetPostJSON(const ZoString& json)
         .value = ZoString::Format(L"Content-Type: application/json; charset=UTF-8\r\n%s\r\nContent-length: %d",
                                   kAcceptGzip, body.size()),
     }};
-    return SetRequest(std::move(info), body.data(), static_cast<int>(body.size()), /*copyBody=*/true);
+    return SetRequest(std::move(info), body.data(), static_cast<int>(body.size()), FileLoaderBody::Copied);
 }
 
 bool CFileLoader::SetInfo(const ZoString& name, const ZoString& value)
@@ -172,7 +172,7 @@ void CFileLoader::EndLoad()
         const ZoAutoLock lock(m_lock);
         m_reader.reset();
     }
-    SetRequest({}, nullptr, 0, /*copyBody=*/false);
+    SetRequest({}, nullptr, 0, FileLoaderBody::Lent);
     m_busy = false;
 }
 

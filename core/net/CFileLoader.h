@@ -33,9 +33,8 @@ public:
     void SetCancelHelper(CCancelHelper* helper);
 
     // Replaces the request information and the body. A body makes the method POST unless the information names one.
-    // Without copyBody the caller keeps the bytes alive until the load ends. False when there is no memory for the
-    // copy.
-    bool SetRequest(FileLoaderInfo info, const void* body, int size, bool copyBody);
+    // False when there is no memory for the copy.
+    bool SetRequest(FileLoaderInfo info, const void* body, int size, FileLoaderBody storage);
     // Replaces the header lines, dropping empty and repeated ones. A gzip reply is always accepted.
     void SetRequestHeaders(const ZoStringArray& lines);
     // Replaces the whole request by a POST of the text in UTF-8; set any other method afterwards.

@@ -60,6 +60,13 @@ struct FileLoaderInfoItem
 };
 using FileLoaderInfo = std::vector<FileLoaderInfoItem>;
 
+// Whether the loader keeps a copy of a request's body, or reads the caller's bytes, which must then outlive the load.
+enum class FileLoaderBody
+{
+    Lent,
+    Copied,
+};
+
 struct FileLoaderOptions
 {
     static constexpr int kDefaultWaitMessageDelayMs = 4000;

@@ -36,18 +36,18 @@ void ZoTimer::Start()
     m_startNs = NowNs();
 }
 
-std::int64_t ZoTimer::GetElapsedNs(bool reset)
+std::int64_t ZoTimer::GetElapsedNs(ZoTimerRead read)
 {
-    if (!reset)
+    if (read == ZoTimerRead::Only)
         return GetElapsedNs();
 
     const std::int64_t now = NowNs();
     return now - m_startNs.exchange(now);
 }
 
-double ZoTimer::GetElapsedMs(bool reset)
+double ZoTimer::GetElapsedMs(ZoTimerRead read)
 {
-    return static_cast<double>(GetElapsedNs(reset)) / kNsPerMs;
+    return static_cast<double>(GetElapsedNs(read)) / kNsPerMs;
 }
 
 std::int64_t ZoTimer::GetElapsedNs() const

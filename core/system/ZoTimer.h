@@ -3,6 +3,13 @@
 #include <atomic>
 #include <cstdint>
 
+// Whether a reading of the elapsed time also restarts the timer, at the very reading that ends the interval.
+enum class ZoTimerRead
+{
+    Only,
+    AndRestart,
+};
+
 // A stopwatch on the monotonic clock. It runs from its construction, and one thread may read it while another
 // restarts it.
 class ZoTimer
@@ -15,9 +22,8 @@ public:
 
     virtual void Start();
 
-    // With `reset`, the next interval starts at the very reading that ends this one.
-    virtual std::int64_t GetElapsedNs(bool reset);
-    virtual double GetElapsedMs(bool reset);
+    virtual std::int64_t GetElapsedNs(ZoTimerRead read);
+    virtual double GetElapsedMs(ZoTimerRead read);
 
     [[nodiscard]] std::int64_t GetElapsedNs() const;
     [[nodiscard]] double GetElapsedMs() const;

@@ -10,10 +10,10 @@ constexpr std::wstring_view kShiftedSymbols = LR"(~!@#$%^&*()_+{}|:"<>?)";
 static_assert(kPlainSymbols.size() == kShiftedSymbols.size());
 } // namespace
 
-UINT ZoVirtualKeyToChar(UINT virtualKey, bool shifted)
+UINT ZoVirtualKeyToChar(UINT virtualKey, ZoShiftState shift)
 {
     const UINT mapped = ::MapVirtualKeyExW(virtualKey, MAPVK_VK_TO_CHAR, ::GetKeyboardLayout(0));
-    if (!shifted)
+    if (shift == ZoShiftState::Unshifted)
         return mapped;
 
     const auto upper = static_cast<wchar_t>(std::towupper(LOWORD(mapped)));

@@ -101,11 +101,12 @@ std::uint64_t ZoString::HashNoCase(ZoTextView text)
     return hash;
 }
 
-void ZoString::Set(const wchar_t* text, bool handleByteOrderMark)
+void ZoString::Set(const wchar_t* text, ZoByteOrderMark mark)
 {
     ZoTextView source = text;
-    const bool swapped = handleByteOrderMark && source.starts_with(kReversedByteOrderMark);
-    if (swapped || (handleByteOrderMark && source.starts_with(kByteOrderMark)))
+    const bool handled = mark == ZoByteOrderMark::Handled;
+    const bool swapped = handled && source.starts_with(kReversedByteOrderMark);
+    if (swapped || (handled && source.starts_with(kByteOrderMark)))
         source.remove_prefix(1);
 
     Assign(source.data(), CheckLength(source.size()));
@@ -125,7 +126,7 @@ void ZoString::Assign(const wchar_t* text, int length)
     const std::wstring_view source(text, static_cast<std::size_t>(length));
     const ZoString keepAlive = Overlaps(source) && GetBlock().IsShared() ? *this : ZoString();
 
-    wchar_t* buffer = GetBuffer(length, /*exact=*/true, /*keepContents=*/false);
+    wchar_t* buffer = GetBuffer(length, ZoCapacity::Exact, ZoBufferContents::Discard);
     std::wstring::traits_type::move(buffer, source.data(), source.size());
     ReleaseBuffer(length);
 }
@@ -145,22 +146,21 @@ void ZoString::Empty()
     block.length = 0;
 }
 
-wchar_t* ZoString::GetBuffer(int length, bool exact, bool keepContents)
+wchar_t* ZoString::GetBuffer(int length, ZoCapacity capacity, ZoBufferContents contents)
 {
     ZoStringBlock& block = GetBlock();
-    const wchar_t* contents = keepContents ? m_characters : nullptr;
+    const wchar_t* kept = contents == ZoBufferContents::Keep ? m_characters : nullptr;
     length = length < 0 ? block.length : CheckLength(static_cast<std::size_t>(length));
 
     if (block.IsShared())
     {
-        Adopt(block.manager->Create(contents, block.length,
-                                    {.capacity = length, .forceBlock = true, .exactLength = true}));
+        Adopt(block.manager->Create(kept, block.length, {.capacity = length, .forceBlock = true, .exactLength = true}));
     }
     else if (length >= block.capacity)
     {
         // While a block is locked its length may be stale, so only the NUL tells where its text ends.
-        const int capacity = exact ? length : GetGrownLength(length);
-        Adopt(block.manager->Create(contents, block.length, {.capacity = capacity, .exactLength = !block.IsLocked()}));
+        const int room = capacity == ZoCapacity::Exact ? length : GetGrownLength(length);
+        Adopt(block.manager->Create(kept, block.length, {.capacity = room, .exactLength = !block.IsLocked()}));
     }
 
     GetBlock().references.store(ZoStringBlock::kLocked, std::memory_order_relaxed);
@@ -183,7 +183,7 @@ void ZoString::ReleaseBuffer(int length)
 void ZoString::Reserve(std::size_t length)
 {
     const int current = GetLength();
-    GetBuffer(std::max(CheckLength(length), current), /*exact=*/true);
+    GetBuffer(std::max(CheckLength(length), current), ZoCapacity::Exact);
     ReleaseBuffer(current);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/ZoArray.h"
+#include "core/containers/ZoCapacity.h"
 #include "core/text/ZoFormatArg.h"
 #include "core/text/ZoStringGlobals.h"
 #include "core/text/ZoStringOptions.h"
@@ -87,8 +88,7 @@ public:
 
     // Replacing the whole text.
 
-    // With `handleByteOrderMark` a leading mark is dropped, and a reversed one has every unit's bytes swapped.
-    void Set(const wchar_t* text, bool handleByteOrderMark = false);
+    void Set(const wchar_t* text, ZoByteOrderMark mark = ZoByteOrderMark::Kept);
     // Exactly `length` units, NULs included.
     void Assign(const wchar_t* text, int length);
     // Keeps the block of an unshared string for what is written next.
@@ -97,8 +97,9 @@ public:
     // Writing in place.
 
     // Makes the block private, with room for `length` characters and a NUL (-1: as it is), and locks it until
-    // ReleaseBuffer. Unless `exact`, it grows in steps that keep repeated appends cheap.
-    wchar_t* GetBuffer(int length, bool exact = false, bool keepContents = true);
+    // ReleaseBuffer. Grown room comes in steps that keep repeated appends cheap.
+    wchar_t* GetBuffer(int length, ZoCapacity capacity = ZoCapacity::Grown,
+                       ZoBufferContents contents = ZoBufferContents::Keep);
     // Ends a write; -1 takes the length from the first NUL.
     void ReleaseBuffer(int length = -1);
     // Makes room for `length` characters ahead of a series of appends.
@@ -220,7 +221,7 @@ public:
     // Escapes, in place.
 
     void URLEncode();
-    void URLDecode(bool plusAsBlank);
+    void URLDecode(ZoPlusSign plus);
     // Appends a byte value as itself if URLs may hold it, else as '%' and two hexadecimal digits.
     void AppendPercentHex(wchar_t byte);
     // Takes ZoXMLEscape flags.

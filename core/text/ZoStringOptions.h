@@ -50,6 +50,29 @@ enum class ZoIfNoneFound
     Empty,
 };
 
+// Whether ZoString::GetBuffer hands back the text that the block holds, or a block whose contents the caller is about
+// to overwrite, which saves copying them.
+enum class ZoBufferContents
+{
+    Keep,
+    Discard,
+};
+
+// What ZoString::URLDecode makes of a '+': a blank, as a query's form encoding means it, or a plus, as in a path.
+enum class ZoPlusSign
+{
+    Kept,
+    AsBlank,
+};
+
+// What ZoString::Set does with a leading byte order mark: keeps it as text, or drops it, swapping the bytes of every
+// unit when the mark is reversed.
+enum class ZoByteOrderMark
+{
+    Kept,
+    Handled,
+};
+
 enum class ZoEncoding
 {
     Detect = 0,

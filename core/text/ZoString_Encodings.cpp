@@ -79,7 +79,7 @@ void ZoString::SetFromAnsi(const char* text)
         return;
     }
 
-    wchar_t* buffer = GetBuffer(size, /*exact=*/true, /*keepContents=*/false);
+    wchar_t* buffer = GetBuffer(size, ZoCapacity::Exact, ZoBufferContents::Discard);
     ReleaseBuffer(::MultiByteToWideChar(CP_ACP, 0, text, size, buffer, size));
 }
 
@@ -99,7 +99,7 @@ void ZoString::SetFromUTF8(std::string_view bytes)
     }
 
     const int room = length <= kShortTextLength ? kShortTextLength : std::max(length, kPathLength);
-    ReleaseBuffer(ZoUTF8ToWide(bytes, GetBuffer(room, /*exact=*/true, /*keepContents=*/false)));
+    ReleaseBuffer(ZoUTF8ToWide(bytes, GetBuffer(room, ZoCapacity::Exact, ZoBufferContents::Discard)));
 }
 
 void ZoString::SetFromUTF32(const char32_t* text)
@@ -142,7 +142,7 @@ ZoString ZoString::FromBuffer(ZoBuffer& buffer, ZoEncoding encoding)
         text.SetFromUTF8(bytes.starts_with(kUTF8Mark) ? bytes.substr(kUTF8Mark.size()) : bytes);
         break;
     case ZoEncoding::UTF16:
-        text.Set(static_cast<const wchar_t*>(data), /*handleByteOrderMark=*/true);
+        text.Set(static_cast<const wchar_t*>(data), ZoByteOrderMark::Handled);
         break;
     case ZoEncoding::UTF32:
         text.SetFromUTF32(static_cast<const char32_t*>(data));

@@ -169,9 +169,9 @@ void ZoString::URLEncode()
     *this = std::move(encoded);
 }
 
-void ZoString::URLDecode(bool plusAsBlank)
+void ZoString::URLDecode(ZoPlusSign plus)
 {
-    if (plusAsBlank)
+    if (plus == ZoPlusSign::AsBlank)
         ReplaceChar(L'+', L' ');
 
     const bool holdsUTF8 = HasEscapedNonAscii(View());

@@ -54,7 +54,7 @@ public:
     std::unique_ptr<AmbrelDevice> CopyDevice(const ZoString& deviceKey) const;
 
     // Does not connect first.
-    bool SetScene(const ZoString& sceneName, bool off);
+    bool SetScene(const ZoString& sceneName, Mode mode);
     bool SetDevice(const ZoString& deviceKey, Mode mode);
     // Tries every device; true when connected and all of them switched.
     bool SetAllLights(Mode mode);

@@ -119,14 +119,15 @@ bool AmbrelAPI::Patch(const ZoString& path, const ZoString* body, FailureLog fai
     return Request(path, L"PATCH", body, kRequestLimitMs, failureLog).Succeeded();
 }
 
-bool AmbrelAPI::SetScene(const ZoString& sceneName, bool off)
+bool AmbrelAPI::SetScene(const ZoString& sceneName, Mode mode)
 {
     if (IsDotSegment(sceneName))
         return false;
 
     ZoString segment = sceneName;
     segment.URLEncode();
-    return Patch(ZoString::Format(L"scenes/%s/%s", segment, off ? L"off" : L"on"), nullptr, FailureLog::Write);
+    return Patch(ZoString::Format(L"scenes/%s/%s", segment, mode == Mode::Off ? L"off" : L"on"), nullptr,
+                 FailureLog::Write);
 }
 
 bool AmbrelAPI::SetDevice(const ZoString& deviceKey, Mode mode)

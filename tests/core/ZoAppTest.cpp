@@ -6,17 +6,24 @@
 
 namespace
 {
+// What the application's initialisation answers.
+enum class Start
+{
+    Succeeds,
+    Fails,
+};
+
 class TracingApp final : public ZoApp
 {
 public:
-    explicit TracingApp(bool starts) : m_starts(starts) {}
+    explicit TracingApp(Start start) : m_start(start) {}
 
     const std::string& GetTrace() const { return m_trace; }
 
     bool InitInstance() override
     {
         m_trace += "init ";
-        return m_starts;
+        return m_start == Start::Succeeds;
     }
 
     void Run() override
@@ -32,7 +39,7 @@ public:
     }
 
 private:
-    bool m_starts;
+    Start m_start;
     std::string m_trace;
 };
 
@@ -49,7 +56,7 @@ protected:
 
 TEST_F(ZoAppTest, OnlyTheFirstAttachStartsAndOnlyTheLastDetachEnds)
 {
-    TracingApp app(/*starts=*/true);
+    TracingApp app(Start::Succeeds);
     EXPECT_TRUE(app.DllMain(m_instance, DLL_PROCESS_ATTACH, nullptr));
     for (const DWORD reason : {DLL_PROCESS_ATTACH, DLL_THREAD_ATTACH, DLL_THREAD_DETACH, DLL_PROCESS_DETACH})
         EXPECT_TRUE(app.DllMain(nullptr, reason, nullptr));
@@ -64,7 +71,7 @@ TEST_F(ZoAppTest, OnlyTheFirstAttachStartsAndOnlyTheLastDetachEnds)
 
 TEST_F(ZoAppTest, AFailedStartEndsAtOnceAndAgainOnDetach)
 {
-    TracingApp app(/*starts=*/false);
+    TracingApp app(Start::Fails);
     EXPECT_FALSE(app.DllMain(m_instance, DLL_PROCESS_ATTACH, nullptr));
     EXPECT_EQ(app.GetTrace(), "init exit ");
     app.DllMain(m_instance, DLL_PROCESS_DETACH, nullptr);
@@ -73,11 +80,11 @@ TEST_F(ZoAppTest, AFailedStartEndsAtOnceAndAgainOnDetach)
 
 TEST_F(ZoAppTest, AProgramRunsOnlyAfterASuccessfulStart)
 {
-    TracingApp starting(/*starts=*/true);
+    TracingApp starting(Start::Succeeds);
     EXPECT_EQ(starting.Main(), 7);
     EXPECT_EQ(starting.GetTrace(), "init run exit ");
 
-    TracingApp failing(/*starts=*/false);
+    TracingApp failing(Start::Fails);
     EXPECT_EQ(failing.WinMain(m_instance, nullptr, L"", SW_SHOW), 0);
     EXPECT_EQ(failing.GetTrace(), "init exit ");
 }

@@ -84,10 +84,11 @@ TEST(ZoPropertyMap, SavesAnItemListInBucketOrder)
 TEST(ZoPropertyMap, SavesAndLoadsXML)
 {
     const ZoString head = ZoString::Format(L"<Bag version=\"1%c0\">\r\n", ZoGetDecimalSeparator());
-    EXPECT_EQ(ZoPropertyMap().SaveXML(L"Bag", /*onlyIfNotEmpty=*/true, 1), L"");
-    EXPECT_EQ(ZoPropertyMap().SaveXML(L"Bag", /*onlyIfNotEmpty=*/false, 1), head + L"</Bag>");
+    EXPECT_EQ(ZoPropertyMap().SaveXML(L"Bag", ZoPropertyMap::EmptyBag::Omitted, 1), L"");
+    EXPECT_EQ(ZoPropertyMap().SaveXML(L"Bag", ZoPropertyMap::EmptyBag::Written, 1), head + L"</Bag>");
 
-    const ZoString xml = MakeBag({{L"'", L"<&\"\x02"}, {L"b", L""}}).SaveXML(L"Bag", /*onlyIfNotEmpty=*/true, 1);
+    const ZoString xml =
+        MakeBag({{L"'", L"<&\"\x02"}, {L"b", L""}}).SaveXML(L"Bag", ZoPropertyMap::EmptyBag::Omitted, 1);
     EXPECT_EQ(xml, head + L"<Item Name=\"b\"/>\r\n<Item Name=\"&apos;\">&lt;&amp;\"?</Item>\r\n</Bag>");
 
     ZoPropertyMap bag;

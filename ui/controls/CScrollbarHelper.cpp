@@ -46,8 +46,8 @@ bool CScrollbarHelper::Create(ZoControlWnd& owner)
     if (IsCreated())
         return false;
 
-    m_vertical = CreateBar(owner, /*horizontal=*/false);
-    m_horizontal = CreateBar(owner, /*horizontal=*/true);
+    m_vertical = CreateBar(owner, ScrollOrientation::Vertical);
+    m_horizontal = CreateBar(owner, ScrollOrientation::Horizontal);
 
     auto corner = std::make_unique<ZoScrollbarStumpWnd>(m_skin);
     corner->Create(&owner);
@@ -55,20 +55,21 @@ bool CScrollbarHelper::Create(ZoControlWnd& owner)
     return true;
 }
 
-ZoTypedWndPtr<ZoScrollbar> CScrollbarHelper::CreateBar(ZoControlWnd& owner, bool horizontal) const
+ZoTypedWndPtr<ZoScrollbar> CScrollbarHelper::CreateBar(ZoControlWnd& owner, ScrollOrientation orientation) const
 {
     auto bar = std::make_unique<ZoScrollbar>(m_skin);
-    bar->Create(&owner, &owner, horizontal);
+    bar->Create(&owner, &owner, orientation);
     return owner.AddOwnedControl(std::move(bar));
 }
 
-void CScrollbarHelper::SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical, bool pageSteps)
+void CScrollbarHelper::SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical,
+                                     VerticalStep step)
 {
     if (!owner.IsWindow())
         return;
 
     Create(owner);
-    m_vertical->SetPageSteps(pageSteps);
+    m_vertical->SetPageSteps(step == VerticalStep::Pages);
     ApplyAxis(*m_vertical, vertical, owner.GetClientRect());
     ApplyAxis(*m_horizontal, horizontal, owner.GetClientRect());
 }

@@ -26,8 +26,15 @@ public:
     bool Create(ZoControlWnd& owner);
     [[nodiscard]] bool IsCreated() const { return m_vertical && m_horizontal && m_corner; }
 
-    // Creates the bars if need be. With `pageSteps` the vertical bar moves by whole pages.
-    void SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical, bool pageSteps);
+    // How far a step of the vertical bar, by an arrow or the wheel, moves it.
+    enum class VerticalStep
+    {
+        Lines,
+        Pages,
+    };
+
+    // Creates the bars if need be.
+    void SetScrollInfo(ZoControlWnd& owner, const Axis& horizontal, const Axis& vertical, VerticalStep step);
 
     // Puts the bars along the right and bottom of the remaining rectangle, which shrinks by them.
     void Layout(CLayoutHelper& layout);
@@ -44,7 +51,7 @@ public:
     [[nodiscard]] bool IsHorizontalShown() const { return m_horizontal && m_horizontal->IsShown(); }
 
 private:
-    ZoTypedWndPtr<ZoScrollbar> CreateBar(ZoControlWnd& owner, bool horizontal) const;
+    ZoTypedWndPtr<ZoScrollbar> CreateBar(ZoControlWnd& owner, ScrollOrientation orientation) const;
 
     IZoSkin* m_skin;
     ZoTypedWndPtr<ZoScrollbar> m_vertical;

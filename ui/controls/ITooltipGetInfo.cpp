@@ -1,5 +1,6 @@
 #include "ui/controls/ITooltipGetInfo.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/api/IZoImage.h"
 
 namespace
@@ -28,7 +29,7 @@ bool ITooltipGetInfo::GetInfo(const CTooltipKey&, ZoString& text, ZoOwnedPtr<IZo
 {
     text = m_infoText;
     if (m_infoObject)
-        object.Reset(m_infoObject.Get(), /*owned=*/false);
+        object.Reset(m_infoObject.Get(), ZoOwnership::Borrowed);
     return true;
 }
 
@@ -60,5 +61,5 @@ std::uint32_t ITooltipGetInfo::GetFlags()
 
 void ITooltipGetInfo::SetObject(IZoImage* object)
 {
-    m_infoObject.Reset(object, /*owned=*/false);
+    m_infoObject.Reset(object, ZoOwnership::Borrowed);
 }

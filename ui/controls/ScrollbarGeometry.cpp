@@ -12,8 +12,8 @@ double Ratio(double part, std::int64_t whole)
 }
 } // namespace
 
-ScrollbarGeometry::ScrollbarGeometry(const ZoRect& bounds, int thickness, bool horizontal)
-    : m_bounds(bounds), m_thickness(thickness), m_horizontal(horizontal)
+ScrollbarGeometry::ScrollbarGeometry(const ZoRect& bounds, int thickness, ScrollOrientation orientation)
+    : m_bounds(bounds), m_thickness(thickness), m_horizontal(orientation == ScrollOrientation::Horizontal)
 {
 }
 

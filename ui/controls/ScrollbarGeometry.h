@@ -3,6 +3,13 @@
 #include "core/ZoRect.h"
 #include "ui/controls/ScrollRange.h"
 
+// Which way a scroll bar lies, or a scroll goes.
+enum class ScrollOrientation
+{
+    Vertical,
+    Horizontal,
+};
+
 // What a scroll bar is doing. "Back" is up or left, "forward" is down or right.
 enum class ScrollAction
 {
@@ -30,7 +37,7 @@ struct ScrollPress
 class ScrollbarGeometry
 {
 public:
-    ScrollbarGeometry(const ZoRect& bounds, int thickness, bool horizontal);
+    ScrollbarGeometry(const ZoRect& bounds, int thickness, ScrollOrientation orientation);
 
     [[nodiscard]] ZoRect GetBackArrowRect() const;
     [[nodiscard]] ZoRect GetForwardArrowRect() const;

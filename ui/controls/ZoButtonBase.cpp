@@ -1,8 +1,10 @@
 #include "ui/controls/ZoButtonBase.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/system/ZoProcessInfo.h"
 #include "ui/window/CGDIBuffer.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
@@ -42,7 +44,7 @@ bool ZoButtonBase::Create(const ZoWndPtr& parent, const ZoString& text)
 {
     SetTabStop(true);
     m_text = text;
-    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/false, /*owned=*/false);
+    SetFont(GetHostFontFactory().GetDefaultFont(), ZoRedraw::Skip, ZoOwnership::Borrowed);
     return Create(parent);
 }
 

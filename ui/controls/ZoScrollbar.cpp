@@ -2,6 +2,7 @@
 
 #include "core/host/HostServices.h"
 #include "ui/window/ZoKeyboard.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
@@ -34,10 +35,10 @@ int GetWheelScrollLines()
 }
 } // namespace
 
-bool ZoScrollbar::Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, bool horizontal)
+bool ZoScrollbar::Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, ScrollOrientation orientation)
 {
     m_scrolled = scrolled;
-    m_horizontal = horizontal;
+    m_orientation = orientation;
     ModifyStyle(WS_VISIBLE, 0);
     SetVisibleFlag(false);
     return Create(parent);
@@ -47,13 +48,13 @@ int ZoScrollbar::GetThickness() const
 {
     int thickness = kDefaultThickness;
     if (const IZoSkinElement* track = FindElement(L"Background"))
-        thickness = m_horizontal ? track->GetImageSize().Height() : track->GetImageSize().Width();
+        thickness = IsHorizontal() ? track->GetImageSize().Height() : track->GetImageSize().Width();
     return m_enlargeOnHover && m_enlarged ? 2 * thickness : thickness;
 }
 
 bool ZoScrollbar::IsActive() const
 {
-    return m_range.CanScroll() && (m_horizontal ? m_ownerRect.Height() : m_ownerRect.Width()) > 2 * GetThickness();
+    return m_range.CanScroll() && (IsHorizontal() ? m_ownerRect.Height() : m_ownerRect.Width()) > 2 * GetThickness();
 }
 
 bool ZoScrollbar::IsShown() const
@@ -77,17 +78,17 @@ void ZoScrollbar::SetScrollInfo(const SCROLLINFO* info)
         Invalidate();
 }
 
-bool ZoScrollbar::SetPos(int position, bool redraw)
+bool ZoScrollbar::SetPos(int position, ZoRedraw redraw)
 {
     return MoveTo(position, redraw);
 }
 
 bool ZoScrollbar::ScrollBy(int units)
 {
-    return MoveTo(std::int64_t{m_range.position} + units, /*redraw=*/true);
+    return MoveTo(std::int64_t{m_range.position} + units, ZoRedraw::Invalidate);
 }
 
-bool ZoScrollbar::MoveTo(std::int64_t position, bool redraw)
+bool ZoScrollbar::MoveTo(std::int64_t position, ZoRedraw redraw)
 {
     const int allowed = m_range.Clamp(position);
     if (allowed == m_range.position)
@@ -96,7 +97,7 @@ bool ZoScrollbar::MoveTo(std::int64_t position, bool redraw)
     m_range.position = allowed;
     const ZoWndDeleteProbe probe(this);
     FireCallback(ZO_NOTIFY_SCROLL, static_cast<UINT_PTR>(allowed));
-    if (redraw && probe.IsAlive())
+    if (redraw == ZoRedraw::Invalidate && probe.IsAlive())
         Invalidate();
     return true;
 }
@@ -106,7 +107,7 @@ bool ZoScrollbar::CanScrollOwner() const
     return IsShown() && m_scrolled && m_scrolled->IsEnabled() && (m_scrolled->GetStyle() & WS_DISABLED) == 0;
 }
 
-bool ZoScrollbar::Scroll(const ZoPoint& point, bool redraw)
+bool ZoScrollbar::Scroll(const ZoPoint& point, ZoRedraw redraw)
 {
     if (!CanScrollOwner())
         return false;
@@ -150,7 +151,7 @@ bool ZoScrollbar::ScrollByWheel(int delta)
     m_wheelNotches = std::abs(static_cast<float>(delta)) / WHEEL_DELTA;
 
     const ZoWndDeleteProbe probe(this);
-    const bool moved = Scroll({}, /*redraw=*/true);
+    const bool moved = Scroll({}, ZoRedraw::Invalidate);
     if (!probe.IsDeleted())
     {
         m_wheelNotches = 1.0F;
@@ -190,7 +191,7 @@ void ZoScrollbar::StartAction(const ZoPoint& point)
     m_pressed = true;
 
     const ZoWndDeleteProbe probe(this);
-    Scroll(point, /*redraw=*/true);
+    Scroll(point, ZoRedraw::Invalidate);
     if (!probe.IsAlive())
         return;
 
@@ -209,7 +210,7 @@ void ZoScrollbar::OnMouseMove(const ZoPoint& point)
     // The cursor may be well ahead of this message when the owner is slow to scroll.
     const ZoWndDeleteProbe probe(this);
     if (m_action == ScrollAction::DragThumb)
-        Scroll(ZoGetCursorClientPos(this), /*redraw=*/false);
+        Scroll(ZoGetCursorClientPos(this), ZoRedraw::Skip);
     if (!probe.IsAlive())
         return;
 
@@ -274,7 +275,7 @@ void ZoScrollbar::RepeatAction(UINT_PTR timerId, UINT milliseconds)
 {
     KillTimer(timerId);
     const ZoWndDeleteProbe probe(this);
-    Scroll(ZoGetCursorClientPos(this), /*redraw=*/true);
+    Scroll(ZoGetCursorClientPos(this), ZoRedraw::Invalidate);
     if (probe.IsAlive() && m_pressed)
         SetTimer(timerId, milliseconds);
 }

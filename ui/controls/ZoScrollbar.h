@@ -3,6 +3,7 @@
 #include "ui/controls/ScrollRange.h"
 #include "ui/controls/ScrollbarGeometry.h"
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoRedraw.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ public:
     explicit ZoScrollbar(IZoSkin* skin) : m_skin(skin) {}
 
     // The bar starts hidden. It hands the focus back to the scrolled window after each press.
-    bool Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, bool horizontal);
+    bool Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, ScrollOrientation orientation);
     using ZoControlWnd::Create;
 
     void OnTimer(UINT_PTR id) override;
@@ -43,12 +44,12 @@ public:
     int GetPos() const { return m_range.position; }
 
     // Each answers whether the position changed, which they keep within the range.
-    bool SetPos(int position, bool redraw);
+    bool SetPos(int position, ZoRedraw redraw);
     bool ScrollBy(int units);
     bool ScrollByWheel(int delta);
 
     // Performs the running action once, toward the point.
-    bool Scroll(const ZoPoint& point, bool redraw);
+    bool Scroll(const ZoPoint& point, ZoRedraw redraw);
 
     // The extent across the bar; twice as much while it is enlarged.
     int GetThickness() const;
@@ -76,8 +77,9 @@ public:
     ZoRect GetThumbRect() const;
 
 private:
-    ScrollbarGeometry GetGeometry() const { return {GetClientRect(), GetThickness(), m_horizontal}; }
-    bool MoveTo(std::int64_t position, bool redraw);
+    bool IsHorizontal() const { return m_orientation == ScrollOrientation::Horizontal; }
+    ScrollbarGeometry GetGeometry() const { return {GetClientRect(), GetThickness(), m_orientation}; }
+    bool MoveTo(std::int64_t position, ZoRedraw redraw);
     bool CanScrollOwner() const;
     std::int64_t GetStepAmount() const;
     void TakeFocusFromOwner();
@@ -94,7 +96,7 @@ private:
     void DrawArrow(IZoImage& canvas, ScrollAction action, const ZoPoint& cursor) const;
 
     IZoSkin* m_skin;
-    bool m_horizontal = false;
+    ScrollOrientation m_orientation = ScrollOrientation::Vertical;
     ScrollRange m_range;
     bool m_pressed = false;
     ZoWndPtr m_scrolled;

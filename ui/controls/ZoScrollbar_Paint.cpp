@@ -33,7 +33,7 @@ bool ZoScrollbar::OnDraw(CGDIBuffer& buffer, const ZoRect&, const ZoPoint& curso
 
 IZoSkinElement* ZoScrollbar::FindElement(const wchar_t* part) const
 {
-    return FindScrollbarElement(m_skin, (ZoString(m_horizontal ? L"Horizontal" : L"Vertical") + part).c_str());
+    return FindScrollbarElement(m_skin, (ZoString(IsHorizontal() ? L"Horizontal" : L"Vertical") + part).c_str());
 }
 
 int ZoScrollbar::GetPartState(ScrollAction action, const ZoRect& rect, const ZoPoint& cursor) const
@@ -92,7 +92,7 @@ void ZoScrollbar::DrawArrow(IZoImage& canvas, ScrollAction action, const ZoPoint
     const ZoRect rect = back ? GetGeometry().GetBackArrowRect() : GetGeometry().GetForwardArrowRect();
     const int state = GetPartState(action, rect, cursor);
 
-    const ZoString way = m_horizontal ? (back ? L"Left" : L"Right") : (back ? L"Up" : L"Down");
+    const ZoString way = IsHorizontal() ? (back ? L"Left" : L"Right") : (back ? L"Up" : L"Down");
     DrawElement(canvas, (way + L"Arrow").c_str(), rect, state);
     DrawElement(canvas, (way + L"ArrowGlyph").c_str(), rect, state);
 }

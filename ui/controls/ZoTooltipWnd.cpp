@@ -1,6 +1,7 @@
 #include "ui/controls/ZoTooltipWnd.h"
 
 #include "core/ZoBoundary.h"
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
 #include "core/host/api/IZoFontFactory.h"
@@ -252,5 +253,5 @@ bool ZoTooltipWnd::OnDraw(CGDIBuffer& buffer, const ZoRect&, const ZoPoint&)
 
 ZoFontHolder ZoTooltipWnd::GetFont() const
 {
-    return {m_options.font ? m_options.font : GetHostFontFactory().GetDefaultFont(), /*owned=*/false};
+    return {m_options.font ? m_options.font : GetHostFontFactory().GetDefaultFont(), ZoOwnership::Borrowed};
 }

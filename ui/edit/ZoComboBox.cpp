@@ -6,8 +6,9 @@
 
 #include <utility>
 
-bool ZoComboBox::DropDown(bool open, int index)
+bool ZoComboBox::DropDown(ZoDropDownAction action, int index)
 {
+    const bool open = action == ZoDropDownAction::Open;
     if (open == IsDropDownOpen())
         return false;
 

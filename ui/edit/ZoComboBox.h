@@ -5,6 +5,12 @@
 #include "ui/edit/IComboBoxDropDown.h"
 #include "ui/edit/ZoEditCtrl.h"
 
+enum class ZoDropDownAction
+{
+    Open,
+    Close,
+};
+
 // An edit control with a drop-down list. The list itself is a provider's, which the combo box does not own; the combo
 // box shows the provider's values joined by a separator, and runs the list between its ZO_NOTIFY_DROPDOWN_ codes.
 class ZoComboBox : public ZoEditCtrl
@@ -24,7 +30,7 @@ public:
 
     // Opening returns when the list has closed again, and may destroy the control. False when there was nothing to
     // open or close, and when the control did not survive. `index` is the row to start on, or -1.
-    bool DropDown(bool open, int index);
+    bool DropDown(ZoDropDownAction action, int index);
 
     // The provider's values, joined.
     ZoString GetValueText() const;
@@ -41,7 +47,7 @@ public:
     bool HasDropDown() const override { return true; }
 
 protected:
-    void OnDropDown() override { DropDown(!IsDropDownOpen(), -1); }
+    void OnDropDown() override { DropDown(IsDropDownOpen() ? ZoDropDownAction::Close : ZoDropDownAction::Open, -1); }
 
 private:
     // Each answers whether the drop-down may go on.

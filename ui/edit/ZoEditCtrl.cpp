@@ -1,5 +1,6 @@
 #include "ui/edit/ZoEditCtrl.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFont.h"
 #include "core/host/api/IZoFontFactory.h"
@@ -9,6 +10,7 @@
 #include "ui/edit/ZoIMECompositionWnd.h" // IWYU pragma: keep
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/window/ZoFontDescriptor.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
@@ -51,7 +53,7 @@ void ZoEditCtrl::OnInitialize()
 {
     ZoControlWnd::OnInitialize();
     SetTabStop(true);
-    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/true, /*owned=*/false);
+    SetFont(GetHostFontFactory().GetDefaultFont(), ZoRedraw::Invalidate, ZoOwnership::Borrowed);
     m_spaceWidth = GetHostFontFactory().MeasureText(L" ").cx;
     CreateButtons();
 }
@@ -88,7 +90,7 @@ bool ZoEditCtrl::IsTabStop() const
     return ZoControlWnd::IsTabStop() && (!IsReadOnly() || HasDropDown());
 }
 
-void ZoEditCtrl::SetFont(IZoFont* font, bool /*redraw*/, bool owned)
+void ZoEditCtrl::SetFont(IZoFont* font, ZoRedraw /*redraw*/, ZoOwnership ownership)
 {
     ZoFontDescriptor bold;
     if (font)
@@ -96,7 +98,7 @@ void ZoEditCtrl::SetFont(IZoFont* font, bool /*redraw*/, bool owned)
     bold.weight = ZoFontDescriptor::kBoldWeight;
     ZoCreateFont(m_boldFont, bold);
 
-    ZoControlWnd::SetFont(font, /*redraw=*/true, owned);
+    ZoControlWnd::SetFont(font, ZoRedraw::Invalidate, ownership);
     GetLayout().ClearSizeCache();
     RecalcLayout();
 }

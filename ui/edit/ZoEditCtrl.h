@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/ZoRect.h"
+#include "core/containers/ZoOwnership.h"
 #include "core/text/ZoString.h"
 #include "ui/controls/CScrollbarHelper.h"
 #include "ui/edit/model/ZoEditCtrlData.h"
 #include "ui/window/ZoControlWnd.h"
 #include "ui/window/ZoFontHolder.h"
+#include "ui/window/ZoRedraw.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +37,13 @@ struct ZoEditCtrlWindowOptions
 
     bool keepEditingOnFocusLoss = false; // and fire no ZO_NOTIFY_KILLFOCUS
     bool alwaysReportVScrollbar = false;
+};
+
+// What IsSuggestionPopupVisible asks of a shown suggestion popup besides: nothing, or that a row of it is selected.
+enum class ZoSuggestionRow
+{
+    Any,
+    Selected,
 };
 
 // The edit control, from a plain field to a rich-text editor: a windowless control joined with the model that holds
@@ -99,7 +108,7 @@ public:
     bool IsTabStop() const override;
 
     // ZoControlWnd. A new font always redraws. Over a link that has a title, the tooltip is that title.
-    void SetFont(IZoFont* font, bool redraw, bool owned) override;
+    void SetFont(IZoFont* font, ZoRedraw redraw, ZoOwnership ownership) override;
     void SetTooltipText(const ZoString& text) override { m_tooltipText = text; }
     ZoString GetTooltipText(const ZoPoint& point) override;
 
@@ -107,7 +116,7 @@ public:
     // for those and 0 for all others.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool IsSuggestionPopupVisible(bool needSelectedRow) const;
+    bool IsSuggestionPopupVisible(ZoSuggestionRow row) const;
 
     // While a combo box's list is open, losing the focus does not end editing.
     bool IsDropDownOpen() const { return m_dropDownOpen; }
@@ -129,7 +138,7 @@ protected:
 
     // ZoEditCtrlData
     ZoCallbackWnd* GetWindow() override { return this; }
-    ZoFontHolder GetFontHolder() const override { return {GetFont(), /*owned=*/false}; }
+    ZoFontHolder GetFontHolder() const override { return {GetFont(), ZoOwnership::Borrowed}; }
     void EndMouseCapture() override;
     void LayoutScrollbars(CLayoutHelper& layout) override;
     void UpdateScrollbars() override;

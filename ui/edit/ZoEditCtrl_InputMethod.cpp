@@ -85,7 +85,7 @@ bool ZoEditCtrl::OnIMEComposition(WPARAM character, LPARAM flags)
     const bool isSecret = Options().password;
     ZoLog(log.GetName(), L"%I64d, 0x%x", isSecret ? 0 : character, flags);
 
-    const HWND host = GetNativeHost(/*includeSelf=*/true).GetHandle();
+    const HWND host = GetNativeHost(ZoNativeHostSearch::FromSelf).GetHandle();
     if (!host)
     {
         ZoLog(log.GetName(), L"host window invlid.  Returning false");

@@ -123,10 +123,10 @@ bool ZoEditCtrl::WantsKey(UINT key) const
     {
     case VK_TAB:
         return options.keepTabs || (HasTypeAheadOffer() && GetSelection().GetCaret() < GetSelection().GetAnchor()) ||
-               IsSuggestionPopupVisible(/*needSelectedRow=*/true);
+               IsSuggestionPopupVisible(ZoSuggestionRow::Selected);
     case VK_RETURN:
         return options.multiLine || options.notifyOnEnter || options.consumeEnter ||
-               IsSuggestionPopupVisible(/*needSelectedRow=*/!ZoIsKeyDown(VK_SHIFT));
+               IsSuggestionPopupVisible(ZoIsKeyDown(VK_SHIFT) ? ZoSuggestionRow::Any : ZoSuggestionRow::Selected);
     case VK_ESCAPE:
         return IsEditing();
     case VK_LEFT:

@@ -95,7 +95,8 @@ void ZoEditCtrl::UpdateScrollbars()
                                           .position = GetScrollOffset().y,
                                           .page = page,
                                           .line = lineHeight};
-    m_scrollbars.SetScrollInfo(*this, {.mode = ZoScrollbarMode::Never}, vertical, /*pageSteps=*/false);
+    m_scrollbars.SetScrollInfo(*this, {.mode = ZoScrollbarMode::Never}, vertical,
+                               CScrollbarHelper::VerticalStep::Lines);
 }
 
 void ZoEditCtrl::OnScrollbarNotify()

@@ -30,12 +30,12 @@ bool ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
     return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
 }
 
-bool ZoEditCtrl::IsSuggestionPopupVisible(bool needSelectedRow) const
+bool ZoEditCtrl::IsSuggestionPopupVisible(ZoSuggestionRow row) const
 {
     const ZoSuggestion* suggestion = GetSuggestion();
     if (!suggestion || !suggestion->IsPopupVisible())
         return false;
-    return !needSelectedRow || suggestion->GetSelectedRow() != nullptr;
+    return row == ZoSuggestionRow::Any || suggestion->GetSelectedRow() != nullptr;
 }
 
 void ZoEditCtrl::HideSuggestions()

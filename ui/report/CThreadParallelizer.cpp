@@ -22,8 +22,8 @@ struct CThreadParallelizer::Helper
     ZoHandle thread;
 };
 
-CThreadParallelizer::CThreadParallelizer(int workerCount, bool initializeCom)
-    : m_workerCount(std::max(workerCount, 1)), m_initializeCom(initializeCom)
+CThreadParallelizer::CThreadParallelizer(int workerCount, ZoComInitializer::Kind com)
+    : m_workerCount(std::max(workerCount, 1)), m_com(com)
 {
 }
 
@@ -62,7 +62,7 @@ unsigned __stdcall CThreadParallelizer::HelperProcedure(void* helper)
 
 void CThreadParallelizer::Work(int workerNumber)
 {
-    const ZoComInitializer com(m_initializeCom ? ZoComInitializer::Kind::Com : ZoComInitializer::Kind::None);
+    const ZoComInitializer com(m_com);
     for (int index = m_nextIndex++; index <= m_lastIndex; index = m_nextIndex++)
         m_worker->DoWork(index, workerNumber);
 }

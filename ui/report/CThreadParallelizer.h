@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/system/ZoComInitializer.h"
 #include "ui/report/IThreadParallelizerWorker.h"
 
 #include <atomic>
@@ -9,8 +10,8 @@
 class CThreadParallelizer
 {
 public:
-    // With `initializeCom`, every worker of a run that has several enters a COM apartment for the run.
-    CThreadParallelizer(int workerCount, bool initializeCom);
+    // Unless `com` is None, every worker of a run that has several initialises it for the run.
+    CThreadParallelizer(int workerCount, ZoComInitializer::Kind com);
 
     // Calls the worker once for every index from 0 to `lastIndex`. One worker, or one index, needs no thread.
     void Run(IThreadParallelizerWorker& worker, int lastIndex);
@@ -22,7 +23,7 @@ private:
     void Work(int workerNumber);
 
     int m_workerCount;
-    bool m_initializeCom;
+    ZoComInitializer::Kind m_com;
     IThreadParallelizerWorker* m_worker = nullptr;
     int m_lastIndex = -1;
     std::atomic<int> m_nextIndex = 0;

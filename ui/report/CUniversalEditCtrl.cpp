@@ -315,7 +315,7 @@ bool CUniversalEditCtrl::LeavesArrowKeysToOwner() const
     if (!m_comboBox)
         return m_kind == Kind::Text;
     return m_kind != Kind::ChoiceWithArrowKeys && !m_comboBox->IsDropDownOpen() &&
-           !m_comboBox->IsSuggestionPopupVisible(/*needSelectedRow=*/false) && !ZoIsKeyDown(VK_SHIFT);
+           !m_comboBox->IsSuggestionPopupVisible(ZoSuggestionRow::Any) && !ZoIsKeyDown(VK_SHIFT);
 }
 
 bool CUniversalEditCtrl::IsTextOrList() const

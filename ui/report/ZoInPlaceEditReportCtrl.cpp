@@ -36,9 +36,9 @@ CUniversalEditCtrl* ZoInPlaceEditReportCtrl::GetEditor() const
     return m_editor.Get();
 }
 
-bool ZoInPlaceEditReportCtrl::IsEditing(bool includePending) const
+bool ZoInPlaceEditReportCtrl::IsEditing(PendingEdit pending) const
 {
-    return m_editor || (includePending && m_ending);
+    return m_editor || (pending == PendingEdit::Included && m_ending);
 }
 
 ZoString ZoInPlaceEditReportCtrl::GetCellText(const ZoReportCtrlItem* item, int column)
@@ -157,7 +157,7 @@ bool ZoInPlaceEditReportCtrl::ShowEditor()
     if (editor)
         editor->SetFocus();
     if (editor && editor->GetDropDownOnStart() && editor->GetComboBox())
-        editor->GetComboBox()->DropDown(/*open=*/true, kNoListRow);
+        editor->GetComboBox()->DropDown(ZoDropDownAction::Open, kNoListRow);
     if (editor)
         Update();
     return true;
@@ -221,7 +221,7 @@ std::optional<ZoString> ZoInPlaceEditReportCtrl::GetTextToWriteBack(UniversalEdi
 
 void ZoInPlaceEditReportCtrl::CancelEdit()
 {
-    if (IsEditing(/*includePending=*/false))
+    if (IsEditing(PendingEdit::Excluded))
         EndEdit(UNIVERSAL_EDIT_END_NONE);
 }
 

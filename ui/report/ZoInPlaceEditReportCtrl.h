@@ -49,9 +49,9 @@ public:
     void OnUninitialize() override;
     void OnTimer(UINT_PTR id) override;
     void OnLButtonDblClk(const ZoPoint& point) override;
-    bool OnKeyDown(UINT key, bool isCharacter) override;
+    bool OnKeyDown(UINT key, KeyInput input) override;
     // With `includePending`, also while an edit is ending.
-    bool IsEditing(bool includePending) const override;
+    bool IsEditing(PendingEdit pending) const override;
     void OnChange(std::uint32_t flags) override;
     void OnItemDestroyed(ZoReportCtrlItem& item) override;
 

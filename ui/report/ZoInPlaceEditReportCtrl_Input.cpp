@@ -110,9 +110,9 @@ void ZoInPlaceEditReportCtrl::NotifyFocusLost()
     ZoInPlaceFindReportCtrl::NotifyFocusLost();
 }
 
-bool ZoInPlaceEditReportCtrl::OnKeyDown(UINT key, bool isCharacter)
+bool ZoInPlaceEditReportCtrl::OnKeyDown(UINT key, KeyInput input)
 {
-    return !m_editor && ZoInPlaceFindReportCtrl::OnKeyDown(key, isCharacter);
+    return !m_editor && ZoInPlaceFindReportCtrl::OnKeyDown(key, input);
 }
 
 bool ZoInPlaceEditReportCtrl::MoveToNextEditableCell(UINT key)

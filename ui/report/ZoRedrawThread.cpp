@@ -68,7 +68,7 @@ void ZoRedrawThread::LocateTarget()
 {
     NativeArea area;
     const ZoWndPtr& target = m_settings.target;
-    if (const ZoWndPtr host = target.IsAlive() ? target->GetNativeHost(/*includeSelf=*/true) : ZoWndPtr())
+    if (const ZoWndPtr host = target.IsAlive() ? target->GetNativeHost(ZoNativeHostSearch::FromSelf) : ZoWndPtr())
     {
         const ZoRect rect = m_settings.rect.IsEmpty() ? target->GetClientRect() : m_settings.rect;
         area.window = host.GetHandle();

@@ -30,6 +30,12 @@ bool IsTooltipWindow(const ZoWndPtr& window)
     const HWND handle = window.GetHandle();
     return (handle != nullptr) && ZoGetWindowClassName(handle).EqualsNoCase(kTooltipWindowClass);
 }
+
+// The select-all and invert commands keep the rest of the selection when their parameter is not zero.
+ReportOtherItems OtherItemsFor(LPARAM parameter)
+{
+    return parameter != 0 ? ReportOtherItems::Keep : ReportOtherItems::Deselect;
+}
 } // namespace
 
 ZoReportCtrl::ZoReportCtrl(ReportTextStorage textStorage) : ZoReportCtrlDraw(textStorage), m_scrollbars(GetHostSkin())
@@ -174,11 +180,11 @@ bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
     case REPORT_CMD_SELECT_ALL:
         if (GetSingleSelection())
             return false;
-        SelectAll(ReportSelect::Select, /*add=*/parameter != 0);
+        SelectAll(ReportSelect::Select, OtherItemsFor(parameter));
         return true;
 
     case REPORT_CMD_INVERT_SELECTION:
-        SelectAll(ReportSelect::Toggle, /*add=*/parameter != 0);
+        SelectAll(ReportSelect::Toggle, OtherItemsFor(parameter));
         return true;
 
     case REPORT_CMD_SELECT_NONE:
@@ -317,7 +323,9 @@ void ZoReportCtrl::UpdateScrollbars()
                                           .position = GetScrollTarget().y,
                                           .page = GetItemArea().Height(),
                                           .line = std::max(GetItemArea().Height() / kLinesPerPage, 1)};
-    m_scrollbars.SetScrollInfo(*this, horizontal, vertical, /*pageSteps=*/IsFillMode());
+    m_scrollbars.SetScrollInfo(*this, horizontal, vertical,
+                               IsFillMode() ? CScrollbarHelper::VerticalStep::Pages
+                                            : CScrollbarHelper::VerticalStep::Lines);
 }
 
 void ZoReportCtrl::PlaceScrollbars(const ZoReportScrollbarRects& rects)

@@ -56,13 +56,25 @@ public:
 
     // Answers whether the command was carried out.
     virtual bool OnCommand(int id, LPARAM parameter);
+    // What OnKeyDown is handed: a pressed key, or a typed character.
+    enum class KeyInput
+    {
+        Key,
+        Character,
+    };
     // Answers whether the key, or the typed character, was handled.
-    virtual bool OnKeyDown(UINT key, bool isCharacter);
+    virtual bool OnKeyDown(UINT key, KeyInput input);
     // Whether Space means something to the control now.
     virtual bool IsToggleSelectMode() const;
     // The screen point that stands for an item, by default the first selected one; without any, the cursor's.
     virtual ZoPoint GetItemActivatePoint(const ZoReportCtrlItem* item = nullptr);
-    virtual bool IsEditing(bool /*includePending*/) const { return false; }
+    // Whether IsEditing also counts an edit that is ending but not yet over.
+    enum class PendingEdit
+    {
+        Excluded,
+        Included,
+    };
+    virtual bool IsEditing(PendingEdit /*pending*/) const { return false; }
     virtual bool IsLassoActive() const { return false; }
     const CScrollbarHelper& GetScrollbars() const { return m_scrollbars; }
 
@@ -191,7 +203,7 @@ private:
     void ArmDeferredPress(ZoPoint screenPoint);
     void OnDeferredPress();
     void StartAutoScroll();
-    bool WheelScroll(short delta, bool horizontal);
+    bool WheelScroll(short delta, ScrollOrientation orientation);
     // Checks the item, or unchecks a checked one.
     void ToggleCheck(ZoReportCtrlItem& item);
 

@@ -28,6 +28,20 @@ enum class ReportSelect
     Toggle,
 };
 
+// What a request that selects does with the selected items that it does not name.
+enum class ReportOtherItems
+{
+    Deselect,
+    Keep,
+};
+
+// Whether a question about an item also counts its descendants, expanded or not.
+enum class ReportSubtree
+{
+    ItemOnly,
+    WithDescendants,
+};
+
 enum class ReportExpand
 {
     Collapse,
@@ -81,8 +95,8 @@ inline constexpr std::uint32_t kReportSelectAgain = 2;
 // The defaults select the given items alone and bring a single one into view.
 struct ZoReportSelectOptions
 {
-    // Leaves the other items as they are. So does toggling.
-    bool add = false;
+    // Toggling always keeps them.
+    ReportOtherItems others = ReportOtherItems::Deselect;
     ReportSelect state = ReportSelect::Select;
     bool ensureVisible = true;
     std::uint32_t mode = 0;
@@ -91,8 +105,8 @@ struct ZoReportSelectOptions
 // What a mouse press on an item does besides highlighting it. The defaults leave the view where it is.
 struct ZoReportPressOptions
 {
-    // Where presses select instead of highlighting, the other selected items stay selected.
-    bool add = false;
+    // Where presses select instead of highlighting, what happens to the other selected items.
+    ReportOtherItems others = ReportOtherItems::Deselect;
     // Brings the highlighted item into view.
     bool reveal = false;
 };
@@ -229,11 +243,11 @@ public:
     virtual bool SelectItems(ZoReportItemSpan items, const ZoReportSelectOptions& options = {});
     bool SelectItem(ZoReportCtrlItem* item, const ZoReportSelectOptions& options = {});
     // Includes the items in collapsed branches.
-    bool SelectAll(ReportSelect state, bool add = false);
+    bool SelectAll(ReportSelect state, ReportOtherItems others = ReportOtherItems::Deselect);
     bool SelectNone();
     // Selects from the anchor to the item, which becomes the caret.
-    void SelectRange(ZoReportCtrlItem* item, bool add);
-    bool IsSelected(const ZoReportCtrlItem* item, bool recursive = false) const;
+    void SelectRange(ZoReportCtrlItem* item, ReportOtherItems others);
+    bool IsSelected(const ZoReportCtrlItem* item, ReportSubtree subtree = ReportSubtree::ItemOnly) const;
     ZoReportCtrlItem* GetFirstSelectedItem(ReportWalk walk = ReportWalk::WholeTree) const;
     ZoReportItemArray GetSelectedItems(ReportWalk walk = ReportWalk::WholeTree) const;
     ZoReportCtrlItem* GetAnchor() const { return m_anchor; }
@@ -279,7 +293,7 @@ protected:
     // Only for an expansion that begins a series of changes, that is, the first since the last paint.
     virtual void OnContentSizeChanged() {}
     virtual bool CanSelect(ZoReportCtrlItem& /*item*/, bool /*select*/, std::uint32_t /*mode*/) { return true; }
-    virtual bool AllowsSelection(ZoReportItemSpan items, bool add) const;
+    virtual bool AllowsSelection(ZoReportItemSpan items, ReportOtherItems others) const;
     virtual void OnSelectionChanged() {}
     virtual void OnCheckChanged(ZoReportCtrlItem& /*item*/) {}
     // The place to show a context menu for the items.

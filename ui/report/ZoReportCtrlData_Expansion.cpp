@@ -90,7 +90,7 @@ bool ZoReportCtrlData::CollapseRowNeighbours(ZoReportCtrlItem& item)
     {
         if (probe.IsControlGone() || !ContainsItem(neighbour))
             break;
-        hadSelection = hadSelection || IsSelected(neighbour, /*recursive=*/true);
+        hadSelection = hadSelection || IsSelected(neighbour, ReportSubtree::WithDescendants);
         ExpandItem(neighbour, ReportExpand::Collapse);
     }
     return hadSelection;

@@ -96,7 +96,7 @@ bool ZoReportCtrlData::SelectItems(ZoReportItemSpan items, const ZoReportSelectO
     m_selecting = true;
     OnChange(REPORT_CHANGE_BEGIN);
     // Deselecting can never leave two items selected, so only a request that selects is checked.
-    if (options.state == ReportSelect::Deselect || AllowsSelection(request, options.add))
+    if (options.state == ReportSelect::Deselect || AllowsSelection(request, options.others))
         RunSelection(run, request);
     if (probe.IsControlGone())
         return run.changed;
@@ -116,7 +116,7 @@ void ZoReportCtrlData::RunSelection(SelectionRun& run, const std::vector<ZoRepor
     if (request.size() > 1)
         m_textIndex.emplace();
 
-    if (!run.options.add && run.options.state != ReportSelect::Toggle)
+    if (run.options.others == ReportOtherItems::Deselect && run.options.state != ReportSelect::Toggle)
     {
         // What the request does not name is deselected first, so that a single-selection control never holds two items,
         // not even while the hooks of the new one run.
@@ -223,14 +223,14 @@ void ZoReportCtrlData::AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProb
     }
 }
 
-bool ZoReportCtrlData::AllowsSelection(ZoReportItemSpan items, bool add) const
+bool ZoReportCtrlData::AllowsSelection(ZoReportItemSpan items, ReportOtherItems others) const
 {
-    // With single selection, the request together with what an added request keeps may name one item at most.
+    // With single selection, the request together with what it keeps may name one item at most.
     if (!m_singleSelection)
         return true;
 
     std::unordered_set<const ZoReportCtrlItem*> selection(items.begin(), items.end());
-    if (add)
+    if (others == ReportOtherItems::Keep)
     {
         const ZoReportItemArray selected = GetSelectedItems();
         selection.insert(selected.begin(), selected.end());
@@ -243,7 +243,7 @@ bool ZoReportCtrlData::SelectItem(ZoReportCtrlItem* item, const ZoReportSelectOp
     return SelectItems({&item, 1}, options);
 }
 
-bool ZoReportCtrlData::SelectAll(ReportSelect state, bool add)
+bool ZoReportCtrlData::SelectAll(ReportSelect state, ReportOtherItems others)
 {
     if (state == ReportSelect::Deselect)
         return SelectNone();
@@ -252,7 +252,7 @@ bool ZoReportCtrlData::SelectAll(ReportSelect state, bool add)
     // Collapsed branches included, as Ctrl+A selects what the control holds, not what it shows.
     for (ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
         items.push_back(&item);
-    return SelectItems(items, {.add = add, .state = state});
+    return SelectItems(items, {.others = others, .state = state});
 }
 
 bool ZoReportCtrlData::SelectNone()
@@ -260,7 +260,7 @@ bool ZoReportCtrlData::SelectNone()
     return SelectItems({}, {.state = ReportSelect::Deselect});
 }
 
-void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, bool add)
+void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, ReportOtherItems others)
 {
     if (!m_anchor || !ContainsItem(item))
     {
@@ -273,17 +273,18 @@ void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, bool add)
     // The caret moves to the clicked end before the request: a request for several items leaves the anchor and the
     // caret alone, so the anchor stays where the range began.
     m_caret = item;
-    SelectItems(GetRange(m_anchor, item), {.add = add});
+    SelectItems(GetRange(m_anchor, item), {.others = others});
     if (!probe.IsControlGone())
         RevealItem(m_caret, {.withChildren = true});
 }
 
-bool ZoReportCtrlData::IsSelected(const ZoReportCtrlItem* item, bool recursive) const
+bool ZoReportCtrlData::IsSelected(const ZoReportCtrlItem* item, ReportSubtree subtree) const
 {
     if (!item)
         return false;
-    return item->IsSelected() || (recursive && std::ranges::any_of(ZoReportItemRange(*item, ReportWalk::WholeTree),
-                                                                   &ZoReportCtrlItem::IsSelected));
+    return item->IsSelected() ||
+           (subtree == ReportSubtree::WithDescendants &&
+            std::ranges::any_of(ZoReportItemRange(*item, ReportWalk::WholeTree), &ZoReportCtrlItem::IsSelected));
 }
 
 ZoReportCtrlItem* ZoReportCtrlData::GetFirstSelectedItem(ReportWalk walk) const
@@ -327,7 +328,7 @@ void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPr
     {
         m_highlightedItem = nullptr;
         if (item && !item->IsSelected())
-            SelectItem(item, {.add = options.add});
+            SelectItem(item, {.others = options.others});
         return;
     }
     if (!item || item == m_highlightedItem)

@@ -1,8 +1,10 @@
 #include "ui/report/ZoReportCtrlDraw.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "ui/report/ZoRedrawThread.h"
 #include "ui/window/ZoFontDescriptor.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
@@ -34,7 +36,7 @@ void ZoReportCtrlDraw::OnInitialize()
 void ZoReportCtrlDraw::OnUninitialize()
 {
     StopScrollAnimation();
-    ZoControlWnd::SetFont(nullptr, /*redraw=*/false, /*owned=*/false);
+    ZoControlWnd::SetFont(nullptr, ZoRedraw::Skip, ZoOwnership::Borrowed);
     m_font.Reset();
     ZoControlWnd::OnUninitialize();
 }
@@ -109,7 +111,7 @@ void ZoReportCtrlDraw::SetFont(const IZoFont* model)
         GetHostFontFactory().GetDefaultDescriptor(descriptor);
 
     ZoCreateFont(m_font, descriptor);
-    ZoControlWnd::SetFont(m_font.Get(), /*redraw=*/false, /*owned=*/false);
+    ZoControlWnd::SetFont(m_font.Get(), ZoRedraw::Skip, ZoOwnership::Borrowed);
     if (m_font)
     {
         m_textHeight = m_font->GetHeight();

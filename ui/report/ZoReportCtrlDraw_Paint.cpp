@@ -139,7 +139,7 @@ void ZoReportCtrlDraw::DrawItems(IZoImage& canvas, CDrawContext context, const Z
     // Rows that are partly scrolled out must not show in the insets.
     const ZoScopedClip itemClip(canvas, GetItemArea());
 
-    CThreadParallelizer parallelizer(GetDrawThreadCount(), /*initializeCom=*/false);
+    CThreadParallelizer parallelizer(GetDrawThreadCount(), ZoComInitializer::Kind::None);
     ZoReportCtrlDrawWorker worker(*this, context, list.parallel, canvas);
     for (const ReportPass pass : {ReportPass::Under, ReportPass::Content, ReportPass::Over})
     {

@@ -83,7 +83,9 @@ bool ZoReportCtrlEx::ShouldStartLasso(ZoPoint)
 void ZoReportCtrlEx::StartLasso()
 {
     const ZoPoint anchor = ClientToContent(m_pressPoint);
-    m_lasso = Lasso{.anchor = anchor, .corner = anchor, .additive = ZoIsKeyDown(VK_SHIFT)};
+    m_lasso = Lasso{.anchor = anchor,
+                    .corner = anchor,
+                    .others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect};
     SetTimer(REPORT_TIMER_LASSO_SCROLL, kLassoScrollMs);
     // Only the left button has taken it so far, and the release must arrive wherever it happens.
     SetCapture();
@@ -109,15 +111,15 @@ void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
     const bool changed = now.corner != before.corner;
 
     const ZoWndDeleteProbe probe(this);
-    if (changed && now.additive)
-        SelectItemsInRect(before.GetRect(), /*add=*/true, ReportSelect::Deselect);
+    if (changed && now.others == ReportOtherItems::Keep)
+        SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect);
     if (probe.IsAlive())
         EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
                           ReportScroll::Animate);
     if (probe.IsAlive() && changed)
     {
         Invalidate();
-        SelectItemsInRect(now.GetRect(), now.additive, ReportSelect::Select);
+        SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select);
     }
     if (probe.IsAlive())
         Update();

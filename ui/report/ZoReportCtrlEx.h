@@ -52,8 +52,8 @@ private:
 
         ZoPoint anchor;
         ZoPoint corner;
-        // Leaves the items outside it as they are.
-        bool additive = false;
+        // What happens to the selected items outside it.
+        ReportOtherItems others = ReportOtherItems::Deselect;
     };
 
     bool IsDragStart(ZoPoint point);

@@ -72,6 +72,15 @@ struct ZoReportItemLook
     bool disabled = false;
 };
 
+// How the layout asks for an item's ideal width.
+struct ZoReportWidthOptions
+{
+    // Measures the text in the owner's font; otherwise the width is estimated from the text's length.
+    bool measure = false;
+    // Leaves out the fixed room that the item keeps beside its text.
+    bool noExtras = false;
+};
+
 using ZoReportItemArray = ZoPointerArray<ZoReportCtrlItem>;
 using ZoReportItemSpan = std::span<ZoReportCtrlItem* const>;
 
@@ -160,8 +169,8 @@ public:
     void ResetPlacement(int position);
     void SetPlacement(int row, int column, const ZoRect& rect);
 
-    // What the layout asks. Without `measure`, the ideal width is estimated from the text's length.
-    [[nodiscard]] virtual int GetIdealWidth(bool /*measure*/, bool /*noExtras*/ = false) const { return 0; }
+    // What the layout asks.
+    [[nodiscard]] virtual int GetIdealWidth(const ZoReportWidthOptions& /*options*/) const { return 0; }
     // Tiles share a row with any number of other tiles, and show their image above their text.
     [[nodiscard]] virtual bool IsTile() const { return false; }
     // Takes a row of its own although the layout puts several items in one.

@@ -133,7 +133,7 @@ void ZoReportCtrlItem::DrawSelection(const IZoReportItemView& view, IZoImage& ca
                                       .hot = style.colors.hotRow,
                                       .disabled = style.colors.disabledRow};
     DrawSkinnedFrame(canvas, rect, state, colors, style.treeLook ? L"Tree" : L"List", L"Selection",
-                     /*fillFirst=*/style.alternateRows);
+                     style.alternateRows ? ZoFrameFill::NormalFirst : ZoFrameFill::None);
 }
 
 void ZoReportCtrlItem::DrawCheckBox(const IZoReportItemView& view, IZoImage& canvas, const ZoRect& rect) const

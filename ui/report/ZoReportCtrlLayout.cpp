@@ -274,7 +274,7 @@ int ZoReportCtrlLayout::GetContentRight(const ZoReportCtrlItem& item) const
 {
     // Without measuring, since a pass asks it of every item: an item answers what it knows, and a negative answer,
     // none, counts as nothing.
-    return item.GetRect().left + std::max(item.GetIdealWidth(/*measure=*/false), 0);
+    return item.GetRect().left + std::max(item.GetIdealWidth({}), 0);
 }
 
 void ZoReportCtrlLayout::RaiseContentWidth(int width)
@@ -310,7 +310,7 @@ int ZoReportCtrlLayout::GetWidthPercentile(int samples, double fraction)
     for (const ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
     {
         if (index++ % stride == 0)
-            widths.push_back(item.GetRect().left + item.GetIdealWidth(/*measure=*/true));
+            widths.push_back(item.GetRect().left + item.GetIdealWidth({.measure = true}));
     }
     if (widths.empty())
         return 0;

@@ -129,7 +129,7 @@ public:
     // Nothing when the control has no selectable item.
     virtual std::optional<ZoReportVisibleRange> GetVisibleRange();
     // Applies the state to the displayed items that the rectangle overlaps. Its corners may come in any order.
-    void SelectItemsInRect(const ZoRect& contentRect, bool add, ReportSelect state);
+    void SelectItemsInRect(const ZoRect& contentRect, ReportOtherItems others, ReportSelect state);
 
     // Scrolling. The displayed position trails the target while an animation runs.
     ZoPoint GetScrollTarget() const { return m_scrollTarget; }

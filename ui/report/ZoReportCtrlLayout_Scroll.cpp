@@ -207,7 +207,7 @@ bool ZoReportCtrlLayout::StepScrollAnimation()
     const ZoPoint before = GetDisplayedScroll();
     // By the time since the last frame, so that a glide covers the same distance per second whether frames come at 60 a
     // second or at 20.
-    m_displayedScroll.Advance(static_cast<float>(m_frameClock.GetElapsedMs(/*reset=*/true)));
+    m_displayedScroll.Advance(static_cast<float>(m_frameClock.GetElapsedMs(ZoTimerRead::AndRestart)));
 
     const std::uint32_t changes = GetScrollChanges(before, GetDisplayedScroll());
     if (changes != 0)

@@ -254,7 +254,7 @@ ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
     return nullptr;
 }
 
-void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, bool add, ReportSelect state)
+void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, ReportOtherItems others, ReportSelect state)
 {
     if (!EnsureLayout())
         return;
@@ -268,5 +268,5 @@ void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, bool add, 
         if (WidenToContent(item.GetRect()).Intersects(area))
             overlapped.push_back(&item);
     }
-    SelectItems(overlapped, {.add = add, .state = state});
+    SelectItems(overlapped, {.others = others, .state = state});
 }

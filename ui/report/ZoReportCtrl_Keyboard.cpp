@@ -48,19 +48,20 @@ bool ZoReportCtrl::IsToggleSelectMode() const
 
 void ZoReportCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (IsEditing(/*includePending=*/true) || !OnKeyDown(key, /*isCharacter=*/false))
+    if (IsEditing(PendingEdit::Included) || !OnKeyDown(key, KeyInput::Key))
         ZoReportCtrlDraw::OnKeyDown(key, repeat, flags);
 }
 
 void ZoReportCtrl::OnChar(UINT character, UINT repeat, UINT flags)
 {
     const bool cameAsKey = character == L'\n' || character == L'\r' || character == L' ';
-    if (cameAsKey || IsEditing(/*includePending=*/true) || !OnKeyDown(character, /*isCharacter=*/true))
+    if (cameAsKey || IsEditing(PendingEdit::Included) || !OnKeyDown(character, KeyInput::Character))
         ZoReportCtrlDraw::OnChar(character, repeat, flags);
 }
 
-bool ZoReportCtrl::OnKeyDown(UINT key, bool isCharacter)
+bool ZoReportCtrl::OnKeyDown(UINT key, KeyInput input)
 {
+    const bool isCharacter = input == KeyInput::Character;
     if (key == VK_SPACE && !isCharacter)
         return OnSpaceKey();
     if (isCharacter && IsTypedText(static_cast<wchar_t>(key)))
@@ -92,7 +93,7 @@ bool ZoReportCtrl::OnSpaceKey()
     if (!ZoIsKeyDown(VK_CONTROL))
         return false;
 
-    SelectItem(GetAnchor(), {.add = true, .state = ReportSelect::Toggle});
+    SelectItem(GetAnchor(), {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle});
     return true;
 }
 
@@ -139,7 +140,7 @@ void ZoReportCtrl::OnHomeKey()
 {
     if (ZoIsKeyDown(VK_SHIFT))
     {
-        SelectRange(GetRoot().GetFirstChild(), /*add=*/false);
+        SelectRange(GetRoot().GetFirstChild(), ReportOtherItems::Deselect);
         return;
     }
 
@@ -155,7 +156,7 @@ void ZoReportCtrl::OnEndKey()
 {
     ZoReportCtrlItem* last = GetRoot().GetLastDescendant(ReportWalk::Expanded);
     if (ZoIsKeyDown(VK_SHIFT))
-        SelectRange(last, /*add=*/false);
+        SelectRange(last, ReportOtherItems::Deselect);
     else
         SelectItem(last);
 }
@@ -240,7 +241,7 @@ void ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
 {
     if (ZoIsKeyDown(VK_SHIFT))
     {
-        SelectRange(target, /*add=*/false);
+        SelectRange(target, ReportOtherItems::Deselect);
         return;
     }
     if (ZoIsKeyDown(VK_CONTROL))

@@ -196,9 +196,9 @@ void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
         return;
 
     if (ZoIsKeyDown(VK_SHIFT))
-        SelectRange(item, /*add=*/ZoIsKeyDown(VK_CONTROL));
+        SelectRange(item, ZoIsKeyDown(VK_CONTROL) ? ReportOtherItems::Keep : ReportOtherItems::Deselect);
     else if (ClickToggles(*item))
-        SelectItem(item, {.add = true, .state = ReportSelect::Toggle});
+        SelectItem(item, {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle});
     else if (DefersItemClick(*item))
         ArmDeferredPress(ClientToScreen(point));
     else if (item->IsSelectable())
@@ -209,7 +209,7 @@ void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
 bool ZoReportCtrl::ClickToggles(ZoReportCtrlItem& item) const
 {
     ZoReportCtrlItem* const request[] = {&item};
-    return ZoIsKeyDown(VK_CONTROL) && AllowsSelection(request, /*add=*/true) &&
+    return ZoIsKeyDown(VK_CONTROL) && AllowsSelection(request, ReportOtherItems::Keep) &&
            !(item.IsSelected() && GetSelectedItems().GetCount() == 1);
 }
 
@@ -259,7 +259,9 @@ void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonDown(point);
     if (probe.IsAlive() && FocusOnPress(point) && m_press.item)
-        HighlightOnPress(m_press.item, {.add = ZoIsKeyDown(VK_SHIFT), .reveal = true});
+        HighlightOnPress(
+            m_press.item,
+            {.others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect, .reveal = true});
 }
 
 void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
@@ -352,7 +354,8 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
     }
 
     const ZoWndDeleteProbe probe(this);
-    const bool scrolled = WheelScroll(delta, /*horizontal=*/ZoIsKeyDown(VK_SHIFT));
+    const bool scrolled =
+        WheelScroll(delta, ZoIsKeyDown(VK_SHIFT) ? ScrollOrientation::Horizontal : ScrollOrientation::Vertical);
     if (!probe.IsAlive())
         return;
 
@@ -364,11 +367,11 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
 }
 
 // Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
-bool ZoReportCtrl::WheelScroll(short delta, bool horizontal)
+bool ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 {
     if (!EnsureLayout())
         return false;
-    const bool vertical = !horizontal && m_scrollbars.IsVerticalShown();
+    const bool vertical = orientation == ScrollOrientation::Vertical && m_scrollbars.IsVerticalShown();
     if (!vertical && !m_scrollbars.IsHorizontalShown())
         return false;
 
@@ -382,7 +385,7 @@ bool ZoReportCtrl::WheelScroll(short delta, bool horizontal)
 void ZoReportCtrl::OnMouseHWheel(short delta, const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
-    WheelScroll(static_cast<short>(-delta), /*horizontal=*/true);
+    WheelScroll(static_cast<short>(-delta), ScrollOrientation::Horizontal);
     if (probe.IsAlive())
         ZoReportCtrlDraw::OnMouseHWheel(delta, point);
 }

@@ -28,7 +28,7 @@ ZoRect ZoTooltipReportCtrl::GetCellTextRect(const ZoReportCtrlItem& item, int)
 
 int ZoTooltipReportCtrl::GetCellTextWidth(const ZoReportCtrlItem& item, int)
 {
-    return item.GetIdealWidth(/*measure=*/true, /*noExtras=*/true);
+    return item.GetIdealWidth({.measure = true, .noExtras = true});
 }
 
 std::optional<ZoTruncatedText> ZoTooltipReportCtrl::GetTruncatedTextRect(const ZoReportCtrlItem* item, int column)
@@ -61,7 +61,7 @@ ZoReportCtrlItem* ZoTooltipReportCtrl::GetTooltipItem(const CTooltipKey& key) co
 // A control that takes every request for the context menu, even one from no window, wants no tooltips either.
 bool ZoTooltipReportCtrl::AllowsTooltips()
 {
-    return !IsEditing(/*includePending=*/true) && !OnContextMenuRequest({}, {}) && !IsPressHookRunning() &&
+    return !IsEditing(PendingEdit::Included) && !OnContextMenuRequest({}, {}) && !IsPressHookRunning() &&
            !IsLassoActive();
 }
 

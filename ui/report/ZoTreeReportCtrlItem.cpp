@@ -13,9 +13,9 @@ constexpr int kMaxIdealWidth = 640;
 constexpr double kEstimateMargin = 1.1;
 } // namespace
 
-int ZoTreeReportCtrlItem::GetIdealWidth(bool measure, bool noExtras) const
+int ZoTreeReportCtrlItem::GetIdealWidth(const ZoReportWidthOptions& options) const
 {
-    return std::clamp(GetTextWidth(measure) + (noExtras ? 0 : kExtrasWidth), 0, kMaxIdealWidth);
+    return std::clamp(GetTextWidth(options.measure) + (options.noExtras ? 0 : kExtrasWidth), 0, kMaxIdealWidth);
 }
 
 int ZoTreeReportCtrlItem::GetTextWidth(bool measure) const

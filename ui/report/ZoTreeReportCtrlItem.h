@@ -11,6 +11,6 @@ public:
 
     // The text's width and, unless `noExtras`, a flat allowance for the other parts; limited, so that one long text
     // does not make the whole list scroll far.
-    [[nodiscard]] int GetIdealWidth(bool measure, bool noExtras = false) const override;
+    [[nodiscard]] int GetIdealWidth(const ZoReportWidthOptions& options) const override;
     [[nodiscard]] virtual int GetTextWidth(bool measure) const;
 };

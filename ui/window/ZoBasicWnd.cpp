@@ -1,10 +1,12 @@
 #include "ui/window/ZoBasicWnd.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFont.h"
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoScaling.h"
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndMessages.h"
 #include "ui/window/ZoWndQueries.h"
@@ -343,10 +345,11 @@ bool ZoBasicWnd::IsTabStop() const
 ZoFontHolder ZoBasicWnd::GetFont() const
 {
     const auto font = reinterpret_cast<HFONT>(::SendMessageW(m_handle, WM_GETFONT, 0, 0));
-    return {GetHostFontFactory().FromHFONT(font), /*owned=*/true};
+    return {GetHostFontFactory().FromHFONT(font), ZoOwnership::Owned};
 }
 
-void ZoBasicWnd::SetFont(IZoFont* font, bool redraw)
+void ZoBasicWnd::SetFont(IZoFont* font, ZoRedraw redraw)
 {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr), redraw ? TRUE : FALSE);
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetHFONT() : nullptr),
+                redraw == ZoRedraw::Invalidate ? TRUE : FALSE);
 }

@@ -3,6 +3,7 @@
 #include "ui/window/IZoCmdTargetEvents.h"
 #include "ui/window/ZoCallbackWnd.h"
 #include "ui/window/ZoFontHolder.h"
+#include "ui/window/ZoRedraw.h"
 
 #include <optional>
 
@@ -89,7 +90,7 @@ public:
     [[nodiscard]] virtual ZoFontHolder GetFont() const;
 
     // The font stays the caller's.
-    virtual void SetFont(IZoFont* font, bool redraw);
+    virtual void SetFont(IZoFont* font, ZoRedraw redraw);
 
     // Every move goes through here. A window inside windowless controls is clipped to what they leave visible.
     virtual bool SetWindowPosNative(const ZoWndPtr& insertAfter, const ZoRect& rect, UINT flags);

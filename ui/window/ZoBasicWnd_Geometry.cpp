@@ -95,7 +95,7 @@ bool ZoBasicWnd::SetWindowPosNative(const ZoWndPtr& insertAfter, const ZoRect& r
     const bool moved =
         ::SetWindowPos(m_handle, insertAfter.GetHandle(), native.left, native.top, native.Width(), native.Height(),
                        flags & ~(SWP_SHOWWINDOW | SWP_HIDEWINDOW | kPrivatePosFlag)) != FALSE;
-    if (probe.IsAlive() && GetNativeHost(/*includeSelf=*/false).IsAlive())
+    if (probe.IsAlive() && GetNativeHost(ZoNativeHostSearch::FromParent).IsAlive())
         UpdateClipRegion();
     if (probe.IsAlive() && (flags & SWP_SHOWWINDOW) != 0)
         Show((flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNOACTIVATE : SW_SHOW);

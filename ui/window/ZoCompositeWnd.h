@@ -206,7 +206,13 @@ private:
     void DropCaptureControl();
     void RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags);
     bool RouteIme(ImeEvent event, WPARAM wParam, LPARAM lParam);
-    ZoWndPtr GetFocusedChild(bool forKeyboard) const;
+    // What the focused child is wanted for, which the host's focus tracker may answer differently.
+    enum class FocusPurpose
+    {
+        Keyboard,
+        Other, // such as the input method's messages
+    };
+    ZoWndPtr GetFocusedChild(FocusPurpose purpose) const;
 
     // Tab order.
     std::vector<const CControl*> GetTabOrder() const;

@@ -166,22 +166,22 @@ UINT ZoCompositeWnd::GetCursorId(const ZoPoint& point)
 bool ZoCompositeWnd::OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen)
 {
     const ZoWndPtr target = screen == kKeyboardMenuPoint
-                                ? GetFocusedChild(/*forKeyboard=*/true)
+                                ? GetFocusedChild(FocusPurpose::Keyboard)
                                 : ControlFromPoint(ScreenToClient(screen), ZoHitMode::Click, {.useCapture = true});
     return target && target->OnContextMenu(window, screen);
 }
 
-ZoWndPtr ZoCompositeWnd::GetFocusedChild(bool forKeyboard) const
+ZoWndPtr ZoCompositeWnd::GetFocusedChild(FocusPurpose purpose) const
 {
     IZoFocusTracker* const tracker = GetHostFocusTracker();
-    return tracker ? tracker->GetFocusedChild(GetWeakPtr(), forKeyboard) : ZoWndPtr();
+    return tracker ? tracker->GetFocusedChild(GetWeakPtr(), purpose == FocusPurpose::Keyboard) : ZoWndPtr();
 }
 
 // The default handling runs even after a child took the key: it cannot say whether it did.
 void ZoCompositeWnd::RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags)
 {
     const ZoWndDeleteProbe probe(this);
-    if (const ZoWndPtr target = GetFocusedChild(/*forKeyboard=*/true))
+    if (const ZoWndPtr target = GetFocusedChild(FocusPurpose::Keyboard))
         std::invoke(event, *target, key, repeat, flags);
     if (probe.IsAlive())
         Default();
@@ -212,7 +212,7 @@ void ZoCompositeWnd::OnChar(UINT character, UINT repeat, UINT flags)
 
 bool ZoCompositeWnd::RouteIme(ImeEvent event, WPARAM wParam, LPARAM lParam)
 {
-    const ZoWndPtr target = GetFocusedChild(/*forKeyboard=*/false);
+    const ZoWndPtr target = GetFocusedChild(FocusPurpose::Other);
     return target && std::invoke(event, *target, wParam, lParam);
 }
 

@@ -93,8 +93,9 @@ COLORREF ZoChooseColor(COLORREF color, Palette fallback, const wchar_t* context)
 }
 
 bool DrawSkinnedFrame(IZoImage& canvas, const ZoRect& rect, const ZoSkinnedFrameState& state,
-                      const ZoSkinnedFrameColors& colors, const wchar_t* section, const wchar_t* item, bool fillFirst)
+                      const ZoSkinnedFrameColors& colors, const wchar_t* section, const wchar_t* item, ZoFrameFill fill)
 {
+    const bool fillFirst = fill == ZoFrameFill::NormalFirst;
     if (!GetHostSkin())
         return false;
 

@@ -34,10 +34,18 @@ struct ZoSkinnedFrameColors
     COLORREF disabled = kPaletteColor;
 };
 
-// Draws a row or control background. With fillFirst the normal colour goes underneath, also in the normal state.
-// False when the host has no skin.
+// Whether a skinned frame is drawn over the normal colour, which then shows in the normal state as well, or over what
+// lies beneath it.
+enum class ZoFrameFill
+{
+    None,
+    NormalFirst,
+};
+
+// Draws a row or control background. False when the host has no skin.
 bool DrawSkinnedFrame(IZoImage& canvas, const ZoRect& rect, const ZoSkinnedFrameState& state,
-                      const ZoSkinnedFrameColors& colors, const wchar_t* section, const wchar_t* item, bool fillFirst);
+                      const ZoSkinnedFrameColors& colors, const wchar_t* section, const wchar_t* item,
+                      ZoFrameFill fill);
 
 struct ZoControlState
 {

@@ -1,6 +1,8 @@
 #include "ui/window/ZoControlWnd.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
 bool ZoControlWnd::Create(const ZoWndPtr& parent)
@@ -253,13 +255,13 @@ void ZoControlWnd::StopAnimation()
 
 void ZoControlWnd::CreateFont(int sizePercent, UINT weightPercent, bool italic)
 {
-    SetFont(GetHostFontFactory().CreateFont(sizePercent, weightPercent, italic), /*redraw=*/false, /*owned=*/true);
+    SetFont(GetHostFontFactory().CreateFont(sizePercent, weightPercent, italic), ZoRedraw::Skip, ZoOwnership::Owned);
 }
 
-void ZoControlWnd::SetFont(IZoFont* font, bool redraw, bool owned)
+void ZoControlWnd::SetFont(IZoFont* font, ZoRedraw redraw, ZoOwnership ownership)
 {
-    m_font.Reset(font, owned);
-    if (redraw)
+    m_font.Reset(font, ownership);
+    if (redraw == ZoRedraw::Invalidate)
         Invalidate();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/containers/ZoOwnership.h"
 #include "ui/window/ZoCallbackWnd.h"
 #include "ui/window/ZoFontHolder.h"
+#include "ui/window/ZoRedraw.h"
 
 #include <atomic>
 #include <memory>
@@ -109,7 +111,7 @@ public:
     // The font stays the control's. Null stands for the image library's default font.
     virtual IZoFont* GetFont() const { return m_font.Get(); }
     virtual void CreateFont(int sizePercent, UINT weightPercent, bool italic);
-    virtual void SetFont(IZoFont* font, bool redraw, bool owned);
+    virtual void SetFont(IZoFont* font, ZoRedraw redraw, ZoOwnership ownership);
 
     // The tooltip. The delay applies from the next time it appears; CTooltip::kNoPosition lets it follow the mouse.
     virtual void SetTooltipText(const ZoString& text);

@@ -157,7 +157,7 @@ void ZoCoreWnd::GetClientOrigin(POINT& point) const
 void ZoCoreWnd::GetOffsetInHost(POINT& point) const
 {
     ZoPoint offset;
-    if (const ZoWndPtr host = GetNativeHost(/*includeSelf=*/false))
+    if (const ZoWndPtr host = GetNativeHost(ZoNativeHostSearch::FromParent))
     {
         // Each windowless level lies at its rectangle in its parent's client area, so the parents' offsets add up to
         // where this window's parent lies in the native host. For a button at (10, 5) in a panel at (20, 30) of a
@@ -228,7 +228,7 @@ ZoWndPtr* ZoCoreWnd::GetNativeHost(ZoWndPtr* result, bool includeSelf) const
 
 bool ZoCoreWnd::IsParentNativeHost() const
 {
-    return GetNativeHost(/*includeSelf=*/false).IsSame(GetParent());
+    return GetNativeHost(ZoNativeHostSearch::FromParent).IsSame(GetParent());
 }
 
 ZoWndPtr* ZoCoreWnd::GetTopLevel(ZoWndPtr* result) const

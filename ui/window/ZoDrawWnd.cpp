@@ -1,5 +1,6 @@
 #include "ui/window/ZoDrawWnd.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoImage.h"
 #include "core/host/api/IZoScaling.h"
@@ -8,6 +9,7 @@
 #include "ui/window/CGDIBuffer.h"
 #include "ui/window/VAnimationHelper.h"
 #include "ui/window/ZoBackgroundInfo.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndMessages.h"
@@ -78,15 +80,15 @@ void ZoDrawWnd::StopAnimation()
 
 ZoFontHolder ZoDrawWnd::GetFont() const
 {
-    return {m_font, /*owned=*/false};
+    return {m_font, ZoOwnership::Borrowed};
 }
 
-void ZoDrawWnd::SetFont(IZoFont* font, bool redraw)
+void ZoDrawWnd::SetFont(IZoFont* font, ZoRedraw redraw)
 {
     m_font = font;
     const ZoWndDeleteProbe probe(this);
     ZoSystemWnd::SetFont(font, redraw);
-    if (redraw && probe.IsAlive())
+    if (redraw == ZoRedraw::Invalidate && probe.IsAlive())
         Invalidate();
 }
 
@@ -119,12 +121,12 @@ void ZoDrawWnd::DrawBackground(CGDIBuffer& surface, const ZoRect& rect)
         surface.GetCanvas().FillRect(rect, HostColor(Palette::DialogBack));
 }
 
-bool ZoDrawWnd::DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, bool fallback)
+bool ZoDrawWnd::DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, NoParentBackground otherwise)
 {
     const ZoWndDeleteProbe probe(this);
     if (ZoBackgroundInfo::PaintAncestorBack(*this, surface, rect))
         return true;
-    if (fallback && probe.IsAlive())
+    if (otherwise == NoParentBackground::DrawOwn && probe.IsAlive())
         DrawBackground(surface, rect);
     return false;
 }
@@ -134,10 +136,10 @@ bool ZoDrawWnd::DrawSkinElement(CGDIBuffer& surface, const ZoRect& rect, const Z
 {
     IZoSkinElement* element = FindSkinElement(section.c_str(), item.c_str(), /*inherit=*/false);
     if (!element)
-        return DrawParentBackground(surface, rect, /*fallback=*/true);
+        return DrawParentBackground(surface, rect, NoParentBackground::DrawOwn);
 
     if (element->IsTransparent())
-        DrawParentBackground(surface, rect, /*fallback=*/true);
+        DrawParentBackground(surface, rect, NoParentBackground::DrawOwn);
     return element->Draw(surface.GetCanvas(), rect, state);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoBoundary.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoSystemWnd.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ public:
 
     // ZoBasicWnd
     [[nodiscard]] ZoFontHolder GetFont() const override;
-    void SetFont(IZoFont* font, bool redraw) override;
+    void SetFont(IZoFont* font, ZoRedraw redraw) override;
 
     // ZoMessageWnd
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -39,9 +40,15 @@ public:
     // The dialog background, stretched over the rectangle.
     virtual void DrawBackground(CGDIBuffer& surface, const ZoRect& rect);
 
+    // What DrawParentBackground paints when no ancestor can: nothing, or the window's own DrawBackground.
+    enum class NoParentBackground
+    {
+        LeaveAsIs,
+        DrawOwn,
+    };
+
     // Has the nearest ancestor that can do so paint what lies under the rectangle, and answers whether one did.
-    // With fallback, the dialog background is drawn otherwise.
-    virtual bool DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, bool fallback);
+    virtual bool DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, NoParentBackground otherwise);
 
     // Draws a skin element, over the parent's background where that shows through or the element is missing.
     virtual bool DrawSkinElement(CGDIBuffer& surface, const ZoRect& rect, const ZoString& section, const ZoString& item,

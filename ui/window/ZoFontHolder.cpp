@@ -1,5 +1,6 @@
 #include "ui/window/ZoFontHolder.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 
 #include <utility>
@@ -11,13 +12,14 @@ ZoFontHolder::ZoFontHolder(ZoFontHolder&& other) noexcept
 
 ZoFontHolder& ZoFontHolder::operator=(ZoFontHolder&& other) noexcept
 {
-    const bool owned = std::exchange(other.m_owned, false);
-    Reset(std::exchange(other.m_font, nullptr), owned);
+    const ZoOwnership ownership = std::exchange(other.m_owned, false) ? ZoOwnership::Owned : ZoOwnership::Borrowed;
+    Reset(std::exchange(other.m_font, nullptr), ownership);
     return *this;
 }
 
-void ZoFontHolder::Reset(IZoFont* font, bool owned)
+void ZoFontHolder::Reset(IZoFont* font, ZoOwnership ownership)
 {
+    const bool owned = ownership == ZoOwnership::Owned;
     if (font && font == m_font)
     {
         m_owned = m_owned || owned;
@@ -33,6 +35,6 @@ void ZoFontHolder::Reset(IZoFont* font, bool owned)
 bool ZoCreateFont(ZoFontHolder& holder, const ZoFontDescriptor& descriptor)
 {
     holder.Reset();
-    holder.Reset(GetHostFontFactory().CreateFromDescriptor(descriptor), /*owned=*/true);
+    holder.Reset(GetHostFontFactory().CreateFromDescriptor(descriptor), ZoOwnership::Owned);
     return static_cast<bool>(holder);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/containers/ZoOwnership.h"
+
 class IZoFont;
 struct ZoFontDescriptor;
 
@@ -9,13 +11,13 @@ class ZoFontHolder
 {
 public:
     ZoFontHolder() = default;
-    ZoFontHolder(IZoFont* font, bool owned) : m_font(font), m_owned(owned) {}
+    ZoFontHolder(IZoFont* font, ZoOwnership ownership) : m_font(font), m_owned(ownership == ZoOwnership::Owned) {}
     ZoFontHolder(ZoFontHolder&& other) noexcept;
     ZoFontHolder& operator=(ZoFontHolder&& other) noexcept;
     ~ZoFontHolder() { Reset(); }
 
     // Given the font that it already holds, the holder keeps it, and keeps owning it if it did.
-    void Reset(IZoFont* font = nullptr, bool owned = false);
+    void Reset(IZoFont* font = nullptr, ZoOwnership ownership = ZoOwnership::Borrowed);
 
     [[nodiscard]] IZoFont* Get() const { return m_font; }
     IZoFont* operator->() const { return m_font; }

@@ -121,7 +121,7 @@ bool ZoMessageWnd::IsFrameworkWindow() const
     return IsWindow() && ::SendMessageW(GetHandle(), WM_ZO_GETWNDOBJECT, 0, 0) == reinterpret_cast<LRESULT>(this);
 }
 
-bool ZoMessageWnd::RemovePendingMessages(UINT message, bool all)
+bool ZoMessageWnd::RemovePendingMessages(UINT message, PendingCount count)
 {
     // Peeking delivers sent messages, which may delete this object. A null handle would mean every window.
     const HWND handle = GetHandle();
@@ -138,7 +138,7 @@ bool ZoMessageWnd::RemovePendingMessages(UINT message, bool all)
         removed = true;
 
         // WM_PAINT comes again for as long as the window is invalid.
-        if (!all || pending.message == WM_PAINT)
+        if (count == PendingCount::One || pending.message == WM_PAINT)
             break;
     }
     return removed;

@@ -32,8 +32,15 @@ public:
     // Whether the window's messages reach this object.
     [[nodiscard]] virtual bool IsFrameworkWindow() const;
 
-    // Drops one queued message with that id, or all of them; answers whether there was any.
-    virtual bool RemovePendingMessages(UINT message, bool all);
+    // How many of the queued messages with an id RemovePendingMessages drops.
+    enum class PendingCount
+    {
+        One,
+        All,
+    };
+
+    // Answers whether there was any.
+    virtual bool RemovePendingMessages(UINT message, PendingCount count);
 
     // The dispatcher. An override passes on what it does not handle. Any message may destroy the window.
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);

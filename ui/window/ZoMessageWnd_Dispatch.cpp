@@ -65,7 +65,8 @@ void ScrollByTouch(const TOUCHINPUT& touch)
     if (!window)
         return;
 
-    const int step = s_scroller.Step(window->ScreenToClient(point).y, s_stopwatch.GetElapsedMs(/*reset=*/true));
+    const int step =
+        s_scroller.Step(window->ScreenToClient(point).y, s_stopwatch.GetElapsedMs(ZoTimerRead::AndRestart));
     if (step != 0)
         window->OnTouchScroll(step);
 }

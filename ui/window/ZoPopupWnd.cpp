@@ -6,6 +6,7 @@
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoMessagePump.h"
 #include "core/host/api/IZoTools.h"
+#include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndMessages.h"
@@ -211,7 +212,7 @@ void ZoPopupWnd::OnInitialize()
     ZoControlsWnd::OnInitialize();
     if (IsWindow() && GetZoTools()->GetProductInfo(/*create=*/false))
         LoadApplicationIcon();
-    SetFont(GetHostFontFactory().GetDefaultFont(), /*redraw=*/false);
+    SetFont(GetHostFontFactory().GetDefaultFont(), ZoRedraw::Skip);
     ApplyFrameStyle();
     SetIdealSize(CalcIdealSize({}, Margins::With, ContentSize::Scaled));
 }

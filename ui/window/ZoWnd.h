@@ -36,6 +36,14 @@ enum class ZoHitMode
     Click,  // buttons, wheels and the context menu
 };
 
+// Where the search for a window's native host begins: at the window itself, which is its own host when it has a native
+// handle, or at its parent.
+enum class ZoNativeHostSearch
+{
+    FromSelf,
+    FromParent,
+};
+
 // The value of a dimension about which a window has no wish.
 inline constexpr int kNoIdealSize = -1;
 
@@ -287,8 +295,9 @@ public:
     virtual void ReattachToParent() = 0;
     [[nodiscard]] virtual bool IsAncestorOf(const ZoWndPtr& other) const = 0;
     virtual ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const = 0;
-    [[nodiscard]] ZoWndPtr GetNativeHost(bool includeSelf) const
+    [[nodiscard]] ZoWndPtr GetNativeHost(ZoNativeHostSearch from) const
     {
+        const bool includeSelf = from == ZoNativeHostSearch::FromSelf;
         return ZoCallReturning<ZoWndPtr>([&](ZoWndPtr* result) { return GetNativeHost(result, includeSelf); });
     }
     [[nodiscard]] virtual bool IsParentNativeHost() const = 0;

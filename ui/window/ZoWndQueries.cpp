@@ -95,7 +95,7 @@ bool ZoIsForegroundProcessWnd(const ZoWndPtr& window)
 {
     if (!window)
         return false;
-    const DWORD processId = GetProcessOf(window->GetNativeHost(/*includeSelf=*/true).GetHandle());
+    const DWORD processId = GetProcessOf(window->GetNativeHost(ZoNativeHostSearch::FromSelf).GetHandle());
     return processId != 0 && processId == GetProcessOf(::GetForegroundWindow());
 }
 

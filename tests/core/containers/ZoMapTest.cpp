@@ -54,7 +54,7 @@ TEST(ZoMap, RehashesAtFixedCounts)
 
     set.RemoveAll();
     EXPECT_EQ(set.GetBucketCount(), 2047);
-    set.Rehash(110, /*withSlack=*/true);
+    set.Rehash(110, ZoCapacity::Grown);
     EXPECT_EQ(set.GetBucketCount(), 255);
 }
 
@@ -66,7 +66,7 @@ TEST(ZoMap, AppendsToChainsAndReversesThemOnRehash)
         set.Add(key);
     EXPECT_THAT(std::vector(set.begin(), set.end()), ElementsAre(7, 8, 1, 15));
 
-    set.Rehash(0, /*withSlack=*/false);
+    set.Rehash(0, ZoCapacity::Exact);
     EXPECT_THAT(std::vector(set.begin(), set.end()), ElementsAre(7, 15, 1, 8));
 }
 
@@ -177,7 +177,7 @@ TEST(CBlockDataContainer, CarvesAlignedRecordsFromTheFirstBlockWithRoom)
     carve(2 * CBlockDataContainer::kBlockSize);
     EXPECT_EQ(carve(8), first + 16);
 
-    pool.Clear(/*freeAll=*/false);
+    pool.Clear(CBlockDataContainer::Blocks::Keep);
     EXPECT_EQ(carve(CBlockDataContainer::kBlockSize), first);
 }
 

@@ -1,4 +1,5 @@
 #include "core/containers/ZoOwnedPtr.h"
+#include "core/containers/ZoOwnership.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(ZoOwnedPtr, DeletesOnlyWhatItOwns)
     holder.Reset(holder.Get());
     EXPECT_EQ(Counted::live, 2);
 
-    holder.Reset(&lent, /*owned=*/false);
+    holder.Reset(&lent, ZoOwnership::Borrowed);
     EXPECT_EQ(Counted::live, 1);
 
     holder.ResetArray(new Counted[3]);

@@ -154,7 +154,7 @@ TEST(ZoQSort, SharesTheWorkWithItsOwnThread)
 {
     constexpr int kCount = 20'000;
     const WaitingForWorker order(2 * kCount);
-    ZoQSort<int> sorter(order, /*multiThreaded=*/true);
+    ZoQSort<int> sorter(order, ZoSortThreads::CallerAndWorker);
     ExpectSorts(sorter, RandomNumbers(kCount, kCount));
     EXPECT_TRUE(order.WorkerTookPart());
 
@@ -163,7 +163,7 @@ TEST(ZoQSort, SharesTheWorkWithItsOwnThread)
 
     // Parts too small to hand over are sorted where they were made, in every shape.
     const Ascending plain;
-    ZoQSort<int> shared(plain, /*multiThreaded=*/true);
+    ZoQSort<int> shared(plain, ZoSortThreads::CallerAndWorker);
     for (const unsigned distinct : {1u, 3u, 100'000u})
     {
         std::vector<int> numbers = RandomNumbers(100'000, distinct);
@@ -191,7 +191,7 @@ TEST(ZoQSort, AComparerThatThrowsDoesNotLeaveTheWorkerWaiting)
     } const failing;
 
     std::vector<int> numbers = RandomNumbers(kCount, kCount);
-    ZoQSort<int, Failing> sorter(failing, /*multiThreaded=*/true);
+    ZoQSort<int, Failing> sorter(failing, ZoSortThreads::CallerAndWorker);
     EXPECT_THROW(sorter.Sort(numbers), std::bad_alloc);
 }
 
@@ -254,7 +254,7 @@ TEST(ZoQSort, StaysWithinNLogNAgainstAnAdversary)
     // On two threads the deferred parts keep the depth that they were made at.
     std::vector<int> numbers(adversary.GetInput().begin(), adversary.GetInput().end());
     const Ascending order;
-    ZoQSort<int> sorter(order, /*multiThreaded=*/true);
+    ZoQSort<int> sorter(order, ZoSortThreads::CallerAndWorker);
     ExpectSorts(sorter, numbers);
     EXPECT_LT(order.GetCallsByCaller() + order.GetCallsByWorker(), bound);
 

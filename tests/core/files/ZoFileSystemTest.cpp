@@ -132,8 +132,8 @@ TEST_F(ZoFileSystemTest, AsksAServerForTheSizeOnlyWhenAllowed)
 {
     TestHttpServer server(TestHttpServer::SendAndStall("HTTP/1.1 200 OK\r\nContent-Length: 5000000000\r\n\r\n"));
     const ZoFilename url(server.GetUrl(L"/big").c_str());
-    EXPECT_EQ(GetFileOrURLSize(url, /*allowInternet=*/false), -1);
-    EXPECT_EQ(GetFileOrURLSize(url, /*allowInternet=*/true), 5000000000);
+    EXPECT_EQ(GetFileOrURLSize(url, ZoURLAccess::LocalOnly), -1);
+    EXPECT_EQ(GetFileOrURLSize(url, ZoURLAccess::Internet), 5000000000);
     EXPECT_THAT(server.GetRequests(), ElementsAre(testing::Field(&HttpRequest::method, "HEAD")));
 }
 

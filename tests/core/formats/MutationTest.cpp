@@ -123,7 +123,8 @@ TEST(Mutation, ItemListsAndPropertyMaps)
 
         bag.LoadXML(text, L"Props", 1.0);
         // Control characters come back as '?', so two names may become one.
-        ASSERT_TRUE(again.LoadXML(bag.SaveXML(L"Props", false, 1.0), L"Props", 1.0)) << text.c_str();
+        ASSERT_TRUE(again.LoadXML(bag.SaveXML(L"Props", ZoPropertyMap::EmptyBag::Written, 1.0), L"Props", 1.0))
+            << text.c_str();
         ASSERT_LE(again.GetCount(), bag.GetCount()) << text.c_str();
     }
 }
@@ -161,10 +162,10 @@ TEST(Mutation, FileNamesPathsAndURLs)
         reread.Parse(L"?" + query.GetText());
         ASSERT_EQ(reread.GetKeys().GetCount(), query.GetKeys().GetCount()) << text.c_str();
 
-        for (const bool plusAsBlank : {false, true})
+        for (const ZoPlusSign plus : {ZoPlusSign::Kept, ZoPlusSign::AsBlank})
         {
             ZoString decoded = text;
-            decoded.URLDecode(plusAsBlank);
+            decoded.URLDecode(plus);
             ASSERT_LE(decoded.GetLength(), text.GetLength()) << text.c_str();
         }
     }

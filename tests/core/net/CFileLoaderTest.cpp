@@ -114,11 +114,11 @@ TEST_F(CFileLoaderTest, BuildsTheRequestInformation)
     EXPECT_FALSE(m_loader.SetInfo(L"Name", L""));
     EXPECT_EQ(GetRequestInfo(), L"INFO_HEADERS|X-A: 1\naccept-encoding: GZIP");
 
-    m_loader.SetRequest({}, "<a/>", 4, /*copyBody=*/false);
+    m_loader.SetRequest({}, "<a/>", 4, FileLoaderBody::Lent);
     EXPECT_EQ(GetRequestInfo(), L"HTTPREQUEST_TYPE|POST|INFO_HEADERS|Content-Type: text/xml\nAccept-Encoding: gzip");
 
     // Only a name names an item: a value that reads like one is a value.
-    m_loader.SetRequest({{.name = L"X-Note", .value = L"INFO_HEADERS"}}, nullptr, 0, /*copyBody=*/false);
+    m_loader.SetRequest({{.name = L"X-Note", .value = L"INFO_HEADERS"}}, nullptr, 0, FileLoaderBody::Lent);
     EXPECT_TRUE(m_loader.SetInfo(L"X-NOTE", L"HTTPREQUEST_TYPE"));
     EXPECT_EQ(GetRequestInfo(), L"X-Note|HTTPREQUEST_TYPE|INFO_HEADERS|Accept-Encoding: gzip");
 }
@@ -149,7 +149,7 @@ TEST_F(CFileLoaderTest, SendsMethodAndBodyAsGivenAndThenForgetsThem)
 TEST_F(CFileLoaderTest, SendsABodyLargerThanTheSocketsBuffersToANamedHost)
 {
     const std::string body = MakeContent(8 << 20);
-    m_loader.SetRequest({}, body.data(), static_cast<int>(body.size()), /*copyBody=*/false);
+    m_loader.SetRequest({}, body.data(), static_cast<int>(body.size()), FileLoaderBody::Lent);
     ZoString url = GetUrl().GetPath();
     url.ReplaceMulti({{L"127.0.0.1", L"localhost"}});
     ASSERT_EQ(Load(ZoFilename(url)), "");

@@ -72,9 +72,9 @@ TEST(ZoWindowProcess, NamesTheProgramBehindAWindow)
 
 TEST(ZoVirtualKey, ShiftsLikeAUSKeyboard)
 {
-    EXPECT_EQ(ZoVirtualKeyToChar('2', /*shifted=*/false), UINT{'2'});
-    EXPECT_EQ(ZoVirtualKeyToChar('2', /*shifted=*/true), UINT{'@'});
-    EXPECT_EQ(ZoVirtualKeyToChar('A', /*shifted=*/true), UINT{'A'});
-    EXPECT_EQ(ZoVirtualKeyToChar(VK_OEM_2, /*shifted=*/true), UINT{'?'});
-    EXPECT_EQ(ZoVirtualKeyToChar(VK_F1, /*shifted=*/true), 0u);
+    EXPECT_EQ(ZoVirtualKeyToChar('2', ZoShiftState::Unshifted), UINT{'2'});
+    EXPECT_EQ(ZoVirtualKeyToChar('2', ZoShiftState::Shifted), UINT{'@'});
+    EXPECT_EQ(ZoVirtualKeyToChar('A', ZoShiftState::Shifted), UINT{'A'});
+    EXPECT_EQ(ZoVirtualKeyToChar(VK_OEM_2, ZoShiftState::Shifted), UINT{'?'});
+    EXPECT_EQ(ZoVirtualKeyToChar(VK_F1, ZoShiftState::Shifted), 0u);
 }

@@ -10,7 +10,7 @@ TEST(ZoTimer, RunsFromConstructionAndRestartsOnReset)
     ZoTimer timer;
     ::Sleep(51);
 
-    const double first = timer.GetElapsedMs(/*reset=*/true);
+    const double first = timer.GetElapsedMs(ZoTimerRead::AndRestart);
     const double second = timer.GetElapsedMs();
 
     EXPECT_GE(first, 50.0);

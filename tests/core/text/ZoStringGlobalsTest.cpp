@@ -63,22 +63,22 @@ TEST_F(BlockCache, GetBufferGrowsByPowersOfTwoThenInLargeSteps)
     const struct
     {
         int length;
-        bool exact;
+        ZoCapacity request;
         int capacity;
     } cases[] = {
-        {5, false, 6},
-        {6, true, 7},
-        {6, false, 9},
-        {8, false, 17},
-        {0x100000, false, 0x200001},
-        {0x100001, false, 0x200001},
-        {0x300000, false, 0x300001},
+        {5, ZoCapacity::Grown, 6},
+        {6, ZoCapacity::Exact, 7},
+        {6, ZoCapacity::Grown, 9},
+        {8, ZoCapacity::Grown, 17},
+        {0x100000, ZoCapacity::Grown, 0x200001},
+        {0x100001, ZoCapacity::Grown, 0x200001},
+        {0x300000, ZoCapacity::Grown, 0x300001},
     };
 
-    for (const auto& [length, exact, capacity] : cases)
+    for (const auto& [length, request, capacity] : cases)
     {
         ZoString text = L"12345";
-        text.GetBuffer(length, exact);
+        text.GetBuffer(length, request);
         text.ReleaseBuffer();
         EXPECT_EQ(text.GetCapacity(), capacity) << length;
         EXPECT_EQ(text, L"12345");

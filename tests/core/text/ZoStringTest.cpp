@@ -204,8 +204,8 @@ TEST(ZoString, CopiesLiveOnDifferentThreads)
 TEST(ZoString, Edits)
 {
     ExpectEdits({
-        {L"x", [](ZoString& s) { s.Set(L"\xFFFE\x4100", /*handleByteOrderMark=*/true); }, L"A"},
-        {L"x", [](ZoString& s) { s.Set(L"\xFEFFy", /*handleByteOrderMark=*/true); }, L"y"},
+        {L"x", [](ZoString& s) { s.Set(L"\xFFFE\x4100", ZoByteOrderMark::Handled); }, L"A"},
+        {L"x", [](ZoString& s) { s.Set(L"\xFEFFy", ZoByteOrderMark::Handled); }, L"y"},
         {L"x", [](ZoString& s) { s = nullptr; }, L""},
         {L"abc", [](ZoString& s) { s.SetAt(1, L'-'); }, L"a-c"},
         {L"abc", [](ZoString& s) { s.SetAt(3, L'-'); }, L"abc"},

@@ -115,8 +115,8 @@ TEST(ZoStringEscapes, URLs)
 {
     ExpectConverts(&ZoString::URLEncode,
                    {{L"a b&c\t", L"a%20b%26c%09"}, {L"é", L"%C3%A9"}, {L"a-z_0.9~", L"a-z_0.9~"}});
-    ExpectConverts([](ZoString& s) { s.URLDecode(/*plusAsBlank=*/true); }, {{L"a+b%2B", L"a b+"}});
-    ExpectConverts([](ZoString& s) { s.URLDecode(/*plusAsBlank=*/false); },
+    ExpectConverts([](ZoString& s) { s.URLDecode(ZoPlusSign::AsBlank); }, {{L"a+b%2B", L"a b+"}});
+    ExpectConverts([](ZoString& s) { s.URLDecode(ZoPlusSign::Kept); },
                    {
                        {L"a+%20b", L"a+ b"},
                        {L"%c3%A9", L"é"},

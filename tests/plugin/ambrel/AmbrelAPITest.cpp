@@ -147,12 +147,12 @@ TEST_F(AmbrelAPITest, OnlyStatus200SucceedsAndAFailureSaysWhy)
     for (const auto& [response, error] : cases)
     {
         m_home.GetServer().Enqueue(response);
-        EXPECT_EQ(m_client.SetScene(L"A", /*off=*/false), *error == L'\0') << error;
+        EXPECT_EQ(m_client.SetScene(L"A", AmbrelAPI::Mode::On), *error == L'\0') << error;
         EXPECT_EQ(m_client.GetLastError(), error);
     }
 
     m_client.SetServer(TestHttpServer::GetRefusedUrl().c_str());
-    EXPECT_FALSE(m_client.SetScene(L"A", /*off=*/false));
+    EXPECT_FALSE(m_client.SetScene(L"A", AmbrelAPI::Mode::On));
     EXPECT_EQ(m_client.GetLastError(), L"Unknown error.");
 }
 
@@ -188,7 +188,7 @@ TEST_F(AmbrelAPITest, NamesFromTheServerCannotRedirectARequest)
     m_home.GetServer().SetStandingResponse(TestHttpServer::Reply(200));
 
     EXPECT_TRUE(m_client.SetAllLights(AmbrelAPI::Mode::Off));
-    EXPECT_FALSE(m_client.SetScene(L"..", /*off=*/false));
+    EXPECT_FALSE(m_client.SetScene(L"..", AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.TakeRequests(),
                 UnorderedElementsAre("GET /api/v1/",
                                      StartsWith("PATCH /api/v1/nodes/5/..%2F..%2Fscenes%2FAlarm%2Fon%3F {"),

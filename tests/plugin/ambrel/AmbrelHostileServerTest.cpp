@@ -50,7 +50,7 @@ const Road kRoads[] = {
          return client.Connect();
      }},
     {"a scene's PATCH", kRequestLimitMs,
-     [](TestHttpServer&, AmbrelAPI& client) { return client.SetScene(L"Movie night", false); }},
+     [](TestHttpServer&, AmbrelAPI& client) { return client.SetScene(L"Movie night", AmbrelAPI::Mode::On); }},
 };
 
 enum class Outcome

@@ -20,6 +20,13 @@ constexpr int kDragSteps = 4;
 // Since the last release of a mouse button was handled.
 ZoTimer g_sinceRelease;
 
+// Which half of a key's or a button's stroke an event sends.
+enum class Stroke
+{
+    Down,
+    Up,
+};
+
 void SendMouseEvent(DWORD flags, int data = 0)
 {
     INPUT input{};
@@ -39,15 +46,16 @@ void SendKeyEvent(UINT key, UINT scanCode, DWORD flags)
     ::SendInput(1, &input, sizeof(input));
 }
 
-void SendKey(UINT key, bool down)
+void SendKey(UINT key, Stroke stroke)
 {
     const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE || key == VK_APPS;
     SendKeyEvent(key, ::MapVirtualKeyW(key, MAPVK_VK_TO_VSC),
-                 (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (down ? 0 : KEYEVENTF_KEYUP));
+                 (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (stroke == Stroke::Down ? 0 : KEYEVENTF_KEYUP));
 }
 
-void SendButton(ZoMouseButton button, bool down)
+void SendButton(ZoMouseButton button, Stroke stroke)
 {
+    const bool down = stroke == Stroke::Down;
     if (button == ZoMouseButton::Right)
         SendMouseEvent(down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
     else if (button == ZoMouseButton::Middle)
@@ -70,7 +78,7 @@ void WaitForDisplay()
 class Gesture
 {
 public:
-    explicit Gesture(Modifiers modifiers = Modifiers::None) : m_modifiers(modifiers) { SetModifiers(/*down=*/true); }
+    explicit Gesture(Modifiers modifiers = Modifiers::None) : m_modifiers(modifiers) { SetModifiers(Stroke::Down); }
 
     Gesture& Add(std::function<void()> event)
     {
@@ -81,13 +89,13 @@ public:
     Gesture& Move(const ZoPoint& screen)
     {
         Add([screen] { ::SetCursorPos(screen.x, screen.y); });
-        SetModifiers(/*down=*/true);
+        SetModifiers(Stroke::Down);
         return *this;
     }
 
-    Gesture& Key(UINT key, bool down)
+    Gesture& Key(UINT key, Stroke stroke)
     {
-        return Add([=] { SendKey(key, down); });
+        return Add([=] { SendKey(key, stroke); });
     }
 
     // The double-click time is bent for this one press, which settles whether it continues the click before it.
@@ -97,29 +105,29 @@ public:
             while (!continuesClick && g_sinceRelease.GetElapsedMs() <= kShortestDoubleClickMs + 1)
                 ::Sleep(1);
             ::SetDoubleClickTime(continuesClick ? kLongestDoubleClickMs : kShortestDoubleClickMs);
-            SendButton(button, /*down=*/true);
+            SendButton(button, Stroke::Down);
         });
         return Add([] { ::SetDoubleClickTime(kUsualDoubleClickMs); });
     }
 
     Gesture& Release(ZoMouseButton button)
     {
-        Add([=] { SendButton(button, /*down=*/false); });
+        Add([=] { SendButton(button, Stroke::Up); });
         return Add([] { g_sinceRelease.Start(); });
     }
 
     void Play()
     {
-        SetModifiers(/*down=*/false);
+        SetModifiers(Stroke::Up);
         TestPump::Play(std::move(m_events));
     }
 
 private:
-    void SetModifiers(bool down)
+    void SetModifiers(Stroke stroke)
     {
         // When the display reports a focus change or a placed cursor, Wine reads the modifiers from its real keyboard,
         // where none is down. Such reports have to be in before ours go down.
-        if (down && m_modifiers != Modifiers::None)
+        if (stroke == Stroke::Down && m_modifiers != Modifiers::None)
             Add(WaitForDisplay);
 
         constexpr std::pair<Modifiers, UINT> kKeys[] = {
@@ -127,7 +135,7 @@ private:
         for (const auto& [modifier, key] : kKeys)
         {
             if (static_cast<int>(m_modifiers) & static_cast<int>(modifier))
-                Key(key, down);
+                Key(key, stroke);
         }
     }
 
@@ -223,17 +231,17 @@ void TestMouse::HorizontalWheel(const ZoWnd& window, const ZoPoint& point, int n
 
 void TestKeyboard::Press(UINT key, Modifiers modifiers)
 {
-    Gesture(modifiers).Key(key, /*down=*/true).Key(key, /*down=*/false).Play();
+    Gesture(modifiers).Key(key, Stroke::Down).Key(key, Stroke::Up).Play();
 }
 
 void TestKeyboard::Down(UINT key)
 {
-    Gesture().Key(key, /*down=*/true).Play();
+    Gesture().Key(key, Stroke::Down).Play();
 }
 
 void TestKeyboard::Up(UINT key)
 {
-    Gesture().Key(key, /*down=*/false).Play();
+    Gesture().Key(key, Stroke::Up).Play();
 }
 
 void TestKeyboard::Type(std::wstring_view text)
@@ -262,12 +270,12 @@ void ResetTestInput()
     for (const auto& [key, button] : kButtons)
     {
         if (isDown(key))
-            SendButton(button, /*down=*/false);
+            SendButton(button, Stroke::Up);
     }
     for (int key = VK_BACK; key <= VK_OEM_CLEAR; ++key)
     {
         if (isDown(key))
-            SendKey(key, /*down=*/false);
+            SendKey(key, Stroke::Up);
     }
     ::SetDoubleClickTime(kUsualDoubleClickMs);
 }

@@ -44,7 +44,7 @@ TestPicture::TestPicture(HDC source, const ZoRect& rect)
 
 TestPicture TestPicture::Of(const ZoWnd& window)
 {
-    const ZoWndPtr host = window.GetNativeHost(/*includeSelf=*/true);
+    const ZoWndPtr host = window.GetNativeHost(ZoNativeHostSearch::FromSelf);
     const HWND handle = host.GetHandle();
     ::RedrawWindow(handle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 

@@ -22,7 +22,8 @@ public:
 
     void OnLayout(CLayoutHelper& layout) override
     {
-        m_bars.SetScrollInfo(*this, {.range = 600, .position = 150, .page = 300}, {.range = 90, .page = 90}, false);
+        m_bars.SetScrollInfo(*this, {.range = 600, .position = 150, .page = 300}, {.range = 90, .page = 90},
+                             CScrollbarHelper::VerticalStep::Lines);
         m_bars.Layout(layout);
     }
 

@@ -42,12 +42,12 @@ TEST(ScrollRangeTest, PositionsStayInTheRange)
 
 TEST(ScrollbarGeometryTest, TheThumbShowsPageAndPosition)
 {
-    const ScrollbarGeometry bar({0, 0, 10, 120}, 10, /*horizontal=*/false);
+    const ScrollbarGeometry bar({0, 0, 10, 120}, 10, ScrollOrientation::Vertical);
     EXPECT_EQ(bar.GetThumbRect({.maximum = 99, .page = 25}, 16), ZoRect(0, 10, 10, 35));
     EXPECT_EQ(bar.GetThumbRect({.maximum = 99, .page = 25, .position = 75}, 16), ZoRect(0, 85, 10, 110));
     EXPECT_EQ(bar.GetThumbRect({.maximum = 9999, .page = 1}, 16).Height(), 16);
 
-    const ScrollbarGeometry across({0, 0, 120, 10}, 10, /*horizontal=*/true);
+    const ScrollbarGeometry across({0, 0, 120, 10}, 10, ScrollOrientation::Horizontal);
     EXPECT_EQ(across.GetThumbRect({.maximum = 99, .page = 25, .position = 75}, 16), ZoRect(85, 0, 110, 10));
     EXPECT_EQ(across.GetForwardArrowRect(), ZoRect(110, 0, 120, 10));
 }
@@ -55,7 +55,7 @@ TEST(ScrollbarGeometryTest, TheThumbShowsPageAndPosition)
 TEST(ScrollbarGeometryTest, APressStartsThePartsAction)
 {
     using enum ScrollAction;
-    const ScrollbarGeometry bar({0, 0, 10, 120}, 10, /*horizontal=*/false);
+    const ScrollbarGeometry bar({0, 0, 10, 120}, 10, ScrollOrientation::Vertical);
     const ZoRect thumb(0, 40, 10, 60);
     const struct
     {

@@ -3,6 +3,7 @@
 #include "core/host/HostServices.h"
 #include "tests/support/window/WindowFixture.h"
 #include "ui/controls/CScrollbarHelper.h"
+#include "ui/window/ZoRedraw.h"
 
 namespace
 {
@@ -14,9 +15,9 @@ public:
     void OnLayout(CLayoutHelper& layout) override { bars.Layout(layout); }
 
     void SetRanges(const CScrollbarHelper::Axis& horizontal, const CScrollbarHelper::Axis& vertical,
-                   bool pageSteps = false)
+                   CScrollbarHelper::VerticalStep step = CScrollbarHelper::VerticalStep::Lines)
     {
-        bars.SetScrollInfo(*this, horizontal, vertical, pageSteps);
+        bars.SetScrollInfo(*this, horizontal, vertical, step);
         RecalcLayout();
         TestPump::Drain();
     }
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(ZoScrollbarTest, OnlyAChangeNotifies)
 {
-    EXPECT_TRUE(Bar().SetPos(5000, /*redraw=*/true));
+    EXPECT_TRUE(Bar().SetPos(5000, ZoRedraw::Invalidate));
     EXPECT_FALSE(Bar().ScrollBy(1));
     ASSERT_EQ(GetNotifications().size(), 1U);
     EXPECT_EQ(GetNotifications()[0].data, UINT_PTR{kLastPosition});
@@ -81,7 +82,8 @@ TEST_F(ZoScrollbarTest, ArrowsMoveThreeLinesOrAPageAndRepeat)
     EXPECT_EQ(GetNotifications()[0].data, 30U);
     EXPECT_EQ(GetNotifications()[2].data, 90U);
 
-    m_owner.SetRanges(kNoBar, {.range = 900, .position = 500, .page = 100, .line = 10}, /*pageSteps=*/true);
+    m_owner.SetRanges(kNoBar, {.range = 900, .position = 500, .page = 100, .line = 10},
+                      CScrollbarHelper::VerticalStep::Pages);
     TakeCodes();
     TestMouse::Click(Bar(), {5, 5});
     ASSERT_FALSE(GetNotifications().empty());
@@ -119,7 +121,7 @@ TEST_F(ZoScrollbarTest, TheWheelMovesTheSystemsLinesUnlessTheOwnerIsDisabled)
 TEST_F(ZoScrollbarTest, VisibilityFollowsModeRangeAndRoom)
 {
     const auto visibleWith = [&](const CScrollbarHelper::Axis& axis) {
-        m_owner.bars.SetScrollInfo(m_owner, kNoBar, axis, /*pageSteps=*/false);
+        m_owner.bars.SetScrollInfo(m_owner, kNoBar, axis, CScrollbarHelper::VerticalStep::Lines);
         return Bar().IsVisible();
     };
     EXPECT_FALSE(visibleWith({.range = 0, .page = 100}));

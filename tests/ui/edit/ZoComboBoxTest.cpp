@@ -40,8 +40,8 @@ TEST_F(ZoComboBoxTest, AChoiceBecomesTheTextAndEditingGoesOnAfterIt)
     ZoComboBox& combo = AddCombo();
     EXPECT_EQ(m_values.GetCount(), 2);
     m_whileOpen = [&] {
-        EXPECT_FALSE(combo.DropDown(/*open=*/true, -1));
-        EXPECT_TRUE(combo.DropDown(/*open=*/false, -1));
+        EXPECT_FALSE(combo.DropDown(ZoDropDownAction::Open, -1));
+        EXPECT_TRUE(combo.DropDown(ZoDropDownAction::Close, -1));
         m_values.Add(L"c");
     };
 
@@ -49,7 +49,7 @@ TEST_F(ZoComboBoxTest, AChoiceBecomesTheTextAndEditingGoesOnAfterIt)
     EXPECT_THAT(TakeCodes(),
                 ElementsAre(ZO_NOTIFY_DROPDOWN_OPEN, ZO_NOTIFY_DROPDOWN_CHANGED, ZO_NOTIFY_DROPDOWN_CLOSE));
     EXPECT_EQ(m_closeCount, 1);
-    EXPECT_FALSE(combo.DropDown(/*open=*/false, -1));
+    EXPECT_FALSE(combo.DropDown(ZoDropDownAction::Close, -1));
     TestKeyboard::Type(L"d");
     EXPECT_EQ(TextOf(combo), L"a;b;cd");
 }
@@ -63,7 +63,7 @@ TEST_F(ZoComboBoxTest, AFocusLossCountsOnlyOnceTheListHasClosed)
         EXPECT_TRUE(combo.IsEditing());
     };
 
-    EXPECT_TRUE(combo.DropDown(/*open=*/true, -1));
+    EXPECT_TRUE(combo.DropDown(ZoDropDownAction::Open, -1));
     EXPECT_THAT(TakeCodes(),
                 ElementsAre(ZO_NOTIFY_DROPDOWN_OPEN, ZO_NOTIFY_KILLFOCUS, ZO_NOTIFY_DROPDOWN_CLOSE, ZO_NOTIFY_EXECUTE));
     EXPECT_FALSE(combo.IsEditing());
@@ -84,7 +84,7 @@ TEST_F(ZoComboBoxTest, MayBeDeletedAtAnyPointOfADropDown)
             combo.FireCallback(kWhileOpen);
         };
 
-        EXPECT_EQ(combo.DropDown(/*open=*/true, -1), code == ZO_NOTIFY_DROPDOWN_CLOSE);
+        EXPECT_EQ(combo.DropDown(ZoDropDownAction::Open, -1), code == ZO_NOTIFY_DROPDOWN_CLOSE);
         EXPECT_FALSE(alive) << code;
     }
 }

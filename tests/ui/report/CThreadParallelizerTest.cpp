@@ -23,7 +23,7 @@ TEST(CThreadParallelizer, DoesEveryIndexOnceInEveryRun)
     std::array<std::atomic<int>, 500> calls{};
     FunctionWorker worker([&](int index, int) { ++calls.at(index); });
 
-    CThreadParallelizer parallelizer(4, /*initializeCom=*/false);
+    CThreadParallelizer parallelizer(4, ZoComInitializer::Kind::None);
     parallelizer.Run(worker, 499);
     parallelizer.Run(worker, -1);
     parallelizer.Run(worker, 499);
@@ -41,7 +41,7 @@ TEST(CThreadParallelizer, UsesNoMoreWorkersThanIndexesAndTheCallerIsTheLast)
         allAtWork.ArriveAndWait();
     });
 
-    CThreadParallelizer(4, /*initializeCom=*/true).Run(worker, 1);
+    CThreadParallelizer(4, ZoComInitializer::Kind::Com).Run(worker, 1);
     EXPECT_NE(threads[0], ::GetCurrentThreadId());
     EXPECT_EQ(threads[1], ::GetCurrentThreadId());
     EXPECT_EQ(inApartment, 2);

@@ -188,9 +188,9 @@ TEST_F(ZoReportCtrlDataTest, SelectsAloneAddsTogglesAndDeselects)
         const wchar_t* selection;
     } steps[] = {
         {L"a", {}, L"a"},
-        {L"b", {.add = true}, L"a b"},
+        {L"b", {.others = ReportOtherItems::Keep}, L"a b"},
         {L"c", {.state = ReportSelect::Toggle}, L"a b c"},
-        {L"b", {.add = true, .state = ReportSelect::Deselect}, L"a c"},
+        {L"b", {.others = ReportOtherItems::Keep, .state = ReportSelect::Deselect}, L"a c"},
         {L"c", {.state = ReportSelect::Deselect}, L"c"},
         {L"header", {}, L""},
     };
@@ -207,7 +207,7 @@ TEST_F(ZoReportCtrlDataTest, SingleSelectionRefusesASecondItem)
     Fill(L"a b");
     m_model.SetSingleSelection(true);
     m_model.SelectItem(Item(L"a"));
-    EXPECT_FALSE(m_model.SelectItem(Item(L"b"), {.add = true}));
+    EXPECT_FALSE(m_model.SelectItem(Item(L"b"), {.others = ReportOtherItems::Keep}));
     EXPECT_FALSE(m_model.SelectAll(ReportSelect::Select));
     EXPECT_EQ(Selection(), L"a");
     EXPECT_TRUE(m_model.SelectItem(Item(L"b")));
@@ -265,7 +265,7 @@ TEST_F(ZoReportCtrlDataTest, ARangeFollowsTreeOrderWhateverItsEnds)
     for (const auto& range : cases)
     {
         m_model.SelectItem(Item(range.anchor));
-        m_model.SelectRange(Item(range.end), /*add=*/false);
+        m_model.SelectRange(Item(range.end), ReportOtherItems::Deselect);
         EXPECT_EQ(Selection(), range.selection);
         EXPECT_EQ(m_model.GetAnchor(), Item(range.anchor));
         EXPECT_EQ(m_model.GetCaret(), Item(range.end));

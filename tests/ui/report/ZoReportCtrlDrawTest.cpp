@@ -1,4 +1,5 @@
 #include "ui/report/ZoReportCtrlDraw.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "core/host/HostServices.h"
 #include "tests/support/TestHost.h"
@@ -314,7 +315,7 @@ class ZoReportDrawItemCacheTest : public ZoReportCtrlDrawTest, private IZoReport
 protected:
     ZoReportDrawItemCacheTest()
     {
-        List().SetDrawItemProvider(ZoOwnedPtr<IZoReportDrawItemProvider>(this, /*owned=*/false));
+        List().SetDrawItemProvider(ZoOwnedPtr<IZoReportDrawItemProvider>(this, ZoOwnership::Borrowed));
     }
 
     DrawItemLog m_log;

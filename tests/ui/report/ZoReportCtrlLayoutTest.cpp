@@ -225,7 +225,7 @@ TEST_F(ZoReportCtrlLayoutTest, FullWidthRowsReachAcrossTheContent)
 
     m_layout.SetFullWidthRows(true);
     EXPECT_EQ(TextOf(m_layout.HitTest({100, 5}).item), L"a");
-    m_layout.SelectItemsInRect({300, 20, 250, 5}, /*add=*/false, ReportSelect::Select);
+    m_layout.SelectItemsInRect({300, 20, 250, 5}, ReportOtherItems::Deselect, ReportSelect::Select);
     EXPECT_EQ(ReportOutline::SelectionOf(m_layout), L"a");
 
     m_layout.minItemWidth = 500;

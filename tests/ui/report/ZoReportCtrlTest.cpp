@@ -570,7 +570,7 @@ const LayoutQuery kLayoutQueries[] = {
     {"GetVisibleRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return !list.GetVisibleRange().has_value(); }},
     {"SelectItemsInRect",
      [](ZoReportCtrlEx& list, ZoReportCtrlItem&) {
-         list.SelectItemsInRect({0, 0, 300, 300}, /*add=*/false, ReportSelect::Select);
+         list.SelectItemsInRect({0, 0, 300, 300}, ReportOtherItems::Deselect, ReportSelect::Select);
          return true;
      }},
     {"GetHorzScrollRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetHorzScrollRange() == 0; }},

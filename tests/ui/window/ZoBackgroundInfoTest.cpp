@@ -1,4 +1,5 @@
 #include "ui/window/ZoBackgroundInfo.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
@@ -46,7 +47,7 @@ TEST_F(ZoBackgroundInfoTest, AnImageIsStretchedOverAllAndStaysItsOwnersWhenBorro
 {
     const ZoBoundaryPtr<IZoImage> image = CreateHostImage({2, 2});
     image->Fill(kGreen, kOpaque);
-    m_background.SetImage(ZoOwnedPtr<IZoImage>(image.get(), /*owned=*/false));
+    m_background.SetImage(ZoOwnedPtr<IZoImage>(image.get(), ZoOwnership::Borrowed));
 
     EXPECT_TRUE(Paint({0, 0, 5, 5}));
     EXPECT_EQ(PixelAt(30, 30), kGreenPixel);

@@ -53,7 +53,7 @@ TEST_F(ZoControlFrameTest, ARowTakesTheImageOrElseTheColourOfItsState)
     {
         const auto drawWith = [&](const wchar_t* item) {
             return Paint([&](IZoImage& canvas) {
-                EXPECT_TRUE(DrawSkinnedFrame(canvas, kFrame, test.state, kColors, L"List", item, /*fillFirst=*/false));
+                EXPECT_TRUE(DrawSkinnedFrame(canvas, kFrame, test.state, kColors, L"List", item, ZoFrameFill::None));
             });
         };
         EXPECT_EQ(drawWith(L"No such element"), test.color) << test.image;
@@ -64,7 +64,8 @@ TEST_F(ZoControlFrameTest, ARowTakesTheImageOrElseTheColourOfItsState)
 
     // The element has one image only, so the fill underneath is all there is.
     EXPECT_EQ(Paint([&](IZoImage& canvas) {
-                  DrawSkinnedFrame(canvas, kFrame, {.hot = true}, kColors, L"Frame", L"DialogBack", /*fillFirst=*/true);
+                  DrawSkinnedFrame(canvas, kFrame, {.hot = true}, kColors, L"Frame", L"DialogBack",
+                                   ZoFrameFill::NormalFirst);
               }),
               kColors.normal);
 }
@@ -81,7 +82,8 @@ TEST_F(ZoControlFrameTest, AComboFrameHasABackgroundAndAnOptionalArrow)
 
     TestHost::Withhold(StandInService::Skin);
     EXPECT_EQ(drawWith({}, onArrow), kUntouched);
-    EXPECT_FALSE(DrawSkinnedFrame(m_surface.GetCanvas(), kFrame, {}, {}, L"List", L"Selection", /*fillFirst=*/true));
+    EXPECT_FALSE(
+        DrawSkinnedFrame(m_surface.GetCanvas(), kFrame, {}, {}, L"List", L"Selection", ZoFrameFill::NormalFirst));
 }
 
 TEST_F(ZoControlFrameTest, MetricsFollowTheTranslatedTextAndTheScale)

@@ -216,9 +216,9 @@ TEST_F(ZoCoreWndTest, WalksTheParentChain)
 
     EXPECT_EQ(inner.GetRectInHost(), ZoRect(11, 22, 21, 32));
     EXPECT_EQ(inner.GetWindowRect(), inner.GetRectInHost().Shifted(kHostRect.TopLeft()));
-    EXPECT_EQ(inner.GetNativeHost(/*includeSelf=*/true).Get(), &Host());
+    EXPECT_EQ(inner.GetNativeHost(ZoNativeHostSearch::FromSelf).Get(), &Host());
     EXPECT_EQ(inner.GetTopLevel().Get(), &Host());
-    EXPECT_FALSE(Host().GetNativeHost(/*includeSelf=*/false));
+    EXPECT_FALSE(Host().GetNativeHost(ZoNativeHostSearch::FromParent));
     EXPECT_TRUE(outer.IsParentNativeHost());
     EXPECT_FALSE(inner.IsParentNativeHost());
     EXPECT_TRUE(Host().IsAncestorOf(&inner));

@@ -66,7 +66,7 @@ TEST_F(ZoDrawWndTest, AChildShowsTheBackgroundOfTheFirstAncestorThatDraws)
     ASSERT_TRUE(surface.Create(100, 50));
     EXPECT_TRUE(child.DrawSkinElement(surface, child.GetClientRect(), L"No", L"Such", 0));
     EXPECT_EQ(surface.GetCanvas().GetPixel(50, 20), 0xFF0000FFu);
-    EXPECT_FALSE(Host().DrawParentBackground(surface, child.GetClientRect(), /*fallback=*/false));
+    EXPECT_FALSE(Host().DrawParentBackground(surface, child.GetClientRect(), ZoDrawWnd::NoParentBackground::LeaveAsIs));
 }
 
 TEST_F(ZoDrawWndTest, DrawsItsLookIntoADeviceContextOnRequest)

@@ -1,4 +1,5 @@
 #include "ui/window/ZoFontDescriptor.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "core/ZoPropertyMap.h"
 #include "core/host/HostServices.h"
@@ -78,8 +79,8 @@ TEST(ZoFontHolder, ReleasesAnOwnedFontExactlyOnce)
 {
     CountingFont font;
     {
-        ZoFontHolder first(&font, /*owned=*/true);
-        first.Reset(&font, /*owned=*/false);
+        ZoFontHolder first(&font, ZoOwnership::Owned);
+        first.Reset(&font, ZoOwnership::Borrowed);
         ZoFontHolder second(std::move(first));
         ZoFontHolder third;
         third = std::move(second);
@@ -91,7 +92,7 @@ TEST(ZoFontHolder, ReleasesAnOwnedFontExactlyOnce)
 TEST(ZoCreateFont, ReplacesABorrowedFontWithoutReleasingIt)
 {
     CountingFont borrowed;
-    ZoFontHolder holder(&borrowed, /*owned=*/false);
+    ZoFontHolder holder(&borrowed, ZoOwnership::Borrowed);
 
     ASSERT_TRUE(ZoCreateFont(holder, MakeFancyDescriptor()));
 

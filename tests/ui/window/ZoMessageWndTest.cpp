@@ -234,12 +234,12 @@ TEST_F(ZoMessageWndTest, RemovesPendingMessagesWithoutHangingOnPaint)
 {
     for (int count = 0; count < 3; ++count)
         m_window->PostMessage(WM_HOTKEY, count);
-    EXPECT_TRUE(m_window->RemovePendingMessages(WM_HOTKEY, /*all=*/false));
-    EXPECT_TRUE(m_window->RemovePendingMessages(WM_HOTKEY, /*all=*/true));
-    EXPECT_FALSE(m_window->RemovePendingMessages(WM_HOTKEY, /*all=*/false));
+    EXPECT_TRUE(m_window->RemovePendingMessages(WM_HOTKEY, ZoMessageWnd::PendingCount::One));
+    EXPECT_TRUE(m_window->RemovePendingMessages(WM_HOTKEY, ZoMessageWnd::PendingCount::All));
+    EXPECT_FALSE(m_window->RemovePendingMessages(WM_HOTKEY, ZoMessageWnd::PendingCount::One));
 
     m_window->Invalidate();
-    EXPECT_TRUE(m_window->RemovePendingMessages(WM_PAINT, /*all=*/true));
+    EXPECT_TRUE(m_window->RemovePendingMessages(WM_PAINT, ZoMessageWnd::PendingCount::All));
 }
 
 TEST_F(ZoMessageWndTest, AnyHandlerMayDestroyOrDeleteItsWindow)

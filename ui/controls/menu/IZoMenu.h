@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZoPoint.h"
+#include "core/containers/ZoOwnership.h"
 #include "core/text/ZoString.h"
 #include "ui/controls/menu/ZoMenuFlags.h"
 
@@ -42,7 +43,7 @@ public:
     [[nodiscard]] virtual bool HitTest(const ZoPoint& screen) const = 0;
 
     // Adds an item that shows the source's control. A source that the menu owns is deleted with it.
-    virtual void AddSourceItem(IZoMenuSource* source, bool owned) = 0;
+    virtual void AddSourceItem(IZoMenuSource* source, ZoOwnership ownership) = 0;
 
     virtual int InsertItem(int position, int id, const ZoString& text, std::uint32_t flags = 0, std::uint64_t data = 0,
                            const ZoString& secondText = {}, const ZoString& thirdText = {}) = 0;

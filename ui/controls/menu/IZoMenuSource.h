@@ -2,6 +2,7 @@
 
 #include "core/ZoRect.h"
 #include "core/ZoSize.h"
+#include "core/containers/ZoOwnership.h"
 #include "ui/window/ZoWndPtr.h"
 
 class ZoMenuManager;
@@ -24,5 +25,5 @@ public:
 
     // While any source is busy, the menu neither changes its hot item nor closes for loss of the focus.
     virtual bool IsBusy() = 0;
-    virtual void Attach(ZoMenuManager& manager, bool ownedByMenu) = 0;
+    virtual void Attach(ZoMenuManager& manager, ZoOwnership byMenu) = 0;
 };

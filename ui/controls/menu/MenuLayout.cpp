@@ -90,14 +90,14 @@ void MenuLayout::MeasureShortcuts()
     }
 }
 
-ZoSize MenuLayout::CalcSize(bool scrollBands, int minimumWidth) const
+ZoSize MenuLayout::CalcSize(MenuScrollBands bands, int minimumWidth) const
 {
     if (m_items.IsEmpty())
         return {0, m_metrics.endMargin};
 
     const int margins = 2 * m_metrics.sideMargin + m_metrics.checkColumn + m_metrics.arrowColumn;
     const int width = std::max(m_contentWidth + margins, minimumWidth);
-    const int top = m_metrics.endMargin + (scrollBands ? m_metrics.scrollBand : 0);
+    const int top = m_metrics.endMargin + (bands == MenuScrollBands::With ? m_metrics.scrollBand : 0);
     return {width, LayoutItems(top, width) + m_metrics.endMargin};
 }
 

@@ -6,6 +6,13 @@
 #include "ui/controls/menu/ZoMenuItem.h"
 #include "ui/controls/menu/ZoMenuLook.h"
 
+// Whether a menu level's items start below the band that scrolls it up, which a level too tall for its room shows.
+enum class MenuScrollBands
+{
+    Without,
+    With,
+};
+
 // Measures the items of one menu level and gives them their rectangles. It lives on the stack for one placement, owns
 // nothing and needs no window.
 class MenuLayout
@@ -15,7 +22,7 @@ public:
     MenuLayout(const ZoOwnedPtrArray<ZoMenuItem>& items, const ZoMenuLook& look, const MenuMetrics& metrics);
 
     // Lays the items out, below the upper scroll band if there is one, and answers the size that holds them.
-    [[nodiscard]] ZoSize CalcSize(bool scrollBands, int minimumWidth) const;
+    [[nodiscard]] ZoSize CalcSize(MenuScrollBands bands, int minimumWidth) const;
 
     [[nodiscard]] int GetLineHeight() const { return m_lineHeight; }
 

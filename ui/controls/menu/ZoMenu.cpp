@@ -1,5 +1,6 @@
 #include "ui/controls/menu/ZoMenu.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/containers/ZoUniqueList.h"
 #include "core/host/HostServices.h"
 #include "ui/controls/menu/IZoMenuSource.h"
@@ -122,13 +123,13 @@ IZoMenu* ZoMenu::AddSubmenu(const ZoString& text, int id, bool isCommand, std::u
     return item->submenu;
 }
 
-void ZoMenu::AddSourceItem(IZoMenuSource* source, bool owned)
+void ZoMenu::AddSourceItem(IZoMenuSource* source, ZoOwnership ownership)
 {
     if (!source)
         return;
 
-    source->Attach(m_manager, owned);
-    AddItem(kNoMenuCommand, {}, ZO_MENU_SOURCE | (owned ? 0 : ZO_MENU_SOURCE_NOT_OWNED), 0,
+    source->Attach(m_manager, ownership);
+    AddItem(kNoMenuCommand, {}, ZO_MENU_SOURCE | (ownership == ZoOwnership::Owned ? 0 : ZO_MENU_SOURCE_NOT_OWNED), 0,
             ZoString::FromPointer(source));
 }
 

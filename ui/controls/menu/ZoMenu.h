@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/ZoOwnedPtrArray.h"
+#include "core/containers/ZoOwnership.h"
 #include "ui/controls/menu/IZoMenu.h"
 #include "ui/controls/menu/MenuPlacement.h"
 #include "ui/controls/menu/ZoMenuItem.h"
@@ -34,7 +35,7 @@ public:
     [[nodiscard]] int GetMaxHeight() const override { return m_maxHeight; }
     void SetMaxHeight(int height) override { m_maxHeight = height; }
     [[nodiscard]] bool HitTest(const ZoPoint& screen) const override;
-    void AddSourceItem(IZoMenuSource* source, bool owned) override;
+    void AddSourceItem(IZoMenuSource* source, ZoOwnership ownership) override;
     int InsertItem(int position, int id, const ZoString& text, std::uint32_t flags = 0, std::uint64_t data = 0,
                    const ZoString& secondText = {}, const ZoString& thirdText = {}) override;
     void KeepOpenForChildFocus() override { m_keepOpenForChildFocus = true; }

@@ -46,7 +46,7 @@ ZoMenuManager::~ZoMenuManager()
 
 IZoMenu* ZoMenuManager::CreateMenu(const ZoWndPtr& owner, IZoMenuCallback* callback)
 {
-    m_owner = owner ? owner->GetNativeHost(/*includeSelf=*/true) : ZoWndPtr();
+    m_owner = owner ? owner->GetNativeHost(ZoNativeHostSearch::FromSelf) : ZoWndPtr();
     m_callback = callback;
     m_hotItem = nullptr;
     m_pendingItem = nullptr;

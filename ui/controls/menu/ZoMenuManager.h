@@ -2,6 +2,7 @@
 
 #include "core/ZoBoundary.h"
 #include "core/containers/ZoOwnedPtrArray.h"
+#include "core/containers/ZoOwnership.h"
 #include "core/system/ZoTimer.h"
 #include "ui/controls/menu/IZoMenu.h"
 #include "ui/controls/menu/IZoMenuCallback.h"
@@ -58,7 +59,7 @@ public:
     void LoadSkin();
 
     // A null font stands for the default one.
-    void SetFont(IZoFont* font, bool owned) { m_look.font.Reset(font, owned); }
+    void SetFont(IZoFont* font, ZoOwnership ownership) { m_look.font.Reset(font, ownership); }
     void LoadColors();
 
     // Without pictures the menu is drawn in its colours alone.

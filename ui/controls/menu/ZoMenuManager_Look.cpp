@@ -1,6 +1,7 @@
 #include "ui/controls/menu/ZoMenuManager.h"
 
 #include "core/ZoBoundary.h"
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "ui/controls/menu/ZoMenu.h"
 
@@ -23,7 +24,7 @@ ZoBoundaryPtr<IZoImage> CopySkinImage(const wchar_t* name)
 
 void ZoMenuManager::LoadSkin()
 {
-    SetFont(GetHostFontFactory().GetDefaultFont(), /*owned=*/false);
+    SetFont(GetHostFontFactory().GetDefaultFont(), ZoOwnership::Borrowed);
     LoadColors();
 
     const IZoSkin* skin = GetHostSkin();

@@ -150,7 +150,7 @@ ZoRect ZoMenuWnd::ArrangeItems(const ZoRect& anchor, const ZoRect& monitor)
     const bool isSubmenu = m_menu.GetParentItem() != nullptr;
     const int minimumWidth = isSubmenu ? 0 : anchor.Width();
     const MenuLayout layout(m_menu.GetItems(), GetManager().GetLook(), m_metrics);
-    const ZoSize content = layout.CalcSize(/*scrollBands=*/false, minimumWidth);
+    const ZoSize content = layout.CalcSize(MenuScrollBands::Without, minimumWidth);
     m_lineHeight = layout.GetLineHeight();
     m_shortcutColumn = layout.GetShortcutColumn();
 
@@ -170,7 +170,7 @@ ZoRect ZoMenuWnd::ArrangeItems(const ZoRect& anchor, const ZoRect& monitor)
     m_hasScrollBands = placement.rect.Height() < content.Height();
     if (m_hasScrollBands)
     {
-        const int bottom = layout.CalcSize(/*scrollBands=*/true, minimumWidth).Height() + m_metrics.scrollBand;
+        const int bottom = layout.CalcSize(MenuScrollBands::With, minimumWidth).Height() + m_metrics.scrollBand;
         m_maxScrollOffset = bottom - placement.rect.Height();
         m_menu.AddItem(0, {}, ZO_MENU_SCROLL);
     }

@@ -172,7 +172,7 @@ bool ZoMenuWnd::SelectByCharacter(wchar_t character)
 
 void ZoMenuWnd::ExtendTypeAhead(wchar_t character)
 {
-    if (m_typeAheadStopwatch.GetElapsedMs(/*reset=*/true) > kTypeAheadPauseMilliseconds)
+    if (m_typeAheadStopwatch.GetElapsedMs(ZoTimerRead::AndRestart) > kTypeAheadPauseMilliseconds)
         m_typeAheadText.Empty();
     m_typeAheadText += character;
 }

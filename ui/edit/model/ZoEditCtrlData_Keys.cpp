@@ -75,7 +75,7 @@ bool ZoEditCtrlData::OnKeyDown(UINT key, ZoEditModifiers modifiers)
 
 bool ZoEditCtrlData::OnShortcutKey(UINT key, ZoEditModifiers modifiers)
 {
-    const UINT letter = modifiers.ctrl ? ZoVirtualKeyToChar(key, /*shifted=*/true) : 0;
+    const UINT letter = modifiers.ctrl ? ZoVirtualKeyToChar(key, ZoShiftState::Shifted) : 0;
 
     if (key == VK_BACK)
         Delete(ZoEditDirection::Backward);

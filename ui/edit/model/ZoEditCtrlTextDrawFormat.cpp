@@ -1,5 +1,6 @@
 #include "ui/edit/model/ZoEditCtrlTextDrawFormat.h"
 
+#include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFontFactory.h"
 
@@ -13,7 +14,7 @@ ZoEditCtrlTextDrawFormat::ZoEditCtrlTextDrawFormat(const ZoEditCtrlTextStyle& st
     : m_color(style.color), m_flags(style.underline ? ZO_FORMAT_UNDERLINE : 0)
 {
     const UINT weight = style.bold ? kBoldWeightPercent : kNormalWeightPercent;
-    m_font.Reset(GetHostFontFactory().CreateFont(style.sizePercent, weight, style.italic), /*owned=*/true);
+    m_font.Reset(GetHostFontFactory().CreateFont(style.sizePercent, weight, style.italic), ZoOwnership::Owned);
 }
 
 ZoSize ZoEditCtrlTextDrawFormat::Measure(wchar_t ch, wchar_t ch2, const IZoFont* controlFont)

@@ -53,7 +53,7 @@ bool ZoSuggestion::OnMoveKey(UINT key)
     const ZoWndDeleteProbe probe(&list);
     const bool autoExpand = list.GetAutoExpand();
     list.SetAutoExpand(false);
-    list.OnKeyDown(key, /*isCharacter=*/false);
+    list.OnKeyDown(key, ZoReportCtrl::KeyInput::Key);
     if (probe.IsAlive())
         list.SetAutoExpand(autoExpand);
     return true;

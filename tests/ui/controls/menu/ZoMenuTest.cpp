@@ -1,4 +1,5 @@
 #include "ui/controls/menu/ZoMenu.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "tests/support/TestHost.h"
 #include "ui/controls/menu/MenuItemText.h"
@@ -32,7 +33,7 @@ TEST_F(ZoMenuTest, InsertionClampsAndSeparatorsDoNotDouble)
     EXPECT_EQ(m_root.InsertItem(99, 3, L"c"), 2);
     m_root.AddSeparator();
     m_root.AddSeparator();
-    m_root.AddSourceItem(nullptr, /*owned=*/true);
+    m_root.AddSourceItem(nullptr, ZoOwnership::Owned);
     EXPECT_EQ(Describe(m_root), L"a|b|c|");
 }
 
@@ -120,12 +121,12 @@ TEST_F(ZoMenuTest, LayoutIndentsAfterATitleAndAlignsShortcuts)
     const MenuLayout layout(m_root.GetItems(), m_manager.GetLook(), {});
     EXPECT_EQ(layout.GetShortcutColumn(), 80 + 32 + 12);
     constexpr int kWidth = 124 + 48 + 16 + 34;
-    EXPECT_EQ(layout.CalcSize(/*scrollBands=*/false, 0), ZoSize(kWidth, 3 + 19 + 29 + 19 + 10 + 3));
+    EXPECT_EQ(layout.CalcSize(MenuScrollBands::Without, 0), ZoSize(kWidth, 3 + 19 + 29 + 19 + 10 + 3));
     EXPECT_EQ(m_root.GetItems()[1]->itemRect, ZoRect(0, 22, kWidth, 51));
     EXPECT_EQ(m_root.GetItems()[2]->textRect, ZoRect(48, 51, kWidth - 18, 70));
     EXPECT_EQ(m_root.GetItems()[3]->itemRect, ZoRect(32, 70, kWidth - 32, 80));
 
-    EXPECT_EQ(layout.CalcSize(/*scrollBands=*/true, 500).Width(), 500);
+    EXPECT_EQ(layout.CalcSize(MenuScrollBands::With, 500).Width(), 500);
     EXPECT_EQ(m_root.GetItems()[0]->itemRect.top, 3 + 15);
 }
 
@@ -136,7 +137,7 @@ TEST_F(ZoMenuTest, AMultiLineItemWrapsWithoutMakingOthersTaller)
     m_root.AddItem(1, L"a long text that goes well past forty letters in all", ZO_MENU_MULTILINE);
     m_root.AddItem(2, L"Short");
 
-    EXPECT_LE(MenuLayout(m_root.GetItems(), m_manager.GetLook(), {}).CalcSize(/*scrollBands=*/false, 0).Width(),
+    EXPECT_LE(MenuLayout(m_root.GetItems(), m_manager.GetLook(), {}).CalcSize(MenuScrollBands::Without, 0).Width(),
               320 + 16 + 34);
     EXPECT_EQ(m_root.GetItems()[0]->itemRect.Height(), 2 * 15 + 12);
     EXPECT_EQ(m_root.GetItems()[1]->itemRect.Height(), 19);

@@ -1,4 +1,5 @@
 #include "ui/controls/menu/ZoMenuWnd.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "core/host/HostServices.h"
 #include "tests/support/TestHost.h"
@@ -45,7 +46,10 @@ public:
     void PlaceControl(const ZoRect& rect) override { button.SetWindowPos(rect, SWP_SHOWWINDOW); }
     void OnMenuClosed() override { m_events += button.IsWindow() ? "closed-too-early " : "closed "; }
     bool IsBusy() override { return busy; }
-    void Attach(ZoMenuManager&, bool ownedByMenu) override { m_events += ownedByMenu ? "owned " : "lent "; }
+    void Attach(ZoMenuManager&, ZoOwnership byMenu) override
+    {
+        m_events += byMenu == ZoOwnership::Owned ? "owned " : "lent ";
+    }
 
     ZoWndPtr CreateControl(const ZoWndPtr& parent) override
     {
@@ -183,7 +187,7 @@ TEST_F(ZoMenuWndTest, ASourcesControlIsDrawnClickedAndDestroyed)
     std::string events;
     ButtonSource source(events);
     Record(source.button, {ZO_NOTIFY_CLICK});
-    m_root.AddSourceItem(&source, /*owned=*/false);
+    m_root.AddSourceItem(&source, ZoOwnership::Borrowed);
     ShowLongMenu();
 
     const TestPicture shown = TestPicture::Of(source.button);
@@ -200,8 +204,8 @@ TEST_F(ZoMenuWndTest, OwnedSourcesAreDeletedShownOrNot)
 {
     std::string shown;
     std::string hidden;
-    m_root.AddSourceItem(new ButtonSource(shown), /*owned=*/true);
-    m_root.AddSubmenu(L"Never opened")->AddSourceItem(new ButtonSource(hidden), /*owned=*/true);
+    m_root.AddSourceItem(new ButtonSource(shown), ZoOwnership::Owned);
+    m_root.AddSubmenu(L"Never opened")->AddSourceItem(new ButtonSource(hidden), ZoOwnership::Owned);
     Show();
     m_manager->Dismiss();
     EXPECT_EQ(shown, "owned created closed deleted ");
@@ -213,7 +217,7 @@ TEST_F(ZoMenuWndTest, ABusySourceHoldsTheMenuStill)
     std::string events;
     ButtonSource source(events);
     m_root.AddItem(1, L"One");
-    m_root.AddSourceItem(&source, /*owned=*/false);
+    m_root.AddSourceItem(&source, ZoOwnership::Borrowed);
     Show();
     const ZoWndPtr window(&Window());
 

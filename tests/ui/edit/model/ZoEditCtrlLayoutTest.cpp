@@ -1,4 +1,5 @@
 #include "ui/edit/model/ZoEditCtrlLayout.h"
+#include "core/containers/ZoOwnership.h"
 
 #include "core/ZoBoundary.h"
 #include "core/host/HostServices.h"
@@ -163,7 +164,7 @@ TEST(ZoEditCtrlLayoutTest, ChecksTheSpellingOfPaintedWordsOncePerLayout)
     TestSpellChecker checker;
     TestEditModel model({.multiLine = true});
     model.SetState(L"good bda 12\nhidden");
-    model.SetSpellChecker(ZoOwnedPtr<ISpellChecker>(&checker, /*owned=*/false));
+    model.SetSpellChecker(ZoOwnedPtr<ISpellChecker>(&checker, ZoOwnership::Borrowed));
     const ZoRect firstLine(0, 0, 40 * kCell, kLine);
 
     EXPECT_EQ(Painting(model, kMouseAway, firstLine).FindInk(kRed, 11), ".....xxx...");

@@ -119,7 +119,7 @@ TEST_F(ZoEditSuggestionTest, OffersNothingForAnEntryTypedInFull)
     TestKeyboard::Type(L"green");
     ASSERT_TRUE(TestPump::Until([&] { return IsSearchOver(*edit.GetSuggestion()->GetCategory(0)); }));
     TestPump::For(100);
-    EXPECT_FALSE(edit.IsSuggestionPopupVisible(/*needSelectedRow=*/false));
+    EXPECT_FALSE(edit.IsSuggestionPopupVisible(ZoSuggestionRow::Any));
 
     // An edit control of its own has no choices, and never shows the popup.
     ZoEditCtrl& plain = AddControl<ZoEditCtrl>(kOtherRect);
@@ -128,7 +128,7 @@ TEST_F(ZoEditSuggestionTest, OffersNothingForAnEntryTypedInFull)
     TestKeyboard::Type(L"g");
     TestPump::For(100);
     ASSERT_NE(plain.GetSuggestion(), nullptr);
-    EXPECT_FALSE(plain.IsSuggestionPopupVisible(/*needSelectedRow=*/false));
+    EXPECT_FALSE(plain.IsSuggestionPopupVisible(ZoSuggestionRow::Any));
 }
 
 TEST_F(ZoEditSuggestionTest, MoreThanThreeResultsGetARowThatHoldsThemAll)
