@@ -195,21 +195,31 @@ TEST_F(ZoInPlaceEditReportCtrlTest, ScrollingEndsTheEditAndKeepsTheText)
 TEST_F(ZoInPlaceEditReportCtrlTest, ASlowSecondClickOnTheSameCellEdits)
 {
     const ZoPoint point = PointOn(L"Beta");
-    const auto clickTwice = [&](int pauseMs, ZoPoint second) {
+    // The edit begins a little after the second click, and a busy machine may stretch that, so an edit is waited
+    // for, while its absence is watched for a fixed time.
+    enum class Wait
+    {
+        ForEdit,
+        ForNothing,
+    };
+    const auto clickTwice = [&](int pauseMs, ZoPoint second, Wait wait) {
         TestMouse::Click(List(), point);
         TestPump::For(pauseMs);
         TestMouse::Click(List(), second);
-        TestPump::For(400);
+        if (wait == Wait::ForEdit)
+            static_cast<void>(TestPump::Until([&] { return Editor() != nullptr; }));
+        else
+            TestPump::For(400);
         const bool editing = Editor() != nullptr;
         List().EndEdit(UNIVERSAL_EDIT_END_CANCEL);
         return editing;
     };
 
-    EXPECT_FALSE(clickTwice(300, point));
-    EXPECT_TRUE(clickTwice(900, point));
-    EXPECT_TRUE(clickTwice(900, point + ZoPoint(20, 0)));
-    EXPECT_FALSE(clickTwice(900, point + ZoPoint(25, 0)));
-    EXPECT_FALSE(clickTwice(900, PointOn(L"Gamma")));
+    EXPECT_FALSE(clickTwice(300, point, Wait::ForNothing));
+    EXPECT_TRUE(clickTwice(900, point, Wait::ForEdit));
+    EXPECT_TRUE(clickTwice(900, point + ZoPoint(20, 0), Wait::ForEdit));
+    EXPECT_FALSE(clickTwice(900, point + ZoPoint(25, 0), Wait::ForNothing));
+    EXPECT_FALSE(clickTwice(900, PointOn(L"Gamma"), Wait::ForNothing));
 
     TestMouse::Click(List(), point);
     TestPump::For(900);
