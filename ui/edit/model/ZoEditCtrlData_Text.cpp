@@ -80,7 +80,7 @@ bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions&
     const ZoString markup = NormalizeInput(text, options.isHtml);
     const bool replaces = m_selection.HasSelection();
     if (replaces)
-        m_selection.DeleteSelection(0);
+        m_selection.DeleteSelection(ZoEditDirection::None);
 
     InsertAtCaret(markup, std::max(markup.GetLength() + options.caretAdjust, 0),
                   replaces && options.keepSelected ? ZoSelectionEnds::Caret : ZoSelectionEnds::Both);
