@@ -158,8 +158,8 @@ ZoEditCtrlLexer ZoEditCtrlData::MakeLexer(const ZoString& text) const
 // The token's text with its last entry replaced by the one choice that it begins. Without one, the entry is left out.
 ZoString ZoEditCtrlData::CompleteEntry(const ZoString& tokenText)
 {
-    ZoStringArray choices;
-    if (!GetTypeAheadChoices(choices))
+    ZoStringArray choices = GetTypeAheadChoices();
+    if (choices.IsEmpty())
         return {};
 
     if (m_options.designView)
