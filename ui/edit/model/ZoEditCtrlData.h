@@ -123,7 +123,7 @@ public:
     // Text in and out.
     virtual ZoString GetText(ZoEditTextPart part, ZoEditTextForm form) const;
     // Replaces the whole text and ends editing; also in a read-only control.
-    virtual bool SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
+    virtual void SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
     bool InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
     ZoString NormalizeInput(const ZoString& text, bool isHtml) const;

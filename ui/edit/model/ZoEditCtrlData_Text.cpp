@@ -57,19 +57,18 @@ ZoString ZoEditCtrlData::GetTokenText(int token, bool selectionOnly, ZoEditTextF
     return text;
 }
 
-bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
+void ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
 {
     const bool asMarkup = input == ZoEditInput::Markup;
     if (notify != ZoEditNotify::Always &&
         text == GetText(ZoEditTextPart::Whole, asMarkup ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
-        return true;
+        return;
 
     m_tokens.RemoveAll();
     const ZoString markup = asMarkup ? text : NormalizeInput(text, /*isHtml=*/false);
     if (!markup.IsEmpty())
         m_tokens.InsertAt(0, CreateTextToken(markup));
     CommitChange(ZoEditCommit::EndEditing, notify);
-    return true;
 }
 
 bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions& options)
