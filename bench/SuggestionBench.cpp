@@ -38,11 +38,10 @@ public:
         }
     }
 
-    bool GetTypeAheadChoices(ZoStringArray& choices) override
+    ZoStringArray GetTypeAheadChoices() override
     {
         const ZoAutoLock lock(m_lock);
-        choices.Append(m_choices);
-        return true;
+        return m_choices;
     }
 
 private:

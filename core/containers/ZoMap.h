@@ -72,7 +72,7 @@ public:
     [[nodiscard]] bool Contains(KeyArgument key) const { return FindNode(key) != nullptr; }
 
     // The key's value, which starts empty (zero) if the key is new.
-    Value& LookupOrAdd(KeyArgument key, bool* added = nullptr) { return GetNodeForKey(key, added).entry.value; }
+    Value& LookupOrAdd(KeyArgument key) { return GetNodeForKey(key).node.entry.value; }
 
     void SetAt(KeyArgument key, Value value) { LookupOrAdd(key) = std::move(value); }
 
@@ -145,7 +145,15 @@ private:
         return slot ? static_cast<Node*>(*slot) : nullptr;
     }
 
-    Node& GetNodeForKey(KeyArgument key, bool* added)
+protected:
+    struct NodeForKey
+    {
+        Node& node;
+        bool added;
+    };
+
+    // The key's node, which is made if the key is new.
+    NodeForKey GetNodeForKey(KeyArgument key)
     {
         const std::uint32_t hash = Traits::Hash(key);
         Link** slot = FindNodeSlot(key, hash);
@@ -156,11 +164,10 @@ private:
                 slot = FindNodeSlot(key, hash);
             LinkNode(*slot, NewNode(key, hash));
         }
-        if (added)
-            *added = missing;
-        return static_cast<Node&>(**slot);
+        return {.node = static_cast<Node&>(**slot), .added = missing};
     }
 
+private:
     static_assert(alignof(Node) <= kNodeAlignment && sizeof(Node) % kNodeAlignment == 0);
 
     Node* NewNode(KeyArgument key, [[maybe_unused]] std::uint32_t hash)

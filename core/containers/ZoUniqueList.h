@@ -11,12 +11,7 @@ class ZoUniqueList : public ZoMap<Key, ZoNoValue, Traits>
 {
 public:
     // Answers whether the key is new.
-    bool Add(typename Traits::Argument key)
-    {
-        bool added = false;
-        this->LookupOrAdd(key, &added);
-        return added;
-    }
+    bool Add(typename Traits::Argument key) { return this->GetNodeForKey(key).added; }
 };
 
 // A set of texts that ignores case.

@@ -174,8 +174,9 @@ public:
 
     // Tokens.
 
-    // Splits the whole text into runs of white space, words, runs of digits and single other characters.
-    void Tokenize(ZoStringArray& tokens, ZoArray<ZoTokenKind>& kinds) const;
+    // Splits the whole text into runs of white space, words, runs of digits and single other characters, which in
+    // their order make up the text.
+    [[nodiscard]] ZoArray<ZoTextToken> Tokenize() const;
     // The word or the run of digits around `position`.
     [[nodiscard]] ZoTextToken GetTokenAt(int position) const;
 
@@ -267,7 +268,7 @@ private:
 template <>
 inline constexpr bool kIsRelocatable<ZoString> = true;
 
-// What ZoString::GetTokenAt found.
+// A run that ZoString::Tokenize or ZoString::GetTokenAt found.
 struct ZoTextToken
 {
     ZoString text;

@@ -2,8 +2,6 @@
 
 #include "core/text/ZoString.h"
 
-#include "core/containers/ZoStringArray.h"
-
 #include <algorithm>
 
 namespace
@@ -75,19 +73,16 @@ ZoTextToken ReadToken(const ZoString& text, int position)
 }
 } // namespace
 
-void ZoString::Tokenize(ZoStringArray& tokens, ZoArray<ZoTokenKind>& kinds) const
+ZoArray<ZoTextToken> ZoString::Tokenize() const
 {
-    const ZoString text = *this; // This string may be one of the old tokens.
-    tokens.RemoveAll();
-    kinds.RemoveAll();
-
-    for (int position = 0; text[position] != L'\0';)
+    ZoArray<ZoTextToken> tokens;
+    for (int position = 0; m_characters[position] != L'\0';)
     {
-        ZoTextToken token = ReadToken(text, position);
+        ZoTextToken token = ReadToken(*this, position);
         position += token.text.GetLength();
-        tokens.Add(std::move(token.text));
-        kinds.Add(token.kind);
+        tokens.Add(std::move(token));
     }
+    return tokens;
 }
 
 ZoTextToken ZoString::GetTokenAt(int position) const

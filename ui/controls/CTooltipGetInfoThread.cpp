@@ -21,11 +21,11 @@ ZoOwnedPtr<IZoImage> TakeOrCopy(ZoOwnedPtr<IZoImage> image)
 
 } // namespace
 
-CTooltipGetInfoThread::CTooltipGetInfoThread(ITooltipGetInfo& source, const CTooltipKey& key, const ZoString& text,
-                                             ZoOwnedPtr<IZoImage> object, Completion completion)
-    : m_source(source), m_key(key), m_text(text), m_object(TakeOrCopy(std::move(object))),
-      m_completion(std::move(completion))
+CTooltipGetInfoThread::CTooltipGetInfoThread(ITooltipGetInfo& source, const CTooltipKey& key, CTooltipContent content,
+                                             Completion completion)
+    : m_source(source), m_key(key), m_content(std::move(content)), m_completion(std::move(completion))
 {
+    m_content.object = TakeOrCopy(std::move(m_content.object));
     SetDispatchOnStop(false);
 }
 
@@ -36,7 +36,7 @@ CTooltipGetInfoThread::~CTooltipGetInfoThread()
 
 bool CTooltipGetInfoThread::Run()
 {
-    m_source.Resolve(m_key, m_text, m_object);
+    m_content = m_source.Resolve(m_key, std::move(m_content));
     PostToMainThread(0);
     return true;
 }
@@ -47,7 +47,7 @@ bool CTooltipGetInfoThread::OnMainThreadMessage(int message, std::int64_t)
     {
         // The completion deletes this object, so it must not run out of a member.
         const Completion completion = std::move(m_completion);
-        completion(std::move(m_text), std::move(m_object));
+        completion(std::move(m_content));
     }
     return true;
 }

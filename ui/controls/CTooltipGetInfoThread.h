@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/containers/ZoOwnedPtr.h"
 #include "core/system/ZoThread.h"
-#include "core/text/ZoString.h"
 #include "ui/controls/ITooltipGetInfo.h"
 
 #include <functional>
@@ -13,11 +11,11 @@ class CTooltipGetInfoThread : public ZoThread
 {
 public:
     // Called on the user-interface thread, unless a stop was requested. It may delete the worker.
-    using Completion = std::function<void(ZoString text, ZoOwnedPtr<IZoImage> object)>;
+    using Completion = std::function<void(CTooltipContent content)>;
 
     // An image that is only borrowed is copied.
-    CTooltipGetInfoThread(ITooltipGetInfo& source, const CTooltipKey& key, const ZoString& text,
-                          ZoOwnedPtr<IZoImage> object, Completion completion);
+    CTooltipGetInfoThread(ITooltipGetInfo& source, const CTooltipKey& key, CTooltipContent content,
+                          Completion completion);
     ~CTooltipGetInfoThread() override;
 
 private:
@@ -26,7 +24,6 @@ private:
 
     ITooltipGetInfo& m_source;
     CTooltipKey m_key;
-    ZoString m_text;
-    ZoOwnedPtr<IZoImage> m_object;
+    CTooltipContent m_content;
     Completion m_completion;
 };

@@ -25,17 +25,17 @@ CTooltipKey ITooltipGetInfo::GetKey(const ZoPoint&)
     return {.hash = hash};
 }
 
-bool ITooltipGetInfo::GetInfo(const CTooltipKey&, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool&)
+CTooltipContent ITooltipGetInfo::GetInfo(const CTooltipKey&)
 {
-    text = m_infoText;
+    CTooltipContent content{.text = m_infoText};
     if (m_infoObject)
-        object.Reset(m_infoObject.Get(), ZoOwnership::Borrowed);
-    return true;
+        content.object.Reset(m_infoObject.Get(), ZoOwnership::Borrowed);
+    return content;
 }
 
-bool ITooltipGetInfo::Resolve(const CTooltipKey&, ZoString&, ZoOwnedPtr<IZoImage>&)
+CTooltipContent ITooltipGetInfo::Resolve(const CTooltipKey&, CTooltipContent content)
 {
-    return true;
+    return content;
 }
 
 int ITooltipGetInfo::GetDelay(const CTooltipKey&)

@@ -3,11 +3,10 @@
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
 #include "core/containers/ZoOwnedPtr.h"
+#include "core/host/api/IZoImage.h"
 #include "core/text/ZoString.h"
 
 #include <cstdint>
-
-class IZoImage;
 
 // Names what a tooltip is about, so that its window can tell whether the cursor still points at the same thing.
 struct CTooltipKey
@@ -17,6 +16,15 @@ struct CTooltipKey
     std::uint64_t hash = 0;
 
     friend bool operator==(const CTooltipKey&, const CTooltipKey&) = default;
+};
+
+// What a tooltip shows: with neither text nor object no tooltip appears.
+struct CTooltipContent
+{
+    ZoString text{};
+    ZoOwnedPtr<IZoImage> object{};
+    // Producing the content is slow: the source's Resolve completes it on a worker thread.
+    bool async = false;
 };
 
 // The source that a tooltip window asks what to show and where. As it stands it serves a stored text and image;
@@ -43,12 +51,11 @@ public:
     // By default, a hash of the stored text.
     [[nodiscard]] virtual CTooltipKey GetKey(const ZoPoint& cursor);
 
-    // Supplies the content; with neither text nor object no tooltip appears. A source that is slow sets async, and
-    // Resolve then completes the content.
-    virtual bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async);
+    // Supplies the content, or its start when producing it is slow.
+    virtual CTooltipContent GetInfo(const CTooltipKey& key);
 
-    // Runs on a worker thread, on copies of what GetInfo supplied.
-    virtual bool Resolve(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object);
+    // Runs on a worker thread, on a copy of what GetInfo supplied, and answers the completed content.
+    virtual CTooltipContent Resolve(const CTooltipKey& key, CTooltipContent content);
 
     // Milliseconds before the tooltip appears; below 1 leaves the choice to the window.
     [[nodiscard]] virtual int GetDelay(const CTooltipKey& key);

@@ -29,9 +29,9 @@ ZoTypedWndPtr<ZoStatic> ZoCompositeWnd::CreateLabelStatic()
     return separator;
 }
 
-bool ZoCompositeWnd::AddLabel(const ZoWndPtr& control, const ZoString& text)
+void ZoCompositeWnd::AddLabel(const ZoWndPtr& control, const ZoString& text)
 {
     const ZoTypedWndPtr<ZoStatic> label = CreateStatic(text);
     label->ModifyFormat(0, ZoTextFlags::kVCenter);
-    return AttachLabel(control, label);
+    AttachLabel(control, label);
 }

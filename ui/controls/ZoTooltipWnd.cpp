@@ -113,24 +113,21 @@ void ZoTooltipWnd::Fetch()
 
     // The source works on locals, in case asking it makes the owner delete this window.
     const CTooltipKey key = m_source->GetKey(ZoGetCursorClientPos());
-    ZoString text;
-    ZoOwnedPtr<IZoImage> object;
-    bool async = false;
     const ZoWndDeleteProbe probe(this);
-    m_source->GetInfo(key, text, object, async);
+    CTooltipContent content = m_source->GetInfo(key);
     if (probe.IsDeleted())
         return;
 
     m_key = key;
-    if (async && m_source)
-        StartWorker(text, std::move(object));
+    if (content.async && m_source)
+        StartWorker(std::move(content));
     else
-        ShowContent(std::move(text), std::move(object));
+        ShowContent(std::move(content));
 }
 
-void ZoTooltipWnd::StartWorker(const ZoString& text, ZoOwnedPtr<IZoImage> object)
+void ZoTooltipWnd::StartWorker(CTooltipContent content)
 {
-    m_worker = std::make_unique<CTooltipGetInfoThread>(*m_source, m_key, text, std::move(object),
+    m_worker = std::make_unique<CTooltipGetInfoThread>(*m_source, m_key, std::move(content),
                                                        std::bind_front(&ZoTooltipWnd::ShowContent, this));
     if (!m_worker->Start(THREAD_PRIORITY_LOWEST))
         Hide();
@@ -141,11 +138,11 @@ void ZoTooltipWnd::StopWorker()
     m_worker.reset();
 }
 
-void ZoTooltipWnd::ShowContent(ZoString text, ZoOwnedPtr<IZoImage> object)
+void ZoTooltipWnd::ShowContent(CTooltipContent content)
 {
     StopWorker();
-    m_fetchedText = std::move(text);
-    m_fetchedObject = std::move(object);
+    m_fetchedText = std::move(content.text);
+    m_fetchedObject = std::move(content.object);
     Show(Layout());
 }
 

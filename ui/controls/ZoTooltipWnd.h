@@ -95,8 +95,8 @@ private:
     void Arm(const CTooltipKey& key, const ZoPoint& cursor);
     bool CreateTooltipWindow();
     [[nodiscard]] bool IsCursorOverOwner() const;
-    void StartWorker(const ZoString& text, ZoOwnedPtr<IZoImage> object);
-    void ShowContent(ZoString text, ZoOwnedPtr<IZoImage> object);
+    void StartWorker(CTooltipContent content);
+    void ShowContent(CTooltipContent content);
 
     // Places the fetched content and draws it; null when there is nothing to show.
     [[nodiscard]] ZoBoundaryPtr<IZoImage> Layout();

@@ -80,9 +80,11 @@ ZoString* ZoEditCtrl::GetText(ZoString* result) const
     return ZoReturn(result, GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN));
 }
 
+// The window's text operation answers whether the text was taken, which an edit control always does.
 bool ZoEditCtrl::SetText(const ZoString& text)
 {
-    return SetText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain);
+    SetText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain);
+    return true;
 }
 
 bool ZoEditCtrl::IsTabStop() const

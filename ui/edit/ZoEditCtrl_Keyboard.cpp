@@ -93,7 +93,7 @@ void ZoEditCtrl::PickAccent(wchar_t letter)
     const std::optional<wchar_t> variant = ShowAccentMenu(letter);
     if (variant && IsEditing() && GetModel().IsEnabled() && !IsReadOnly())
     {
-        GetSelection().DeleteSelection(-1);
+        GetSelection().DeleteSelection(ZoEditDirection::Backward);
         InsertText(ZoString(&*variant, 1));
     }
 }

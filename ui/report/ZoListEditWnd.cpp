@@ -61,7 +61,7 @@ public:
 
         const ZoWndDeleteProbe probe(&m_comboBox);
         m_runningMenu = &manager;
-        const int chosen = manager.Track(screenRect).commandId;
+        const int chosen = manager.Track(screenRect).choice.commandId;
         stop = !probe.IsAlive();
         if (stop)
             return;

@@ -8,16 +8,16 @@ ZoReportCtrlMainTooltip::~ZoReportCtrlMainTooltip()
     GetWindow().StopWorker();
 }
 
-bool ZoReportCtrlMainTooltip::GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async)
+CTooltipContent ZoReportCtrlMainTooltip::GetInfo(const CTooltipKey& key)
 {
     ZoTooltipReportCtrl& owner = GetOwner();
     const ZoReportCtrlItem* item = owner.GetTooltipItem(key);
     if (owner.GetTruncatedTextRect(item, GetColumn(key)) && owner.GetItemText(item, GetColumn(key)).Find(L'\n') >= 0)
-        return false;
-    return owner.GetItemTooltip(key, text, object, async);
+        return {};
+    return owner.GetItemTooltip(key);
 }
 
-bool ZoReportCtrlMainTooltip::Resolve(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object)
+CTooltipContent ZoReportCtrlMainTooltip::Resolve(const CTooltipKey& key, CTooltipContent content)
 {
-    return GetOwner().ResolveItemTooltip(key, text, object);
+    return GetOwner().ResolveItemTooltip(key, std::move(content));
 }

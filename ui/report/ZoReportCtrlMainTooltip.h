@@ -11,6 +11,6 @@ public:
     ~ZoReportCtrlMainTooltip() override;
 
     // ITooltipGetInfo
-    bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async) override;
-    bool Resolve(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object) override;
+    CTooltipContent GetInfo(const CTooltipKey& key) override;
+    CTooltipContent Resolve(const CTooltipKey& key, CTooltipContent content) override;
 };

@@ -17,17 +17,15 @@ ZoReportCtrlTruncationTooltip::ZoReportCtrlTruncationTooltip(ZoTooltipReportCtrl
     GetWindow().GetOptions().obeySetting = false;
 }
 
-bool ZoReportCtrlTruncationTooltip::GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>&, bool&)
+CTooltipContent ZoReportCtrlTruncationTooltip::GetInfo(const CTooltipKey& key)
 {
     const ZoReportCtrlItem* item = GetOwner().GetTooltipItem(key);
     const std::optional<ZoTruncatedText> truncated = GetOwner().GetTruncatedTextRect(item, GetColumn(key));
     if (!item || !truncated)
-        return false;
+        return {};
 
-    text = item->GetText(GetColumn(key));
-    if (truncated->reflow)
-        text = PutValuesOnLines(text);
-    return true;
+    const ZoString text = item->GetText(GetColumn(key));
+    return {.text = truncated->reflow ? PutValuesOnLines(text) : text};
 }
 
 void ZoReportCtrlTruncationTooltip::AdjustRect(const CTooltipKey& key, ZoRect& rect)

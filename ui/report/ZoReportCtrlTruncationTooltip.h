@@ -10,7 +10,7 @@ public:
     explicit ZoReportCtrlTruncationTooltip(ZoTooltipReportCtrl& owner);
 
     // ITooltipGetInfo
-    bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async) override;
+    CTooltipContent GetInfo(const CTooltipKey& key) override;
     [[nodiscard]] int GetDelay(const CTooltipKey&) override { return kDelayMs; }
     void AdjustRect(const CTooltipKey& key, ZoRect& rect) override;
     [[nodiscard]] std::uint32_t GetFlags() override { return 0; }

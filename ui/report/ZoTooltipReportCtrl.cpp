@@ -42,14 +42,14 @@ std::optional<ZoTruncatedText> ZoTooltipReportCtrl::GetTruncatedTextRect(const Z
     return ZoTruncatedText{.screenRect = ClientToScreen(rect)};
 }
 
-bool ZoTooltipReportCtrl::GetItemTooltip(const CTooltipKey&, ZoString&, ZoOwnedPtr<IZoImage>&, bool&)
+CTooltipContent ZoTooltipReportCtrl::GetItemTooltip(const CTooltipKey&)
 {
-    return false;
+    return {};
 }
 
-bool ZoTooltipReportCtrl::ResolveItemTooltip(const CTooltipKey&, ZoString&, ZoOwnedPtr<IZoImage>&)
+CTooltipContent ZoTooltipReportCtrl::ResolveItemTooltip(const CTooltipKey&, CTooltipContent content)
 {
-    return false;
+    return content;
 }
 
 ZoReportCtrlItem* ZoTooltipReportCtrl::GetTooltipItem(const CTooltipKey& key) const

@@ -30,9 +30,9 @@ public:
     virtual std::optional<ZoTruncatedText> GetTruncatedTextRect(const ZoReportCtrlItem* item, int column);
 
     // The content of the main tooltip; see ITooltipGetInfo. A key's sub-id is the column, or kNoColumn.
-    virtual bool GetItemTooltip(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async);
+    virtual CTooltipContent GetItemTooltip(const CTooltipKey& key);
     // Runs on a worker thread, where the key's item must not be touched.
-    virtual bool ResolveItemTooltip(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object);
+    virtual CTooltipContent ResolveItemTooltip(const CTooltipKey& key, CTooltipContent content);
     virtual int GetItemTooltipDelay(const CTooltipKey& /*key*/) { return ITooltipGetInfo::kDefaultDelay; }
     // Null when the key names no item, or one that has been removed since.
     ZoReportCtrlItem* GetTooltipItem(const CTooltipKey& key) const;

@@ -118,7 +118,7 @@ public:
     ZoTypedWndPtr<ZoStatic> CreateStatic(const ZoString& text);
     ZoTypedWndPtr<ZoStatic> CreateLabelStatic(); // a separator line
     ZoTypedWndPtr<ZoEditCtrl> CreateEditCtrl(const ZoString& text);
-    bool AddLabel(const ZoWndPtr& control, const ZoString& text);
+    void AddLabel(const ZoWndPtr& control, const ZoString& text);
 
     // The children in the order they were added. One that was deleted behind this window's back reads as null.
     int GetControlCount() const { return static_cast<int>(m_controls.size()); }
@@ -140,7 +140,7 @@ public:
     void SetHandlesTab(bool handlesTab) { m_handlesTab = handlesTab; }
 
     // Ties a label to a control, to be measured and placed with it. It does not make the label a child.
-    bool AttachLabel(const ZoWndPtr& control, const ZoWndPtr& label,
+    void AttachLabel(const ZoWndPtr& control, const ZoWndPtr& label,
                      LabelPlacement placement = LabelPlacement::LeftAligned);
 
     // Measures the aligned labels; it places nothing.

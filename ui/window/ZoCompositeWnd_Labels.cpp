@@ -26,10 +26,9 @@ bool ZoCompositeWnd::ZoControlAttachedLabelInfo::IsAligned() const
     return placement == LabelPlacement::LeftAligned || placement == LabelPlacement::LeftNewGroup;
 }
 
-bool ZoCompositeWnd::AttachLabel(const ZoWndPtr& control, const ZoWndPtr& label, LabelPlacement placement)
+void ZoCompositeWnd::AttachLabel(const ZoWndPtr& control, const ZoWndPtr& label, LabelPlacement placement)
 {
     m_labels.push_back({.control = control, .label = label, .placement = placement, .extent = {}});
-    return true;
 }
 
 std::vector<ZoWndPtr> ZoCompositeWnd::DetachLabels(const ZoWndPtr& control)

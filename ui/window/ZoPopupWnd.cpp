@@ -169,8 +169,8 @@ bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, Ownership own
 
     const ZoWndDeleteProbe probe(this);
     Create(exStyle, kPopupWindowClass, GetTitle().c_str(), style, ZoRect(size), parent);
-    if (ZoSize placedSize = size; placement == Placement::PlaceAndShow && !probe.IsDeleted())
-        InitPlacement(placedSize);
+    if (placement == Placement::PlaceAndShow && !probe.IsDeleted())
+        InitPlacement(size);
     if (!probe.IsDeleted())
         m_creating = false;
     if (!probe.IsAlive())

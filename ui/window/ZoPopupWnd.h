@@ -73,9 +73,9 @@ public:
     virtual bool Create(const ZoWndPtr& owner, const ZoSize& size, Ownership ownership, Placement placement);
     using ZoSystemWnd::Create;
 
-    // Puts the window where it was saved, or else centres it on its owner, and shows it. `size` is the size wanted
-    // going in, and the size taken coming out.
-    virtual bool InitPlacement(ZoSize& size);
+    // Puts the window where it was saved, or else centres it on its owner, and shows it. Answers the size that it took
+    // for the one wanted; an empty one stands for the ideal size.
+    virtual ZoSize InitPlacement(ZoSize size);
 
     // What a derived popup may choose.
     virtual bool HandlesDialogKeys(const MSG* /*message*/) const { return true; }

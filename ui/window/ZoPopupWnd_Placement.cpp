@@ -38,7 +38,7 @@ ZoString ZoPopupWnd::GetPlacementSection() const
     return kHostPropertiesKey;
 }
 
-bool ZoPopupWnd::InitPlacement(ZoSize& size)
+ZoSize ZoPopupWnd::InitPlacement(ZoSize size)
 {
     if (size == ZoSize())
         size = GetIdealSize();
@@ -54,7 +54,7 @@ bool ZoPopupWnd::InitPlacement(ZoSize& size)
         m_creating = false;
     if (probe.IsAlive())
         ShowPlaced();
-    return true;
+    return size;
 }
 
 void ZoPopupWnd::Place(ZoSize& size)

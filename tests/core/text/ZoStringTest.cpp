@@ -369,11 +369,12 @@ TEST(ZoString, HostileSearchesTakeLinearTime)
 TEST(ZoString, Tokenizes)
 {
     using enum ZoTokenKind;
-    ZoStringArray tokens = {L"it's  42-ok! 'a"};
-    ZoArray<ZoTokenKind> kinds = {None};
-    tokens[0].Tokenize(tokens, kinds);
-    EXPECT_THAT(tokens, ElementsAre(L"it's", L"  ", L"42", L"-ok", L"!", L" ", L"'", L"a"));
-    EXPECT_THAT(kinds, ElementsAre(Word, Whitespace, Digits, Word, Other, Whitespace, Other, Word));
+    using testing::FieldsAre;
+    EXPECT_THAT(ZoString(L"it's  42-ok! 'a").Tokenize(),
+                ElementsAre(FieldsAre(L"it's", Word, 0), FieldsAre(L"  ", Whitespace, 4), FieldsAre(L"42", Digits, 6),
+                            FieldsAre(L"-ok", Word, 8), FieldsAre(L"!", Other, 11), FieldsAre(L" ", Whitespace, 12),
+                            FieldsAre(L"'", Other, 13), FieldsAre(L"a", Word, 14)));
+    EXPECT_TRUE(ZoString().Tokenize().IsEmpty());
 
     const ZoString text = L"ab-c 1234";
     EXPECT_THAT(text.GetTokenAt(8), testing::FieldsAre(L"1234", Digits, 5));

@@ -93,7 +93,7 @@ TEST_F(ZoStaticTest, IdealSizes)
 TEST_F(ZoStaticTest, ALabelWidensATextUnlessThatIsUnlimited)
 {
     ZoStatic& text = AddStatic(L"Text");
-    ASSERT_TRUE(Host().AddLabel(&text, L"To:"));
+    Host().AddLabel(&text, L"To:");
     EXPECT_EQ(Host().GetControlIdealWidth(&text), 24 + 8 + 32);
     text.SetLineMode(2);
     EXPECT_EQ(Host().GetControlIdealWidth(&text), kNoWidthLimit);

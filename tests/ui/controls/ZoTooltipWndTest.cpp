@@ -202,22 +202,20 @@ public:
     }
     int GetDelay(const CTooltipKey&) override { return delay; }
 
-    bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>&, bool& async) override
+    CTooltipContent GetInfo(const CTooltipKey& key) override
     {
-        text = ZoString::Format(L"Item %d", key.subId);
-        async = slow;
-        return true;
+        return {.text = ZoString::Format(L"Item %d", key.subId), .object = {}, .async = slow};
     }
 
-    bool Resolve(const CTooltipKey&, ZoString& text, ZoOwnedPtr<IZoImage>& object) override
+    CTooltipContent Resolve(const CTooltipKey&, CTooltipContent content) override
     {
         resolvingThread = ::GetCurrentThreadId();
         // A spin, since this toolchain's atomic wait can miss its wake-up and then sleeps for ever.
         while (!mayFinish.load())
             ::SwitchToThread();
-        text += L" resolved";
-        object = MakeRedImage({20, 20});
-        return true;
+        content.text += L" resolved";
+        content.object = MakeRedImage({20, 20});
+        return content;
     }
 
     void Finish() { mayFinish = true; }

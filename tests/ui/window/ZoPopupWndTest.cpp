@@ -340,9 +340,7 @@ TEST_F(ZoPopupWndTest, AFixedSizeLayoutAddsTheHeightItUsedToTheIdealSize)
         layout.remaining.top += 50 + ZoLayoutWnd::GetStandardGap();
         layout.remaining.bottom -= 20;
     }
-    ZoSize size;
-    m_popup.InitPlacement(size);
-    EXPECT_EQ(size, ZoSize(empty.cx + 400, empty.cy + 70));
+    EXPECT_EQ(m_popup.InitPlacement({}), ZoSize(empty.cx + 400, empty.cy + 70));
     EXPECT_EQ(m_popup.GetClientRect().Size(), ZoSize(400 + 16, 70 + 16));
 }
 

@@ -92,14 +92,12 @@ ZoMenuInfoEx ZoMenuManager::FillInfo(ZoMenu& level, const ZoMenuItem* item)
     return info;
 }
 
-ZoMenuInfoEx ZoMenuManager::Track(const ZoRect& anchor, bool* cancelled, bool keepOpenWhileOver)
+ZoMenuManager::TrackResult ZoMenuManager::Track(const ZoRect& anchor, FocusLoss focusLoss)
 {
     m_closing = false;
     m_hotItem = nullptr;
-    m_keepOpenWhileOver = keepOpenWhileOver;
+    m_focusLoss = focusLoss;
     m_result.Reset();
-    if (cancelled)
-        *cancelled = false;
     if (m_levels.IsEmpty() || m_levels[0]->GetItems().IsEmpty())
         return {};
 
@@ -107,14 +105,10 @@ ZoMenuInfoEx ZoMenuManager::Track(const ZoRect& anchor, bool* cancelled, bool ke
     const ZoWndPtr focusedControl = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     const ZoWndPtr focusedHost = ZoGetFocusWnd(ZoFocusDepth::NativeWindow);
     if (!RunLoop(anchor))
-    {
-        if (cancelled)
-            *cancelled = true;
-        return {};
-    }
+        return {.choice = {}, .cancelled = true};
 
     // Whoever gets the focus back may delete the manager.
-    ZoMenuInfoEx result = m_result;
+    TrackResult result{.choice = m_result};
     if (const ZoWndPtr& focus = focusedControl.IsAlive() ? focusedControl : focusedHost; focus.IsAlive())
         focus->SetFocus();
     return result;

@@ -20,7 +20,7 @@ class ZoMenu;
 //
 //     ZoMenuManager manager;
 //     manager.CreateMenu(this)->AddItem(kCopy, L"&Copy\tCtrl+C");
-//     const int command = manager.Track(point).commandId;
+//     const int command = manager.Track(point).choice.commandId;
 class ZoMenuManager final : public ZoCmdTarget
 {
 public:
@@ -40,6 +40,22 @@ public:
         int extraRows = 0;
     };
 
+    // What losing the focus does to a running menu. A menu that stays open while the cursor is over it or its owner
+    // lets the user move to it from a window that keeps the focus.
+    enum class FocusLoss
+    {
+        Closes,
+        KeepsOpenWhileOver,
+    };
+
+    struct TrackResult
+    {
+        // Empty when nothing was chosen.
+        ZoMenuInfoEx choice;
+        // The application quit or the manager was deleted while the menu was up.
+        bool cancelled = false;
+    };
+
     ZoMenuManager();
     ~ZoMenuManager() override;
 
@@ -47,10 +63,9 @@ public:
     IZoMenu* CreateMenu(const ZoWndPtr& owner, IZoMenuCallback* callback = nullptr);
 
     // Shows the menu below a rectangle of the screen and pumps messages until it ends, so any window, and the manager
-    // itself, may be gone afterwards. `cancelled` tells that the application quit or the manager was deleted meanwhile.
-    // With `keepOpenWhileOver`, losing the focus does not end the menu while the cursor is over it or its owner.
-    ZoMenuInfoEx Track(const ZoRect& anchor, bool* cancelled = nullptr, bool keepOpenWhileOver = false);
-    ZoMenuInfoEx Track(const ZoPoint& point) { return Track(ZoRect(point, ZoSize())); }
+    // itself, may be gone afterwards.
+    TrackResult Track(const ZoRect& anchor, FocusLoss focusLoss = FocusLoss::Closes);
+    TrackResult Track(const ZoPoint& point) { return Track(ZoRect(point, ZoSize())); }
 
     // Ends the menu without a choice, unless a level is being filled.
     void Dismiss();
@@ -108,7 +123,7 @@ public:
     [[nodiscard]] ZoMenuItem* GetHotItem() const { return m_hotItem; }
     [[nodiscard]] const ZoWndPtr& GetOwner() const { return m_owner; }
     [[nodiscard]] const ZoMenuLook& GetLook() const { return m_look; }
-    [[nodiscard]] bool KeepsOpenWhileOver() const { return m_keepOpenWhileOver; }
+    [[nodiscard]] bool KeepsOpenWhileOver() const { return m_focusLoss == FocusLoss::KeepsOpenWhileOver; }
 
     // Higher for a manager that was made while this one lived.
     [[nodiscard]] int GetSerial() const { return m_serial; }
@@ -150,7 +165,7 @@ private:
     ZoMenuInfoEx m_result;
     int m_serial;
     ZoTimer m_keyTimer; // since the menu opened, or since Right was last ignored
-    bool m_keepOpenWhileOver = false;
+    FocusLoss m_focusLoss = FocusLoss::Closes;
     IZoMenuCallback* m_callback = nullptr;
     ZoWndPtr m_owner;
     bool m_suppressClosing = false;

@@ -276,14 +276,10 @@ const ZoMenuItem* ZoMenuWnd::FindItem(const CTooltipKey& key) const
     return items.GetAt(items.Find(reinterpret_cast<const ZoMenuItem*>(key.object)));
 }
 
-bool ZoMenuWnd::GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>&, bool&)
+CTooltipContent ZoMenuWnd::GetInfo(const CTooltipKey& key)
 {
     const ZoMenuItem* item = FindItem(key);
-    if (!item || item->thirdText.IsEmpty())
-        return false;
-
-    text = item->thirdText;
-    return true;
+    return item ? CTooltipContent{.text = item->thirdText} : CTooltipContent{};
 }
 
 ZoRect ZoMenuWnd::GetHotRect(const CTooltipKey& key, const ZoPoint& cursor)

@@ -48,7 +48,7 @@ public:
 
     // ITooltipGetInfo
     [[nodiscard]] CTooltipKey GetKey(const ZoPoint& cursor) override;
-    bool GetInfo(const CTooltipKey& key, ZoString& text, ZoOwnedPtr<IZoImage>& object, bool& async) override;
+    CTooltipContent GetInfo(const CTooltipKey& key) override;
     [[nodiscard]] ZoRect GetHotRect(const CTooltipKey& key, const ZoPoint& cursor) override;
 
     // Sizes the window for its items and shows it at a rectangle of the screen. The level's direction is the side that

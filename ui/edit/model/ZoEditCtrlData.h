@@ -123,7 +123,7 @@ public:
     // Text in and out.
     virtual ZoString GetText(ZoEditTextPart part, ZoEditTextForm form) const;
     // Replaces the whole text and ends editing; also in a read-only control.
-    virtual bool SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
+    virtual void SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
     bool InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
     ZoString NormalizeInput(const ZoString& text, bool isHtml) const;
@@ -186,8 +186,8 @@ public:
 
     // Type-ahead and suggestions. A control offers either by supplying choices. With the suggestions option on, the
     // searches ask for them on their worker threads: a control that supplies them hands them out under a lock of its
-    // own, and is destroyed, which ends the searches, before its members go.
-    virtual bool GetTypeAheadChoices(ZoStringArray& /*choices*/) { return false; }
+    // own, and is destroyed, which ends the searches, before its members go. Without choices it offers neither.
+    [[nodiscard]] virtual ZoStringArray GetTypeAheadChoices() { return {}; }
     // The characters after which a new entry begins.
     virtual ZoString GetInputSeparators() const { return {}; }
     // The value that begins with the typed text; empty if none does, or different ones do.

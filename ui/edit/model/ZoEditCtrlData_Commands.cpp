@@ -15,7 +15,7 @@ void ZoEditCtrlData::Delete(ZoEditDirection direction)
     // Deleting the text between two tags leaves a pair such as "<b></b>", which shows nothing but would still format
     // what is typed there; the clean-up takes it out. It commits on its own when it removes anything and so may reach
     // the owner, hence the probe; the commit below then finds nothing new unless the clean-up had nothing to do.
-    m_selection.DeleteSelection(static_cast<int>(direction));
+    m_selection.DeleteSelection(direction);
     CleanupMarkup();
     if (probe.IsAlive())
         CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);

@@ -159,7 +159,7 @@ void ZoEditCtrlData::OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers
     }
     else
     {
-        m_selection.MoveOnce(static_cast<int>(direction), GetEndsToMove(modifiers.shift));
+        m_selection.MoveOnce(direction, GetEndsToMove(modifiers.shift));
     }
     ShowCaretMove(hadSelection);
 }

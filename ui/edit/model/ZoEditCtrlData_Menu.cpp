@@ -157,7 +157,7 @@ std::optional<ZoMenuInfoEx> ZoEditCtrlData::TrackContextMenu(ZoMenuManager& mana
 {
     const Probe probe(*this);
     m_contextMenuOpen = true;
-    ZoMenuInfoEx result = manager.Track(screenPoint);
+    ZoMenuInfoEx result = manager.Track(screenPoint).choice;
     // The flag is the model's own, so it is cleared even when the window is going; only a deleted model is left alone.
     if (!probe.IsDeleted())
         m_contextMenuOpen = false;

@@ -57,19 +57,18 @@ ZoString ZoEditCtrlData::GetTokenText(int token, bool selectionOnly, ZoEditTextF
     return text;
 }
 
-bool ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
+void ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
 {
     const bool asMarkup = input == ZoEditInput::Markup;
     if (notify != ZoEditNotify::Always &&
         text == GetText(ZoEditTextPart::Whole, asMarkup ? ZO_TEXT_MARKUP : ZO_TEXT_PLAIN))
-        return true;
+        return;
 
     m_tokens.RemoveAll();
     const ZoString markup = asMarkup ? text : NormalizeInput(text, /*isHtml=*/false);
     if (!markup.IsEmpty())
         m_tokens.InsertAt(0, CreateTextToken(markup));
     CommitChange(ZoEditCommit::EndEditing, notify);
-    return true;
 }
 
 bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions& options)
@@ -80,7 +79,7 @@ bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions&
     const ZoString markup = NormalizeInput(text, options.isHtml);
     const bool replaces = m_selection.HasSelection();
     if (replaces)
-        m_selection.DeleteSelection(0);
+        m_selection.DeleteSelection(ZoEditDirection::None);
 
     InsertAtCaret(markup, std::max(markup.GetLength() + options.caretAdjust, 0),
                   replaces && options.keepSelected ? ZoSelectionEnds::Caret : ZoSelectionEnds::Both);
@@ -158,8 +157,8 @@ ZoEditCtrlLexer ZoEditCtrlData::MakeLexer(const ZoString& text) const
 // The token's text with its last entry replaced by the one choice that it begins. Without one, the entry is left out.
 ZoString ZoEditCtrlData::CompleteEntry(const ZoString& tokenText)
 {
-    ZoStringArray choices;
-    if (!GetTypeAheadChoices(choices))
+    ZoStringArray choices = GetTypeAheadChoices();
+    if (choices.IsEmpty())
         return {};
 
     if (m_options.designView)

@@ -1,6 +1,6 @@
 #include "ui/edit/model/ZoEditCtrlPosition.h"
 
-#include "core/containers/ZoStringArray.h"
+#include "core/containers/ZoArray.h"
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include <algorithm>
@@ -13,11 +13,7 @@ using FieldEnd = ZoEditCtrlLexer::FieldEnd;
 class VisibleRuns
 {
 public:
-    explicit VisibleRuns(const ZoEditCtrlLexer& lexer)
-    {
-        ZoArray<ZoTokenKind> kinds;
-        lexer.GetVisibleText(&m_sourceOffsets).Tokenize(m_runs, kinds);
-    }
+    explicit VisibleRuns(const ZoEditCtrlLexer& lexer) : m_runs(lexer.GetVisibleText(&m_sourceOffsets).Tokenize()) {}
 
     // The number of visible characters before the offset.
     [[nodiscard]] int CountBefore(int offset) const
@@ -28,20 +24,19 @@ public:
     // The offsets of the first and the last character of the run that holds a visible character, if there is one.
     [[nodiscard]] std::optional<std::pair<int, int>> FindRun(int visibleIndex) const
     {
-        int start = 0;
-        for (const ZoString& run : m_runs)
+        for (const ZoTextToken& run : m_runs)
         {
-            const int end = start + run.GetLength();
-            if (visibleIndex >= start && visibleIndex < end)
-                return std::pair(m_sourceOffsets[start], m_sourceOffsets[end - 1]);
-            start = end;
+            const int end = run.start + run.text.GetLength();
+            if (visibleIndex >= run.start && visibleIndex < end)
+                return std::pair(m_sourceOffsets[run.start], m_sourceOffsets[end - 1]);
         }
         return std::nullopt;
     }
 
 private:
-    ZoStringArray m_runs;
+    // Filled by the visible text before the runs are made from it.
     std::vector<int> m_sourceOffsets;
+    ZoArray<ZoTextToken> m_runs;
 };
 
 // What Backspace after Backspace would take from the range: the step at each stop of the caret.

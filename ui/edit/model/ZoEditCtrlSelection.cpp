@@ -38,9 +38,9 @@ void ZoEditCtrlSelection::MoveTo(const ZoEditCtrlPosition& position, ZoSelection
     m_owner->EnsureVisible(target);
 }
 
-void ZoEditCtrlSelection::MoveOnce(int direction, ZoSelectionEnds ends, unsigned flags)
+void ZoEditCtrlSelection::MoveOnce(ZoEditDirection direction, ZoSelectionEnds ends, unsigned flags)
 {
-    MoveBy(std::clamp(direction, -1, 1), ends, flags);
+    MoveBy(static_cast<int>(direction), ends, flags);
 }
 
 void ZoEditCtrlSelection::MoveBy(int count, ZoSelectionEnds ends, unsigned flags)
@@ -78,8 +78,9 @@ void ZoEditCtrlSelection::SetFromPoint(ZoPoint point, ZoSelectionEnds ends, bool
     MoveTo(ZoEditCtrlPosition(*m_owner, point, {.snap = true, .anyPiece = anyPiece}), ends);
 }
 
-void ZoEditCtrlSelection::DeleteSelection(int direction)
+void ZoEditCtrlSelection::DeleteSelection(ZoEditDirection direction)
 {
+    const int step = static_cast<int>(direction);
     Clamp();
     ZoEditCtrlPosition position = GetStart();
     if (IsAllSelected())
@@ -92,9 +93,9 @@ void ZoEditCtrlSelection::DeleteSelection(int direction)
     {
         position.DeleteUpTo(GetEnd());
     }
-    else if (!position.DeleteChar(direction))
+    else if (!position.DeleteChar(step))
     {
-        position.MoveChar(direction);
+        position.MoveChar(step);
     }
     MoveTo(position, ZoSelectionEnds::Both);
 }

@@ -13,10 +13,12 @@ enum class ZoSelectionEnds
     Both = 3
 };
 
-// The way a key deletes or moves along the text: Backspace and Delete, Left and Right, Home and End.
+// The way a key deletes or moves along the text: Backspace and Delete, Left and Right, Home and End. None is for a
+// deletion that takes a selection alone: without one, nothing is deleted and nothing moves.
 enum class ZoEditDirection
 {
     Backward = -1,
+    None = 0,
     Forward = 1
 };
 
@@ -40,7 +42,7 @@ public:
     void Clamp();
 
     void MoveTo(const ZoEditCtrlPosition& position, ZoSelectionEnds ends);
-    void MoveOnce(int direction, ZoSelectionEnds ends, unsigned flags = 0);
+    void MoveOnce(ZoEditDirection direction, ZoSelectionEnds ends, unsigned flags = 0);
     void MoveBy(int count, ZoSelectionEnds ends, unsigned flags = 0);
     void MoveBackward(ZoEditMoveMode mode, ZoSelectionEnds ends);
     void MoveForward(ZoEditMoveMode mode, ZoSelectionEnds ends);
@@ -48,7 +50,7 @@ public:
 
     // Deletes the selected text, or without any the character in that direction. At least one token remains. The
     // caller commits the change.
-    void DeleteSelection(int direction);
+    void DeleteSelection(ZoEditDirection direction);
 
     // Follows the removal of ranges, given in text order, from a token.
     void AdjustAfterDeletion(int token, std::span<const ZoTextRange> removed);

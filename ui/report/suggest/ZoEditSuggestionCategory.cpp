@@ -24,7 +24,7 @@ bool ZoEditSuggestionCategory::Search()
 {
     if (!ReleaseChoices())
         return false;
-    m_owner->GetEditCtrl().GetTypeAheadChoices(m_choices);
+    m_choices = m_owner->GetEditCtrl().GetTypeAheadChoices();
 
     ZoSuggestionResultArray& results = GetPending();
     // Choices that differ only in letter case are offered once, as the first of them that matches.
@@ -58,7 +58,7 @@ bool ZoEditSuggestionCategory::Search()
 }
 
 // The last search's choices go a part at a time, so that a newer text does not wait until all have gone. A search
-// that is stopped first leaves the rest to the next one. The array keeps its room, which the next choices fill.
+// that is stopped first leaves the rest to the next one.
 bool ZoEditSuggestionCategory::ReleaseChoices()
 {
     while (!m_choices.IsEmpty())

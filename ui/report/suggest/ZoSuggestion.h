@@ -81,7 +81,7 @@ protected:
 private:
     void StopAll();
     bool CreatePopup();
-    bool OnMoveKey(UINT key);
+    void OnMoveKey(UINT key);
     bool OnEnterKey(bool shift);
     bool OnEscapeKey();
     [[nodiscard]] bool IsCursorAway(const ZoPoint& cursor) const;

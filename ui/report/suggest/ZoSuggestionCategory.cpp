@@ -43,7 +43,7 @@ bool ZoSuggestionCategory::Stop(int timeoutMs)
     return result;
 }
 
-bool ZoSuggestionCategory::SetSearchText(const ZoString& text)
+void ZoSuggestionCategory::SetSearchText(const ZoString& text)
 {
     m_extendsFinishedText = ExtendsFinishedText(text);
     Stop(kNoTimeLimit);
@@ -62,7 +62,7 @@ bool ZoSuggestionCategory::SetSearchText(const ZoString& text)
         const ZoAutoLock lock(m_lock);
         m_current = ZoSuggestionResultArrayPtr::Make();
         m_finished = true;
-        return true;
+        return;
     }
     if (UseCache())
     {
@@ -71,19 +71,18 @@ bool ZoSuggestionCategory::SetSearchText(const ZoString& text)
         {
             m_current = *cached;
             m_finished = true;
-            return true;
+            return;
         }
     }
     if (UsePrefixShortcut() && m_extendsFinishedText && m_current->IsEmpty())
     {
         const ZoAutoLock lock(m_lock);
         Publish(m_current.Get());
-        return true;
+        return;
     }
 
     OnBeforeSearch();
     Start(THREAD_PRIORITY_BELOW_NORMAL, /*restartIfRunning=*/true);
-    return true;
 }
 
 // Whether the finished results of the previous text answer the new one too. A search for a single letter matches
@@ -145,11 +144,10 @@ bool ZoSuggestionCategory::Activate(ZoSuggestionResult* result)
     return OnActivate(result);
 }
 
-bool ZoSuggestionCategory::ClearCache()
+void ZoSuggestionCategory::ClearCache()
 {
     const ZoAutoLock lock(m_lock);
     m_cache.RemoveAll();
-    return true;
 }
 
 ZoSuggestionTitle ZoSuggestionCategory::GetTitle(ZoSearchProgress progress, int resultCount)

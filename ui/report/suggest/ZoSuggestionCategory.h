@@ -46,10 +46,10 @@ public:
     bool Stop(int timeoutMs = kDefaultTimeout) override;
 
     // Stops the search that runs, and answers the text from the cache, at once or on the worker thread.
-    virtual bool SetSearchText(const ZoString& text);
+    virtual void SetSearchText(const ZoString& text);
     // Applies a result, which stays the caller's.
     virtual bool Activate(ZoSuggestionResult* result);
-    virtual bool ClearCache();
+    virtual void ClearCache();
     // Called after the controller has stopped all its categories.
     virtual bool OnStop() { return true; }
     [[nodiscard]] virtual ZoString GetName() const { return m_name; }

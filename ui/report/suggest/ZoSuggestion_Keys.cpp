@@ -16,7 +16,10 @@ bool ZoSuggestion::OnKeyDown(UINT key, bool /*ctrl*/, bool /*shift*/)
     case VK_DOWN:
     case VK_PRIOR:
     case VK_NEXT:
-        return !shift && !ZoIsKeyDown(VK_CONTROL) && OnMoveKey(key);
+        if (shift || ZoIsKeyDown(VK_CONTROL))
+            return false;
+        OnMoveKey(key);
+        return true;
     case VK_TAB:
         return (GetSelectedRow() != nullptr) && AcceptSelection();
     case VK_RETURN:
@@ -31,14 +34,14 @@ bool ZoSuggestion::OnKeyDown(UINT key, bool /*ctrl*/, bool /*shift*/)
 }
 
 // Moving up from the first result, or down from the last, leaves the list.
-bool ZoSuggestion::OnMoveKey(UINT key)
+void ZoSuggestion::OnMoveKey(UINT key)
 {
     ZoSuggestionReportCtrl& list = *m_popup->GetList();
     ZoReportCtrlItem* selected = GetSelectedRow();
     if (key == VK_UP && selected && selected == list.FirstSelectableItem())
     {
         Hide();
-        return true;
+        return;
     }
     if (key == VK_DOWN && selected && selected == list.GetRoot().GetLastDescendant(ReportWalk::Expanded))
     {
@@ -46,7 +49,7 @@ bool ZoSuggestion::OnMoveKey(UINT key)
             list.ExpandItem(selected, ReportExpand::Toggle);
         else if (list.GetDisplayedScroll().y <= 0)
             Hide();
-        return true;
+        return;
     }
 
     // The keys walk the rows without opening the one that holds all results.
@@ -56,7 +59,6 @@ bool ZoSuggestion::OnMoveKey(UINT key)
     list.OnKeyDown(key, ZoReportCtrl::KeyInput::Key);
     if (probe.IsAlive())
         list.SetAutoExpand(autoExpand);
-    return true;
 }
 
 bool ZoSuggestion::OnEnterKey(bool shift)

@@ -17,7 +17,7 @@ protected:
     void FillMenu(const ZoMenuInfoEx& info) override { m_onFill(info); }
     void OnItemInvoked(ZoMenuItem& item) override { m_onInvoked(item); }
 
-    ZoMenuInfoEx Track() { return m_manager->Track(ZoRect(kAnchor, ZoSize()), &m_cancelled); }
+    ZoMenuManager::TrackResult Track() { return m_manager->Track(ZoRect(kAnchor, ZoSize())); }
 
     static ZoMenu& Level(IZoMenu* menu) { return static_cast<ZoMenu&>(*menu); }
     static bool IsOpen(const ZoMenu& level) { return level.GetWindow() && level.GetWindow()->IsVisible(); }
@@ -50,7 +50,6 @@ protected:
 
     std::function<void(const ZoMenuInfoEx&)> m_onFill = [](const ZoMenuInfoEx&) {};
     std::function<void(ZoMenuItem&)> m_onInvoked;
-    bool m_cancelled = false;
     std::unique_ptr<ZoMenuManager> m_manager = std::make_unique<ZoMenuManager>();
     ZoMenu& m_root = Level(m_manager->CreateMenu(&Host(), this));
     ModalScript m_script;

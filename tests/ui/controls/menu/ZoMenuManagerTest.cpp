@@ -60,10 +60,10 @@ TEST_F(ZoMenuManagerTest, ChosenByMouseAndTheFocusReturnsToTheControl)
         .Then([&] { ClickItem(m_root, kRecentRow); })
         .When([&] { return IsOpen(m_recent); }, [&] { ClickItem(m_recent, 1); });
 
-    const ZoMenuInfoEx result = Track();
-    EXPECT_EQ(result.commandId, kSecond);
-    EXPECT_EQ(result.fullPath, L"Recent\\Second");
-    EXPECT_FALSE(m_cancelled);
+    const ZoMenuManager::TrackResult result = Track();
+    EXPECT_EQ(result.choice.commandId, kSecond);
+    EXPECT_EQ(result.choice.fullPath, L"Recent\\Second");
+    EXPECT_FALSE(result.cancelled);
     EXPECT_TRUE(button.HasFocus(false, true));
 }
 
@@ -82,7 +82,7 @@ TEST_F(ZoMenuManagerTest, ChosenByArrows)
     ThenPress(VK_RETURN, L"First");
     ThenPress(VK_DOWN, L"Second");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, kSecond);
+    EXPECT_EQ(Track().choice.commandId, kSecond);
 }
 
 TEST_F(ZoMenuManagerTest, ChosenByMnemonic)
@@ -91,7 +91,7 @@ TEST_F(ZoMenuManagerTest, ChosenByMnemonic)
     ThenPress('L', L"Locked");
     ThenPress('R', L"First");
     ThenPress('S');
-    EXPECT_EQ(Track().commandId, kSecond);
+    EXPECT_EQ(Track().choice.commandId, kSecond);
 }
 
 TEST_F(ZoMenuManagerTest, ASharedMnemonicOnlyMoves)
@@ -102,7 +102,7 @@ TEST_F(ZoMenuManagerTest, ASharedMnemonicOnlyMoves)
     ThenPress('X', L"E&xport");
     ThenPress('X', L"E&xit");
     ThenPress(VK_ESCAPE);
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
+    EXPECT_EQ(Track().choice.commandId, kNoMenuCommand);
 }
 
 TEST_F(ZoMenuManagerTest, TypingFindsItemsUntilAPause)
@@ -115,7 +115,7 @@ TEST_F(ZoMenuManagerTest, TypingFindsItemsUntilAPause)
     m_script.Then([&] { pause.Start(); }).When([&] { return pause.GetElapsedMs() > 2000; }, [] {});
     ThenPress('N', L"New");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, kNew);
+    EXPECT_EQ(Track().choice.commandId, kNew);
 }
 
 TEST_F(ZoMenuManagerTest, EscapeClosesOneLevelAndLeftOpensANewOne)
@@ -125,8 +125,9 @@ TEST_F(ZoMenuManagerTest, EscapeClosesOneLevelAndLeftOpensANewOne)
     ThenPress(VK_LEFT, L"First");
     ThenPress(VK_ESCAPE, L"Recent");
     ThenPress(VK_ESCAPE);
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
-    EXPECT_FALSE(m_cancelled);
+    const ZoMenuManager::TrackResult result = Track();
+    EXPECT_EQ(result.choice.commandId, kNoMenuCommand);
+    EXPECT_FALSE(result.cancelled);
 }
 
 TEST_F(ZoMenuManagerTest, ArrowsAreMirroredAtTheScreensEdge)
@@ -138,7 +139,7 @@ TEST_F(ZoMenuManagerTest, ArrowsAreMirroredAtTheScreensEdge)
     ThenPress(VK_RIGHT, L"Recent");
     ThenPress(VK_LEFT, L"First");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(m_manager->Track(ZoPoint(::GetSystemMetrics(SM_CXSCREEN) - 5, 100)).commandId, kFirst);
+    EXPECT_EQ(m_manager->Track(ZoPoint(::GetSystemMetrics(SM_CXSCREEN) - 5, 100)).choice.commandId, kFirst);
 }
 
 TEST_F(ZoMenuManagerTest, RightChoosesOnlyAfterAPause)
@@ -151,7 +152,7 @@ TEST_F(ZoMenuManagerTest, RightChoosesOnlyAfterAPause)
         pause.Start();
     };
     m_script.When([&] { return pause.GetElapsedMs() > 510; }, [] { TestKeyboard::Press(VK_RIGHT); });
-    EXPECT_EQ(Track().commandId, kNew);
+    EXPECT_EQ(Track().choice.commandId, kNew);
 }
 
 TEST_F(ZoMenuManagerTest, RestingOpensAndLeavingClosesASubmenu)
@@ -170,7 +171,7 @@ TEST_F(ZoMenuManagerTest, RestingOpensAndLeavingClosesASubmenu)
               })
         .Then([&] { EXPECT_EQ(HotText(), L"(none)"); });
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
+    EXPECT_EQ(Track().choice.commandId, kNoMenuCommand);
 }
 
 TEST_F(ZoMenuManagerTest, TypingGoesToTheSubmenuThatReplacedAnother)
@@ -181,14 +182,14 @@ TEST_F(ZoMenuManagerTest, TypingGoesToTheSubmenuThatReplacedAnother)
     m_script.Then([&] { ClickItem(m_root, kRecentRow); }).Then([&] { ClickItem(m_root, kQuitRow + 1); });
     ThenPress('B', L"Beta");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, 99);
+    EXPECT_EQ(Track().choice.commandId, 99);
 }
 
 TEST_F(ZoMenuManagerTest, ADoubleClickChoosesASubmenuThatIsACommand)
 {
     m_root.AddSubmenu(L"Both", 99, /*isCommand=*/true)->AddItem(98, L"Inner");
     m_script.Then([&] { ClickItem(m_root, kRecentRow, 2); }).Then([&] { ClickItem(m_root, kQuitRow + 1, 2); });
-    EXPECT_EQ(Track().commandId, 99);
+    EXPECT_EQ(Track().choice.commandId, 99);
 }
 
 TEST_F(ZoMenuManagerTest, AClickOutsideDismissesAndStillArrives)
@@ -196,22 +197,24 @@ TEST_F(ZoMenuManagerTest, AClickOutsideDismissesAndStillArrives)
     ZoButton& button = Place(Host().CreateButton(L"Outside"), {0, 0, 50, 20});
     Record(button, {ZO_NOTIFY_CLICK});
     m_script.Then([&] { TestMouse::Click(button); });
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
+    EXPECT_EQ(Track().choice.commandId, kNoMenuCommand);
     EXPECT_TRUE(TestPump::Until([&] { return CountOf(ZO_NOTIFY_CLICK) == 1; }));
 }
 
 TEST_F(ZoMenuManagerTest, LosingTheFocusDismisses)
 {
     m_script.Then([&] { ClickItem(m_root, kRecentRow); }).Then([&] { Host().SetFocus(); });
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
-    EXPECT_FALSE(m_cancelled);
+    const ZoMenuManager::TrackResult result = Track();
+    EXPECT_EQ(result.choice.commandId, kNoMenuCommand);
+    EXPECT_FALSE(result.cancelled);
 }
 
 TEST_F(ZoMenuManagerTest, CanStayOpenWithoutTheFocusWhileTheCursorIsOverIt)
 {
     m_script.Then([&] { MoveToItem(m_root, kNewRow); }).Then([&] { Host().SetFocus(); }).Then(TestMouse::MoveAway);
-    EXPECT_EQ(m_manager->Track(ZoRect(kAnchor, ZoSize()), nullptr, /*keepOpenWhileOver=*/true).commandId,
-              kNoMenuCommand);
+    EXPECT_EQ(
+        m_manager->Track(ZoRect(kAnchor, ZoSize()), ZoMenuManager::FocusLoss::KeepsOpenWhileOver).choice.commandId,
+        kNoMenuCommand);
 }
 
 TEST_F(ZoMenuManagerTest, AMenuOpenedFromAMenuLeavesItOpen)
@@ -221,7 +224,7 @@ TEST_F(ZoMenuManagerTest, AMenuOpenedFromAMenuLeavesItOpen)
     m_onInvoked = [&](ZoMenuItem&) {
         ZoMenuManager inner;
         inner.CreateMenu(m_root.GetWindow())->AddItem(55, L"Inner");
-        innerChoice = inner.Track(kAnchor + ZoPoint(200, 0)).commandId;
+        innerChoice = inner.Track(kAnchor + ZoPoint(200, 0)).choice.commandId;
     };
     ThenPress(VK_UP, L"More");
     ThenPress(VK_RETURN);
@@ -229,7 +232,7 @@ TEST_F(ZoMenuManagerTest, AMenuOpenedFromAMenuLeavesItOpen)
     ThenPress(VK_RETURN);
     ThenPress(VK_DOWN, L"New");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, kNew);
+    EXPECT_EQ(Track().choice.commandId, kNew);
     EXPECT_EQ(innerChoice, 55);
 }
 
@@ -246,7 +249,7 @@ TEST_F(ZoMenuManagerTest, AKeepOpenItemReportsEachTimeAndMayDismiss)
     ThenPress(VK_RETURN, L"Toggle");
     ThenPress(VK_RETURN, L"Toggle");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
+    EXPECT_EQ(Track().choice.commandId, kNoMenuCommand);
     EXPECT_EQ(invoked, 3);
 }
 
@@ -268,7 +271,7 @@ TEST_F(ZoMenuManagerTest, LevelsAreFilledOnceAndCannotBeDismissedMeanwhile)
     ThenPress(VK_ESCAPE);
     ThenPress(VK_RIGHT, L"Late");
     ThenPress(VK_RETURN);
-    EXPECT_EQ(Track().commandId, 99);
+    EXPECT_EQ(Track().choice.commandId, 99);
     EXPECT_EQ(asked, (std::vector<ZoString>{L"", L"Lazy"}));
 }
 
@@ -279,14 +282,14 @@ TEST_F(ZoMenuManagerTest, AnEmptySubmenuShowsAPlaceholder)
     ThenPress(VK_RIGHT, L"n/a");
     ThenPress(VK_RETURN, L"n/a");
     m_script.Then([&] { m_manager->Dismiss(); });
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
+    EXPECT_EQ(Track().choice.commandId, kNoMenuCommand);
 }
 
 TEST_F(ZoMenuManagerTest, AnEmptyMenuIsNotShown)
 {
     ZoMenuManager empty;
     empty.CreateMenu(&Host());
-    EXPECT_EQ(empty.Track(kAnchor).commandId, kNoMenuCommand);
+    EXPECT_EQ(empty.Track(kAnchor).choice.commandId, kNoMenuCommand);
 }
 
 TEST_F(ZoMenuManagerTest, OpeningASubmenuMayDeleteTheManager)
@@ -296,15 +299,17 @@ TEST_F(ZoMenuManagerTest, OpeningASubmenuMayDeleteTheManager)
             m_manager.reset();
     };
     ThenPress('R');
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
-    EXPECT_TRUE(m_cancelled);
+    const ZoMenuManager::TrackResult result = Track();
+    EXPECT_EQ(result.choice.commandId, kNoMenuCommand);
+    EXPECT_TRUE(result.cancelled);
 }
 
 TEST_F(ZoMenuManagerTest, QuittingCancels)
 {
     m_script.Then([] { ::PostQuitMessage(0); });
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
-    EXPECT_TRUE(m_cancelled);
+    const ZoMenuManager::TrackResult result = Track();
+    EXPECT_EQ(result.choice.commandId, kNoMenuCommand);
+    EXPECT_TRUE(result.cancelled);
 
     MSG message;
     EXPECT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
@@ -318,6 +323,6 @@ TEST_F(ZoMenuManagerTest, SurvivesTheLossOfItsOwner)
         m_manager->OnKeyDown(VK_RIGHT);
         m_manager->Dismiss();
     });
-    EXPECT_EQ(Track().commandId, kNoMenuCommand);
+    EXPECT_EQ(Track().choice.commandId, kNoMenuCommand);
 }
 } // namespace

@@ -106,11 +106,7 @@ public:
         m_separators = separators;
     }
 
-    bool GetTypeAheadChoices(ZoStringArray& choices) override
-    {
-        choices = m_choices;
-        return !choices.IsEmpty();
-    }
+    ZoStringArray GetTypeAheadChoices() override { return m_choices; }
     ZoString GetInputSeparators() const override { return m_separators; }
 
 protected:

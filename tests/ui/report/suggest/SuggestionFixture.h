@@ -38,19 +38,19 @@ public:
         m_runningWhenDeleted = runningWhenDeleted;
     }
 
-    bool GetTypeAheadChoices(ZoStringArray& choices) override
+    ZoStringArray GetTypeAheadChoices() override
     {
         if (m_running)
             ++*m_running;
         ::Sleep(m_fetchDelayMs);
+        ZoStringArray choices;
         {
             const ZoAutoLock lock(m_lock);
-            // Only what is added counts, so whatever the array already holds must not be taken for a choice.
-            choices.Append(m_choices);
+            choices = m_choices;
         }
         if (m_running)
             --*m_running;
-        return true;
+        return choices;
     }
     ZoString GetInputSeparators() const override { return m_separators; }
 

@@ -34,10 +34,10 @@ public:
     bool IsExclusive() override { return m_setup.exclusive; }
     bool ShowWhenEmpty() override { return m_setup.showWhenEmpty; }
     void SetExclusive(bool exclusive) { m_setup.exclusive = exclusive; }
-    bool ClearCache() override
+    void ClearCache() override
     {
         ++cacheClears;
-        return ZoSuggestionCategory::ClearCache();
+        ZoSuggestionCategory::ClearCache();
     }
     bool OnStop() override
     {
