@@ -16,7 +16,7 @@ inline constexpr std::uint32_t ZO_PIECE_CTRL_LINK = 0x10; // a link only while C
 // and last until the text changes or is laid out again.
 struct ZoEditCtrlTextDrawPiece
 {
-    // The label after a field is not part of the text.
+    // The label after a field stands outside the text.
     static constexpr int kLabelOffset = -1;
 
     wchar_t ch = 0;       // 0 for a marker
