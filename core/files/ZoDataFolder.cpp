@@ -17,7 +17,7 @@ constexpr const wchar_t* kFallbackLanguage = L"English";
 
 std::optional<ZoString> GetHostLanguage(bool createTranslator)
 {
-    IZoTools* tools = GetZoTools();
+    IZoTools* tools = GetLoadedZoTools();
     const IZoTranslator* translator = tools ? tools->GetTranslator(createTranslator) : nullptr;
     if (!translator)
         return std::nullopt;

@@ -90,7 +90,7 @@ bool ZoFileSystem::SafeReplaceFile(const wchar_t* target, const wchar_t* newFile
 
 IZoPathChecker* GetHostPathChecker()
 {
-    IZoTools* tools = GetZoTools();
+    IZoTools* tools = GetLoadedZoTools();
     return tools ? tools->GetPathChecker(/*create=*/true) : nullptr;
 }
 

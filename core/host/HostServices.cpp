@@ -12,7 +12,7 @@ namespace
 template <typename Service>
 Service* FindService(Service* (IZoTools::*getter)(bool), bool create)
 {
-    IZoTools* tools = GetZoTools();
+    IZoTools* tools = GetLoadedZoTools();
     return tools ? (tools->*getter)(create) : nullptr;
 }
 
@@ -29,7 +29,7 @@ IZoUIContext* FindUIContext()
 }
 } // namespace
 
-IZoTools* GetZoTools()
+IZoTools* GetLoadedZoTools()
 {
     return ZoProductDLLs::GetTools();
 }

@@ -25,8 +25,8 @@
 // The short way to the host's services, which all stay the host's. A pointer is null when the service, or the whole
 // tools library, is missing. A reference is to a service that exists whenever start-up has succeeded.
 
-// Does not load the tools library.
-IZoTools* GetZoTools();
+// The tools interface when its library is loaded, else null; it never loads the library, as GetZoTools(true) does.
+IZoTools* GetLoadedZoTools();
 
 IZoStringTools* GetHostStringTools();
 IZoLogger* GetHostLogger();

@@ -91,7 +91,7 @@ void ZoProcessInfo::SetInstallPath(ZoString path, InstallPathOptions options)
         WritePath(block->libraryInstallFolder, path);
     }
 
-    if (IZoTools* tools = GetZoTools())
+    if (IZoTools* tools = GetLoadedZoTools())
         tools->OnInstallPathChanged();
     ::OutputDebugStringW(
         ZoString::Format(L"Quorvane install path (process: %d): %s\r\n", ::GetCurrentProcessId(), path).c_str());

@@ -15,7 +15,7 @@ namespace
 // The first window of the process finds no skin yet.
 void EnsureSkin()
 {
-    IZoTools* const tools = GetZoTools();
+    IZoTools* const tools = GetLoadedZoTools();
     if (!tools || GetHostSkin())
         return;
 

@@ -76,7 +76,7 @@ void ZoMessageWnd::Detach()
     if (!GetHandle())
         return;
 
-    GetZoTools()->GetPopupWindowList().Remove(GetHandle());
+    GetLoadedZoTools()->GetPopupWindowList().Remove(GetHandle());
     Unsubclass();
     Attach(nullptr);
 }

@@ -176,7 +176,7 @@ bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, Ownership own
     if (!probe.IsAlive())
         return false;
 
-    GetZoTools()->AddPopupWindow(GetHandle());
+    GetLoadedZoTools()->AddPopupWindow(GetHandle());
     return true;
 }
 
@@ -210,7 +210,7 @@ ZoWndPtr ZoPopupWnd::GetOwnerWindow(const ZoWndPtr& given)
 void ZoPopupWnd::OnInitialize()
 {
     ZoControlsWnd::OnInitialize();
-    if (IsWindow() && GetZoTools()->GetProductInfo(/*create=*/false))
+    if (IsWindow() && GetLoadedZoTools()->GetProductInfo(/*create=*/false))
         LoadApplicationIcon();
     SetFont(GetHostFontFactory().GetDefaultFont(), ZoRedraw::Skip);
     ApplyFrameStyle();

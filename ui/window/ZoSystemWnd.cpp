@@ -108,7 +108,7 @@ bool ZoSystemWnd::Destroy()
     }
 
     // The host must not find the popup in its list while the focus moves on to another window.
-    GetZoTools()->GetPopupWindowList().Remove(GetHandle());
+    GetLoadedZoTools()->GetPopupWindowList().Remove(GetHandle());
     const bool destroyed = ::DestroyWindow(GetHandle()) != FALSE;
     if (probe.IsDeleted())
         return destroyed;

@@ -19,7 +19,7 @@ namespace
 // Nothing when the stream reports an error.
 std::optional<std::string> Expand(const std::string& packed)
 {
-    const ZoBoundaryPtr<IZoDecompressorFactory> factory(GetZoTools()->CreateDecompressorFactory());
+    const ZoBoundaryPtr<IZoDecompressorFactory> factory(GetLoadedZoTools()->CreateDecompressorFactory());
     const ZoBoundaryPtr<IZoDecompressStream> stream(factory->OpenBuffer(packed.data(), std::ssize(packed)));
     std::string bytes;
     std::array<char, 100> piece;
@@ -68,7 +68,7 @@ TEST(Tools, SettingsKeepTheirScopesApartAndReportTheSizeOfBinaryValues)
 
 TEST(Tools, ParsesEveryFormOfHttpDate)
 {
-    const IZoDateParser& parser = *GetZoTools()->GetDateParser(true);
+    const IZoDateParser& parser = *GetLoadedZoTools()->GetDateParser(true);
     const double date = parser.ParseDate(L"Sun, 06 Nov 1994 12:00:00 GMT");
     EXPECT_DOUBLE_EQ(date, 34644.5);
     EXPECT_DOUBLE_EQ(parser.ParseDate(L"Sunday, 06-Nov-94 12:00:00 GMT"), date);
@@ -91,7 +91,7 @@ TEST(Tools, GzipTellsItsEndFromDamage)
 TEST(Tools, PopupListFollowsRemovalsMadeByItsUsers)
 {
     std::array<HWND__, 3> windows{};
-    IZoTools& tools = *GetZoTools();
+    IZoTools& tools = *GetLoadedZoTools();
     tools.AddPopupWindow(&windows[0]);
     tools.AddPopupWindow(&windows[1]);
     tools.GetPopupWindowList().Remove(&windows[0]);

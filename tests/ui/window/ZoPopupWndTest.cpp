@@ -46,7 +46,7 @@ class KeyHungryControl : public ZoControlWnd
 
 int CountHostPopups()
 {
-    return GetZoTools()->GetPopupWindowList().count;
+    return GetLoadedZoTools()->GetPopupWindowList().count;
 }
 
 bool TakeQuitMessage(int exitCode)

@@ -205,7 +205,7 @@ void ZoMenu::CreateMenuWindow()
     if (m_window->Create(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kMenuWindowClass, L"", WS_POPUP | WS_CLIPCHILDREN, {},
                          m_manager.GetOwner()))
     {
-        GetZoTools()->AddPopupWindow(m_window->GetHandle());
+        GetLoadedZoTools()->AddPopupWindow(m_window->GetHandle());
     }
 }
 
