@@ -206,7 +206,9 @@ protected:
     void CheckHoverSwitch(HoverSwitch when);
 
 private:
-    // Where the mouse is taken to be while it is outside.
+    // Where the mouse is taken to be while it is outside: (-1, 1) on purpose, not a slip for (-1, -1). A move is
+    // handled only when its point differs from the last one, so this value decides which first move after a leave
+    // counts.
     static constexpr ZoPoint kNoMousePoint{-1, 1};
 
     void PressButton(const ZoPoint& point, ZoMouseButton button);

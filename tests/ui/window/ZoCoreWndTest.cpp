@@ -209,6 +209,27 @@ TEST_F(ZoCoreWndTest, IgnoresAMoveToTheSamePoint)
     EXPECT_THAT(control.TakeEvents(), ElementsAre("move", "move"));
 }
 
+// The point that stands for "outside" is (-1, 1), not (-1, -1): a first move to (-1, 1) is taken for no move at all,
+// while one to (-1, -1) is reported, before any move and again after the mouse has left.
+TEST(ZoCoreWndMouseOutside, IsMinusOneOne)
+{
+    struct Root : RootControl
+    {
+        using RootControl::GetLastMousePoint;
+    } window;
+    window.Watch({"move"});
+
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(window.GetLastMousePoint(), ZoPoint(-1, 1));
+        window.OnMouseMoveMessage({-1, 1});
+        EXPECT_THAT(window.TakeEvents(), IsEmpty());
+        window.OnMouseMoveMessage({-1, -1});
+        EXPECT_THAT(window.TakeEvents(), ElementsAre("move"));
+        window.NotifyMouseLeave();
+    }
+}
+
 TEST_F(ZoCoreWndTest, WalksTheParentChain)
 {
     auto& outer = AddControl<SpyControl>({10, 20, 110, 120});
