@@ -176,9 +176,8 @@ AmbrelAPI::ServerCheck AmbrelAPI::CheckServer()
 {
     auto busy = ShowBusy(ZoString::Format(ZoTranslate(L"Checking for Ambrel Server: %s").c_str(), m_server));
 
-    const bool responding = m_loaded || Connect();
-    const int scenes = m_sceneNames.GetCount();
-    const int devices = m_devices.GetCount();
+    const bool responding = IsLoaded() || Connect();
+    const auto [scenes, devices] = CountLists();
 
     // A server with nothing to offer is probed once more, to tell an empty one from one that has gone away.
     if (scenes > 0 || devices > 0 || (responding && Connect()))
@@ -196,6 +195,18 @@ AmbrelAPI::ServerCheck AmbrelAPI::ReportNotResponding() const
     else
         check.retryWithDefault = AskForDefaultServer(m_server);
     return check;
+}
+
+bool AmbrelAPI::IsLoaded() const
+{
+    const ZoAutoLock lock(m_dataLock);
+    return m_loaded;
+}
+
+AmbrelAPI::ListCounts AmbrelAPI::CountLists() const
+{
+    const ZoAutoLock lock(m_dataLock);
+    return {.scenes = m_sceneNames.GetCount(), .devices = m_devices.GetCount()};
 }
 
 ZoStringArray AmbrelAPI::GetSceneNames() const

@@ -86,7 +86,16 @@ private:
     static constexpr int kStatusOk = 200;
     static constexpr int kRequestLimitMs = 10'000;
 
+    struct ListCounts
+    {
+        int scenes = 0;
+        int devices = 0;
+    };
+
     bool IsBackingOff() const;
+    // Read under the data lock, as every getter of the lists reads them.
+    bool IsLoaded() const;
+    ListCounts CountLists() const;
     void ForgetLists();
     void LoadScenes();
     void ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath);
