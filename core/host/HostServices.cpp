@@ -1,11 +1,11 @@
 #include "core/host/HostServices.h"
 
+#include "core/Win32.h"
 #include "core/ZoBoundary.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoProductInfo.h"
 #include "core/host/api/IZoUIContext.h"
-
-#include <cassert>
+#include "core/text/ZoString.h"
 
 namespace
 {
@@ -16,16 +16,38 @@ Service* FindService(Service* (IZoTools::*getter)(bool), bool create)
     return tools ? (tools->*getter)(create) : nullptr;
 }
 
-template <typename Service>
-Service& Required(Service* service)
+// What a process ended by a fast failure exits with.
+constexpr UINT kFailFastStatus = 0xC0000602;
+
+// Ends the process when a service that the product cannot work without is missing: going on would read through a
+// null reference. The line goes to the host's log when there is one, and to the debugger's output in any case.
+[[noreturn]] void EndForMissingService(const wchar_t* service)
 {
-    assert(service && "the host's libraries are not loaded");
+    const ZoString line = ZoString::Format(L"The host's %s is missing; the program cannot go on without it", service);
+    ZoLog(L"HostServices", L"%s", line);
+    ::OutputDebugStringW((line + L"\n").c_str());
+    ::RaiseFailFastException(nullptr, nullptr, 0);
+    // Not reached: the system ends the process above. This only tells the compiler so.
+    ::TerminateProcess(::GetCurrentProcess(), kFailFastStatus);
+    __builtin_unreachable();
+}
+
+template <typename Service>
+Service& Required(Service* service, const wchar_t* name)
+{
+    if (service == nullptr) [[unlikely]]
+        EndForMissingService(name);
     return *service;
 }
 
 IZoUIContext* FindUIContext()
 {
     return FindService(&IZoTools::GetUIContext, /*create=*/true);
+}
+
+IZoUIContext& UIContext()
+{
+    return Required(FindUIContext(), L"user-interface context");
 }
 } // namespace
 
@@ -51,7 +73,7 @@ IZoStateImages* GetHostStateImages()
 
 IZoDialogs& GetHostDialogs()
 {
-    return Required(FindService(&IZoTools::GetDialogs, /*create=*/true));
+    return Required(FindService(&IZoTools::GetDialogs, /*create=*/true), L"dialogs service");
 }
 
 IMainThreadMessageManager* GetHostMainThreadMessages()
@@ -61,7 +83,7 @@ IMainThreadMessageManager* GetHostMainThreadMessages()
 
 IZoMessagePump& GetHostMessagePump()
 {
-    return Required(Required(FindUIContext()).GetMessagePump(/*create=*/true));
+    return Required(UIContext().GetMessagePump(/*create=*/true), L"message pump");
 }
 
 IZoFocusTracker* GetHostFocusTracker()
@@ -72,12 +94,12 @@ IZoFocusTracker* GetHostFocusTracker()
 
 IZoWindowMap& GetHostWindowMap()
 {
-    return Required(Required(FindUIContext()).GetWindowMap(/*create=*/true));
+    return Required(UIContext().GetWindowMap(/*create=*/true), L"window map");
 }
 
 IZoScaling& GetHostScaling()
 {
-    return Required(Required(FindUIContext()).GetScaling(/*create=*/true));
+    return Required(UIContext().GetScaling(/*create=*/true), L"scaling service");
 }
 
 int ZoScale(int pixels)
@@ -105,12 +127,12 @@ IZoSkinElement* FindSkinElement(const wchar_t* section, const wchar_t* name, boo
 
 IZoImageApp& GetHostImageApp()
 {
-    return Required(ZoProductDLLs::GetImageApp());
+    return Required(ZoProductDLLs::GetImageApp(), L"image library");
 }
 
 IZoFontFactory& GetHostFontFactory()
 {
-    return Required(GetHostImageApp().GetFontFactory());
+    return Required(GetHostImageApp().GetFontFactory(), L"font factory");
 }
 
 ZoBoundaryPtr<IZoImage> CreateHostImage()

@@ -23,7 +23,8 @@
 #include <memory>
 
 // The short way to the host's services, which all stay the host's. A pointer is null when the service, or the whole
-// tools library, is missing. A reference is to a service that exists whenever start-up has succeeded.
+// tools library, is missing. A reference is to a service that the product cannot work without: when the host lacks it,
+// the process ends at the first call, after a line in the log (or the debugger's output) that names the service.
 
 // The tools interface when its library is loaded, else null; it never loads the library, as GetZoTools(true) does.
 IZoTools* GetLoadedZoTools();

@@ -1,3 +1,4 @@
+#include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
 #include "core/host/ZoBoundaryGuard.h"
 #include "core/host/ZoDllBuffer.h"
@@ -29,6 +30,26 @@ TEST(ZoDllString, TheHostFillsTheStringInPlaceButNotItsCopies)
     lent.SetString(nullptr, 3);
     EXPECT_EQ(text, L"");
     EXPECT_EQ(lent.GetBuffer(std::int64_t{1} << 32, /*keepContents=*/false), nullptr);
+}
+
+// Without the host's libraries a service that the product cannot do without ends the process at once, with the code
+// of a fast failure, instead of handing out a null reference (which would end it later with an access violation).
+TEST(HostServicesDeathTest, AMissingRequiredServiceEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kFailFastStatus = static_cast<int>(0xC0000602);
+    EXPECT_EXIT(
+        {
+            TestHost::RemoveHostLibraries();
+            (void)GetHostDialogs();
+        },
+        testing::ExitedWithCode(kFailFastStatus), "");
+    EXPECT_EXIT(
+        {
+            TestHost::RemoveHostLibraries();
+            (void)GetHostFontFactory();
+        },
+        testing::ExitedWithCode(kFailFastStatus), "");
 }
 
 TEST(ZoBoundaryGuard, AFailureBecomesTheOperationsAnswerAndALogLine)
