@@ -1,3 +1,5 @@
+// ZoFilename as a path: its local form, its parts and folder, its type, whether it exists, and the next free name.
+
 #include "core/files/ZoFilename.h"
 
 #include "core/files/ZoFileSystem.h"

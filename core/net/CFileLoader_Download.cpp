@@ -1,3 +1,5 @@
+// The loader's download: the reader that performs the exchange, the not-modified answer, and decoding the body.
+
 #include "core/net/CFileLoader.h"
 
 #include "core/files/ZoFileInfo.h"

@@ -1,3 +1,5 @@
+// An image's text: drawing it in a rectangle or at a point, and measuring it.
+
 #include "standin/image/Image.h"
 
 #include "standin/image/FontFactory.h"

@@ -1,3 +1,5 @@
+// Moving an image's pixels elsewhere: onto another image or a device context, whole or framed in nine parts.
+
 #include "standin/image/Image.h"
 
 #include "standin/image/Transfer.h"

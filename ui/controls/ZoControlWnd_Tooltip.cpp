@@ -1,3 +1,5 @@
+// A control's own tooltip: showing it, relaying the mouse to it, and the default source of its text.
+
 #include "ui/window/ZoControlWnd.h"
 
 #include "ui/controls/ZoTooltipWnd.h"

@@ -1,3 +1,5 @@
+// Painting the scroll bar from the skin: its track, thumb and arrows in their states.
+
 #include "ui/controls/ZoScrollbar.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// The tooltip window's layout and rendering: its size, its place beside the cursor and other tooltips, its background.
+
 #include "ui/controls/ZoTooltipWnd.h"
 
 #include "core/ZoBoundary.h"

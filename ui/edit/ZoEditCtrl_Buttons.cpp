@@ -1,3 +1,5 @@
+// The search box's buttons: the drop-down, the search menu, and clear or go.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "core/host/HostServices.h"

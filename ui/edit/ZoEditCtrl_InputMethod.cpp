@@ -1,3 +1,5 @@
+// The edit control's input-method composition and its window.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// The edit control's keys and typed characters, surrogate pairs and the accent menu.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// The edit control's layout: the text's rectangle, the scroll bars and the ideal size.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// The edit control's mouse: presses, drags, clicks on links, the wheel and touch scrolling, and the cursor shown.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "ui/controls/ZoButton.h"

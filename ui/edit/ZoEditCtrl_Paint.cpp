@@ -1,3 +1,5 @@
+// Painting the edit control: its background and frame, the cue text, and what to repaint after a change.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "core/host/HostServices.h"

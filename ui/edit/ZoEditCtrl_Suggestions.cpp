@@ -1,12 +1,12 @@
+// All that the edit control asks of its auto-complete popup. The popup stands on the report control, a layer above
+// this one, so no other file of the edit control may include it.
+
 #include "ui/edit/ZoEditCtrl.h"
 
 #include "ui/report/suggest/ZoEditSuggestion.h"
 #include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/report/suggest/ZoSuppressSuggestions.h"
 #include "ui/window/ZoWndQueries.h"
-
-// All that the edit control asks of its auto-complete popup. The popup stands on the report control, a layer above
-// this one, so no other file of the edit control may include it.
 
 void ZoSuggestionDeleter::operator()(ZoSuggestion* suggestion) const
 {

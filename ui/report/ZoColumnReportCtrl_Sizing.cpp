@@ -1,3 +1,5 @@
+// Column widths: measuring captions and cells, and sizing columns to their contents.
+
 #include "ui/report/ZoColumnReportCtrl.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// The clicks and keys that begin an in-place edit, and moving the edit from cell to cell.
+
 #include "ui/report/ZoInPlaceEditReportCtrl.h"
 
 #include "ui/window/ZoKeyboard.h"

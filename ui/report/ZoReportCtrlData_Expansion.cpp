@@ -1,3 +1,5 @@
+// Expanding and collapsing items, and keeping the expanded paths.
+
 #include "ui/report/ZoReportCtrlData.h"
 
 #include "ui/report/ZoReportItemProbe.h"

@@ -1,3 +1,5 @@
+// Walking the items: the next and previous, by rows, by typed text, and by path.
+
 #include "ui/report/ZoReportCtrlData.h"
 
 #include "core/host/HostServices.h"

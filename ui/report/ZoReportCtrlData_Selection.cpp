@@ -1,3 +1,5 @@
+// Selection: selecting items and ranges, the anchor and caret, auto-expansion, and the highlight of a press.
+
 #include "ui/report/ZoReportCtrlData.h"
 
 #include "ui/report/ZoReportItemProbe.h"

@@ -1,3 +1,5 @@
+// Painting the item area: its background, and each item with its check box and image.
+
 #include "ui/report/ZoReportCtrlDraw.h"
 
 #include "core/host/HostServices.h"

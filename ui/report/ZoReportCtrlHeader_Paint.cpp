@@ -1,3 +1,5 @@
+// Painting the column header: the captions in their states and the ghost of a dragged column.
+
 #include "ui/report/ZoReportCtrlHeader.h"
 
 #include "core/ZoBoundary.h"

@@ -1,3 +1,5 @@
+// Drawing an item: its look, colours and font, its selection, check box and text.
+
 #include "ui/report/ZoReportCtrlItem.h"
 
 #include "core/host/HostServices.h"

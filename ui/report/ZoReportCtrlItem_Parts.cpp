@@ -1,3 +1,5 @@
+// An item's parts: where its expand button, check box, icons, image and text lie, and which a point hits.
+
 #include "ui/report/ZoReportCtrlItem.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// Scrolling: the ranges, moving to a position or item, the animation, and saving and restoring the view.
+
 #include "ui/report/ZoReportCtrlLayout.h"
 
 #include "core/text/ZoNumberText.h"

@@ -1,3 +1,5 @@
+// Finding laid-out items: the conversions between client and content, rectangles, visible rows, and hit tests.
+
 #include "ui/report/ZoReportCtrlLayout.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The report control's keys: moving the caret, selecting, branches, Enter and Space, and type-ahead.
+
 #include "ui/report/ZoReportCtrl.h"
 
 #include "core/text/ZoStringGlobals.h"

@@ -1,3 +1,6 @@
+// The report control's mouse: presses and clicks on items, the middle button's auto-scroll, the context menu and the
+// wheel.
+
 #include "ui/report/ZoReportCtrl.h"
 
 #include "ui/controls/CMiddleScrollHelper.h"

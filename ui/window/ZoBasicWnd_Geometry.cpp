@@ -1,3 +1,5 @@
+// A window's geometry: its rectangles, position and clip region.
+
 #include "ui/window/ZoBasicWnd.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// Routing the mouse, keys and input-method messages to the child control that should have them.
+
 #include "ui/window/ZoCompositeWnd.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// Labels attached to controls: attaching them, and measuring and placing them beside their controls.
+
 #include "ui/window/ZoCompositeWnd.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// The tab order of child controls and the Tab key.
+
 #include "ui/window/ZoCompositeWnd.h"
 
 #include "core/containers/ZoQSort.h"

@@ -1,3 +1,5 @@
+// Control timers: the numbers that child controls borrow from their native host, and delivering them.
+
 #include "ui/window/ZoCompositeWnd.h"
 #include "ui/window/ZoTimerId.h"
 

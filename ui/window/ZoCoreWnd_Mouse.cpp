@@ -1,3 +1,5 @@
+// The core window's mouse: enter and leave, presses and click sequences, and hover.
+
 #include "ui/window/ZoCoreWnd.h"
 
 #include "core/host/HostServices.h"

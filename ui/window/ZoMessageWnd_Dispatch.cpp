@@ -1,3 +1,5 @@
+// Dispatching native messages to the window's handlers, by kind.
+
 #include "ui/window/ZoMessageWnd.h"
 
 #include "core/host/HostServices.h"

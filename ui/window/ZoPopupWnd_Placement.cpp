@@ -1,3 +1,5 @@
+// A popup's placement: its default rectangle, the one saved in the settings, and keeping it on a monitor.
+
 #include "ui/window/ZoPopupWnd.h"
 
 #include "core/host/HostServices.h"

@@ -1,10 +1,10 @@
+// All that turns a native handle into a window. It is kept apart from the rest of ZoWndPtr because it needs the host's
+// window map and the native window class, which the host's own libraries cannot link.
+
 #include "ui/window/ZoWndPtr.h"
 
 #include "core/host/HostServices.h"
 #include "ui/window/ZoBasicWnd.h"
-
-// All that turns a native handle into a window. It is kept apart from the rest of ZoWndPtr because it needs the host's
-// window map and the native window class, which the host's own libraries cannot link.
 
 namespace
 {

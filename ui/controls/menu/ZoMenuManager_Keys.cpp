@@ -1,3 +1,5 @@
+// The menu manager's keys: moving between items and menus, opening and leaving submenus, and Enter.
+
 #include "ui/controls/menu/ZoMenuManager.h"
 
 #include "ui/controls/menu/ZoMenu.h"

@@ -1,3 +1,5 @@
+// The menu manager's look and order: the skin, the colours, the item images and sorting.
+
 #include "ui/controls/menu/ZoMenuManager.h"
 
 #include "core/ZoBoundary.h"

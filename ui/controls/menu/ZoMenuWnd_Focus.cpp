@@ -1,3 +1,5 @@
+// When a menu window closes: its timers, activation, and whether the cursor or the focus keeps it open.
+
 #include "ui/controls/menu/ZoMenuWnd.h"
 
 #include "ui/controls/menu/ZoMenu.h"

@@ -1,3 +1,5 @@
+// A menu window's mouse and keys: the hot item, clicks, the wheel, scrolling to an item and typing to select.
+
 #include "ui/controls/menu/ZoMenuWnd.h"
 
 #include "ui/controls/menu/MenuItemText.h"

@@ -1,3 +1,5 @@
+// The edit model's commands: delete, cut, copy and paste, the format tags and their clean-up, and links.
+
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include "core/system/ZoShell.h"

@@ -1,3 +1,5 @@
+// The edit model's editing session: activation, commit and its change notices, undo and redo, and the end of editing.
+
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include "core/host/HostSettings.h"

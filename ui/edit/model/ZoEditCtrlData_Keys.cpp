@@ -1,3 +1,5 @@
+// The edit model's keys: shortcuts, Enter and Esc, and the caret moves.
+
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include "core/system/ZoVirtualKey.h"

@@ -1,3 +1,5 @@
+// The edit model's context menu: building it, running its commands, and the spelling items.
+
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include "core/host/ZoTranslate.h"

@@ -1,3 +1,5 @@
+// The edit model's text in and out: reading and setting it, inserting, type-ahead completion and the word at a point.
+
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,6 @@
+// The edit model's view: the document's ends, selecting, laying the text out, keeping the caret in view, and the
+// caret's blink.
+
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include "core/host/HostServices.h"

@@ -1,3 +1,5 @@
+// Painting the laid-out text piece by piece, with the link under the mouse.
+
 #include "ui/edit/model/ZoEditCtrlLayout.h"
 
 #include "core/host/api/IZoFont.h"

@@ -1,3 +1,5 @@
+// Positions from points: which piece and character a point hits, and the caret's x on a line.
+
 #include "ui/edit/model/ZoEditCtrlPosition.h"
 
 #include "ui/edit/model/ZoEditCtrlData.h"

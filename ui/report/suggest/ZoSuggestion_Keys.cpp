@@ -1,3 +1,5 @@
+// The keys that a suggestion popup takes from its edit control: moving, accepting and escaping.
+
 #include "ui/report/suggest/ZoSuggestion.h"
 
 #include "ui/report/suggest/ZoSuggestionWnd.h"
