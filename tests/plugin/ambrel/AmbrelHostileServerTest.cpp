@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include <psapi.h>
 
@@ -99,7 +100,67 @@ void Withstand(const char* what, const TestHttpServer::Response& hostile, Outcom
             << what << " for " << road.name;
     }
 }
+
+std::int64_t GetWorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<std::int64_t>(counters.WorkingSetSize);
+}
+
+// The time that a step took, and the most memory that it held above what the process held when it began: the peak
+// stands for the step alone as long as nothing before it held more.
+class Cost
+{
+public:
+    [[nodiscard]] double GetElapsedMs() const { return m_timer.GetElapsedMs(); }
+    [[nodiscard]] std::int64_t GetExtraMemory() const { return GetPeakWorkingSet() - m_start; }
+
+    void Print(const std::string& what) const
+    {
+        std::printf("%s: %.0f ms, peak working set %lld MB above the start\n", what.c_str(), GetElapsedMs(),
+                    static_cast<long long>(GetExtraMemory() / kMegabyte));
+    }
+
+private:
+    std::int64_t m_start = GetWorkingSet();
+    ZoTimer m_timer;
+};
 } // namespace
+
+TEST(AmbrelHostileServer, ADeviceWithCountlessMetersIsReadInProportion)
+{
+    constexpr int kMeters = 150'000;
+    std::string scales;
+    std::string meters;
+    for (int index = 0; index < kMeters; ++index)
+    {
+        const std::string name = '"' + std::to_string(index) + '"';
+        scales += (index == 0 ? "" : ",") + name;
+        meters += (index == 0 ? "" : ",") + name + R"(: {"size": 4, "value": 1.5})";
+    }
+    const std::string head = R"({"result": {"zw:1": {"node_info": {"cmdclasses": ["meter"]}, "meter_supported": )";
+    TestHttpServer server;
+    server.Enqueue(TestHttpServer::Reply(200, "{}"));
+    server.Enqueue(
+        TestHttpServer::Reply(200, head + R"({"scales": [)" + scales + R"(]}, "meter": {)" + meters + "}}}}"));
+    AmbrelAPI client(server.GetUrl().c_str());
+
+    const Cost listing;
+    ASSERT_TRUE(client.Connect());
+    listing.Print("Listing a device with 150,000 meters");
+    EXPECT_EQ(client.CopyDevice(L"/zw:1")->GetMeters().GetCount(), kMeters);
+    EXPECT_LT(listing.GetElapsedMs(), kReadingSlackMs);
+    EXPECT_LT(listing.GetExtraMemory(), kMostExtraMemoryForReading);
+
+    // Every device is copied before it is switched, meters and all.
+    server.SetStandingResponse(TestHttpServer::Reply(200));
+    const ZoTimer switching;
+    EXPECT_TRUE(client.SetAllLights(AmbrelAPI::Mode::On));
+    std::printf("Switching a device with 150,000 meters: %.0f ms\n", switching.GetElapsedMs());
+    EXPECT_LT(switching.GetElapsedMs(), kRequestLimitMs);
+}
 
 TEST(AmbrelHostileServer, AGzipBombFailsTheRequest)
 {
