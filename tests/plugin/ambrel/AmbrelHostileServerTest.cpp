@@ -2,7 +2,9 @@
 // multiple of the content that the loader keeps in memory, every request fails and says so in the log.
 
 #include "core/system/ZoTimer.h"
+#include "plugin/LightingSettings.h"
 #include "plugin/ambrel/AmbrelAPI.h"
+#include "standin/app/HostedPlugin.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -127,7 +129,86 @@ private:
     std::int64_t m_start = GetWorkingSet();
     ZoTimer m_timer;
 };
+
+// What is done with a scene name far beyond the bound. Each is measured in a process of its own.
+enum class SceneStep
+{
+    Switch,
+    List,
+};
+
+std::string MakeFiftyMegabyteName()
+{
+    return std::string(50 * kMegabyte, 'a');
+}
+
+std::string MakeTwentyMillionAccents()
+{
+    std::string name;
+    name.reserve(40'000'000);
+    for (int count = 0; count < 20'000'000; ++count)
+        name += "\xC3\xA9";
+    return name;
+}
+
+// Such a name is neither sent by the client nor listed by the plug-in, and costs no more than the reading of the reply
+// that lists it. Nothing that the test makes before the step holds more than the name and that reply.
+void RefuseScene(const std::string& what, const std::string& utf8Name, SceneStep step)
+{
+    TestHttpServer server;
+    if (step == SceneStep::Switch)
+    {
+        AmbrelAPI client(server.GetUrl().c_str());
+        ZoString name;
+        name.SetFromUTF8(utf8Name);
+        const Cost switching;
+        EXPECT_FALSE(client.SetScene(name, AmbrelAPI::Mode::On));
+        switching.Print("Switching " + what);
+        EXPECT_THAT(server.GetRequests(), testing::IsEmpty());
+        EXPECT_LT(switching.GetElapsedMs(), kSlackMs);
+        EXPECT_LT(switching.GetExtraMemory(), kMostExtraMemory);
+        return;
+    }
+
+    const std::string head = R"({"result": {")";
+    const std::string tail = R"(": {}}})";
+    std::string scenes;
+    scenes.reserve(head.size() + utf8Name.size() + tail.size());
+    scenes.append(head).append(utf8Name).append(tail);
+    server.Enqueue(TestHttpServer::Reply(200, "{}"));
+    server.Enqueue(TestHttpServer::Reply(200, R"({"result": {"1": {"protocol": {"generic_type": "switch"}}}})"));
+    server.Enqueue(TestHttpServer::Reply(200, std::move(scenes)));
+    SetLastSelectedServer(server.GetUrl().c_str());
+    HostedPlugin plugin;
+    const Cost listing;
+    plugin.Show({800, 600});
+    listing.Print("Listing " + what);
+    EXPECT_THAT(plugin.GetEntries(), testing::SizeIs(2));
+    EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::LoadNodesAndScenes", L"characters)"));
+    EXPECT_LT(listing.GetElapsedMs(), kRequestLimitMs + kReadingSlackMs);
+    EXPECT_LT(listing.GetExtraMemory(), kMostExtraMemoryForReading);
+}
 } // namespace
+
+TEST(AmbrelHostileServer, AFiftyMegabyteSceneNameIsNotSent)
+{
+    RefuseScene("a 50 MB scene name", MakeFiftyMegabyteName(), SceneStep::Switch);
+}
+
+TEST(AmbrelHostileServer, AFiftyMegabyteSceneNameIsNotListed)
+{
+    RefuseScene("a 50 MB scene name", MakeFiftyMegabyteName(), SceneStep::List);
+}
+
+TEST(AmbrelHostileServer, TwentyMillionAccentsInASceneNameAreNotSent)
+{
+    RefuseScene("a scene name of 20 million accents", MakeTwentyMillionAccents(), SceneStep::Switch);
+}
+
+TEST(AmbrelHostileServer, TwentyMillionAccentsInASceneNameAreNotListed)
+{
+    RefuseScene("a scene name of 20 million accents", MakeTwentyMillionAccents(), SceneStep::List);
+}
 
 TEST(AmbrelHostileServer, ADeviceWithCountlessMetersIsReadInProportion)
 {
