@@ -209,7 +209,14 @@ void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parent
             continue;
         }
 
+        // An endpoint's id joins its node's to its own, and the bound holds for the whole. The key is the id behind
+        // a slash.
         const ZoString key = device->GetKey();
+        if (key.GetLength() - 1 > kMaxNameLength)
+        {
+            LogRefusedName(kLoadSource, L"The device %s is left out: %s", key.Mid(1), NameFault::TooLong);
+            continue;
+        }
         m_devices.SetAt(key, std::move(device));
 
         // A node's endpoints stand among its other members, which yield no capabilities and drop out.
