@@ -212,6 +212,10 @@ TEST(AmbrelHostileServer, TwentyMillionAccentsInASceneNameAreNotListed)
 
 TEST(AmbrelHostileServer, ADeviceWithCountlessMetersIsReadInProportion)
 {
+#ifndef NDEBUG
+    GTEST_SKIP() << "The checked build's guarded heap, and Wine's heap checks with it, make the meters' million small "
+                    "blocks take minutes, so the time would say nothing here; the device's own tests read an index";
+#endif
     constexpr int kMeters = 150'000;
     std::string scales;
     std::string meters;
