@@ -1,10 +1,12 @@
 #include "bench/Bench.h"
 
 #include "core/ZoBoundary.h"
+#include "core/formats/CParseJSON.h"
 #include "core/host/ZoProductDLLs.h"
 #include "core/host/api/IZoGenericReader.h"
 #include "core/host/api/ZoBstr.h"
 #include "plugin/LightingSettings.h"
+#include "plugin/ambrel/AmbrelDevice.h"
 #include "standin/app/HostText.h"
 #include "standin/app/HostedPlugin.h"
 #include "standin/server/SimulatedServer.h"
@@ -239,4 +241,46 @@ const Bench kManyLights("ambrel many lights", [] {
                  kManyDevices, manyMs / 1000, manyMs / kManyDevices, kFewDevices, fewMs / 1000);
     Bench::Report("\"Turn all lights on\", 200,000 devices / 1,000 times 200 devices", manyMs / (fewMs * 1000), 1.5);
 });
+
+// A device list of one device with this many meter scales, each with its reading, as a meter with many channels
+// would list them.
+std::string MakeMeterList(int meters)
+{
+    std::string scales;
+    std::string readings;
+    for (int index = 0; index < meters; ++index)
+    {
+        const std::string name = "\"" + std::to_string(index) + " kWh\"";
+        scales += (index == 0 ? "" : ",") + name;
+        readings +=
+            (index == 0 ? "" : ",") + name + R"(: {"precision": 2, "size": 4, "value": 12.25, "alias": "Power"})";
+    }
+    return R"({"result": {"zw:1": {"node_info": {"cmdclasses": ["meter"]}, "meter_supported": {"meter": "electric",
+        "scales": [)" +
+           scales + R"(]}, "meter": {)" + readings + "}}}}";
+}
+
+// Milliseconds from the reply's bytes to its devices, as the client reads its device list.
+double TimeReadingMeters(int meters)
+{
+    const std::string reply = MakeMeterList(meters);
+    return Bench::Time(
+        [&] {
+            ZoString text;
+            text.SetFromUTF8(reply);
+            CParseJSON json;
+            int position = 0;
+            CParseJSON::ParseObject(text, position, json.GetRoot());
+            for (const CParseJSON::CNode* node : json.FindNode(L"result")->GetChildren())
+            {
+                const AmbrelDevice device(node, {});
+                Check(device.GetMeters().GetCount() == meters, "not every meter was read");
+            }
+        },
+        1);
+}
+
+// A device's meter is searched once for each of its scales, which must not cost a walk of all the others.
+const Bench kMeters("ambrel meters",
+                    [] { Bench::ReportGrowth("Read a device list with N meters, a meter", 500, TimeReadingMeters); });
 } // namespace

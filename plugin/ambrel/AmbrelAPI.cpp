@@ -18,6 +18,9 @@ constexpr int kProbeLimitMs = 500;
 constexpr int kBackOffSeconds = 10;
 constexpr double kBackOffMs = kBackOffSeconds * kMsPerSecond;
 constexpr int kBusyDelayMs = 100;
+constexpr const wchar_t* kLoadSource = L"AmbrelAPI::LoadNodesAndScenes";
+// How many characters of a refused name the log shows.
+constexpr int kExcerptLength = 64;
 
 ZoBoundaryPtr<IZoBusyIndicator> ShowBusy(const ZoString& text)
 {
@@ -48,6 +51,28 @@ bool AskForDefaultServer(const ZoString& server)
                                           L"Would you like to try again with the default local Ambrel server on this "
                                           L"computer?");
     return ZoMessageBoxYesNo(ZoString::Format(question.c_str(), server), ZoTranslate(L"Confirm Action")) == IDYES;
+}
+
+// A refused name as the log shows it: in quotes, its first characters, with control characters written as JSON
+// escapes since a NUL would end the line, and its length when it is cut short. `node` is a node's path, before the
+// name of one of its endpoints.
+ZoString Excerpt(const ZoString& name, const ZoString& node)
+{
+    ZoString shown = L"\"";
+    if (!node.IsEmpty())
+        shown.Append(node.Mid(1) + L'/');
+    for (const wchar_t c : name.View().substr(0, kExcerptLength))
+    {
+        if (c < L' ')
+            shown.AppendFormat(L"\\u%04X", static_cast<int>(c));
+        else
+            shown.AppendChar(c);
+    }
+    if (name.GetLength() <= kExcerptLength)
+        return shown + L'"';
+
+    shown.AppendFormat(L"...\" (%d characters)", name.GetLength());
+    return shown;
 }
 
 void ExplainMissingServer()
@@ -147,7 +172,13 @@ void AmbrelAPI::LoadScenes()
     if (const CParseJSON::CNode* const scenes = reply.json.FindNode(L"result"))
     {
         for (const CParseJSON::CNode* scene : scenes->GetChildren())
-            m_sceneNames.Add(scene->GetName());
+        {
+            const ZoString& name = scene->GetName();
+            if (const NameFault fault = CheckName(name); fault == NameFault::None)
+                m_sceneNames.Add(name);
+            else
+                LogRefusedName(kLoadSource, L"The scene %s is left out: %s", name, fault);
+        }
     }
 }
 
@@ -159,17 +190,76 @@ void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parent
     const ZoAutoLock lock(m_dataLock);
     for (const CParseJSON::CNode* child : node->GetChildren())
     {
+        // An id beyond the bound is not even read, since no request could name its device. Another fault counts only
+        // for a device: the other members of a node are read as its endpoints too, and drop out for want of abilities.
+        const ZoString& id = child->GetName();
+        const NameFault fault = CheckName(id);
+        if (fault == NameFault::TooLong)
+        {
+            LogRefusedName(kLoadSource, L"The device %s is left out: %s", id, fault, parentPath);
+            continue;
+        }
+
         auto device = std::make_unique<AmbrelDevice>(child, parentPath);
         if (!device->IsUsable())
             continue;
+        if (fault != NameFault::None)
+        {
+            LogRefusedName(kLoadSource, L"The device %s is left out: %s", id, fault, parentPath);
+            continue;
+        }
 
+        // An endpoint's id joins its node's to its own, and the bound holds for the whole. The key is the id behind
+        // a slash.
         const ZoString key = device->GetKey();
+        if (key.GetLength() - 1 > kMaxNameLength)
+        {
+            LogRefusedName(kLoadSource, L"The device %s is left out: %s", key.Mid(1), NameFault::TooLong);
+            continue;
+        }
         m_devices.SetAt(key, std::move(device));
 
         // A node's endpoints stand among its other members, which yield no capabilities and drop out.
         if (parentPath.IsEmpty())
             ParseNodes(child, key);
     }
+}
+
+AmbrelAPI::NameFault AmbrelAPI::CheckName(const ZoString& name)
+{
+    if (name.IsEmpty())
+        return NameFault::Empty;
+    if (name.GetLength() > kMaxNameLength)
+        return NameFault::TooLong;
+    if (name.View().find(L'\0') != std::wstring_view::npos)
+        return NameFault::HoldsNul;
+    if (IsDotSegment(name))
+        return NameFault::DotSegment;
+    return NameFault::None;
+}
+
+void AmbrelAPI::LogRefusedName(const wchar_t* source, const wchar_t* format, const ZoString& name, NameFault fault,
+                               const ZoString& node)
+{
+    ZoString reason;
+    switch (fault)
+    {
+    case NameFault::None:
+        return;
+    case NameFault::Empty:
+        reason = L"a request could not name it";
+        break;
+    case NameFault::TooLong:
+        reason = ZoString::Format(L"a name of more than %d characters would make too long a request", kMaxNameLength);
+        break;
+    case NameFault::HoldsNul:
+        reason = L"the host's texts and the server's path would end at its NUL character";
+        break;
+    case NameFault::DotSegment:
+        reason = L"a URL takes \".\" and \"..\" for steps along its path";
+        break;
+    }
+    ZoLog(source, format, Excerpt(name, node), reason);
 }
 
 AmbrelAPI::ServerCheck AmbrelAPI::CheckServer()

@@ -17,6 +17,11 @@ class AmbrelAPI
 {
 public:
     static constexpr const wchar_t* kDefaultServer = L"http://localhost:52125";
+    // Scene names and device ids longer than this are left out of the lists. A name goes into a request line
+    // percent-encoded, up to nine characters for each of its own, so without a bound a reply well within its own
+    // limit would make request lines of hundreds of megabytes, and copies of them; no home names a scene at this
+    // length.
+    static constexpr int kMaxNameLength = 4096;
 
     enum class Mode
     {
@@ -91,6 +96,24 @@ private:
         int scenes = 0;
         int devices = 0;
     };
+
+    // Why a scene name or device id from the server cannot go whole into the list and into a request line.
+    enum class NameFault
+    {
+        None,
+        Empty,
+        TooLong,
+        // The host's texts and the server's path both end at a NUL.
+        HoldsNul,
+        // "." and "..", which a URL takes for steps along its path, however they are escaped.
+        DotSegment,
+    };
+
+    [[nodiscard]] static NameFault CheckName(const ZoString& name);
+    // Says in the log which name is refused, by its first characters, and why: `format` takes the name and the reason.
+    // `node` is the path of the node whose endpoint it names, if it names one.
+    static void LogRefusedName(const wchar_t* source, const wchar_t* format, const ZoString& name, NameFault fault,
+                               const ZoString& node = {});
 
     bool IsBackingOff() const;
     // Read under the data lock, as every getter of the lists reads them.

@@ -23,12 +23,18 @@ constexpr const wchar_t* kSwitchBodies[] = {
     LR"({"switch_multilevel":{"value":"%d"}})",
 };
 
+// The server, its REST root and the path without its leading slashes, written once into a text of their length.
 ZoString MakeUrl(const ZoString& server, const ZoString& path)
 {
-    int start = 0;
-    while (path[start] == L'/')
-        ++start;
-    return ZoString::Format(L"%sapi/v1/%s", server, path.Mid(start));
+    constexpr std::wstring_view kRestRoot = L"api/v1/";
+    const std::wstring_view relative =
+        path.View().substr(std::min(path.View().find_first_not_of(L'/'), path.View().size()));
+    ZoString url;
+    url.Reserve(server.View().size() + kRestRoot.size() + relative.size());
+    url.Append(server);
+    url.Append(kRestRoot);
+    url.Append(relative);
+    return url;
 }
 
 // A POST or PUT with nothing to send only asks, so it goes out as GET. The names are compared exactly: a method in
@@ -121,8 +127,12 @@ bool AmbrelAPI::Patch(const ZoString& path, const ZoString* body, FailureLog fai
 
 bool AmbrelAPI::SetScene(const ZoString& sceneName, Mode mode)
 {
-    if (IsDotSegment(sceneName))
+    // The lists hold no such name; a caller's own is refused alike.
+    if (const NameFault fault = CheckName(sceneName); fault != NameFault::None)
+    {
+        LogRefusedName(L"AmbrelAPI::SetScene", L"The scene %s is not switched: %s", sceneName, fault);
         return false;
+    }
 
     ZoString segment = sceneName;
     segment.URLEncode();

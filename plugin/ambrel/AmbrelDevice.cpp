@@ -1,9 +1,16 @@
 #include "plugin/ambrel/AmbrelDevice.h"
 
+#include "core/containers/ZoOwnedPtrMap.h"
 #include "core/text/ZoNumberText.h"
+#include "core/text/ZoStringGlobals.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace
 {
+using CNode = CParseJSON::CNode;
+
 struct CommandClass
 {
     const wchar_t* name;
@@ -21,6 +28,72 @@ constexpr CommandClass kCommandClasses[] = {
 constexpr const wchar_t* kEndpointMember = L"multi_channel_capability\\";
 constexpr const wchar_t* kNodeClassesMember = L"node_info\\";
 constexpr const wchar_t* kNodeTypesMember = L"protocol\\";
+
+// Compares names as the reader's look-ups do, ignoring case. The names are views of the tree's own texts.
+struct MemberNameTraits
+{
+    using Argument = std::wstring_view;
+    static constexpr bool kKeepsHash = true;
+
+    static std::uint32_t Hash(std::wstring_view name) { return static_cast<std::uint32_t>(ZoString::HashNoCase(name)); }
+
+    static bool IsEqual(std::wstring_view a, std::wstring_view b)
+    {
+        return a.size() == b.size() && ZoStringGlobals::CompareNoCase(a, b) == 0;
+    }
+};
+
+// Finds members as the reader's look-ups find them: names ignore case, and the first child of a name is the one. A
+// device's meter is searched once for each scale that the device lists, so a node with more than a few children is
+// searched through an index of them, made on its first search: a device then costs in proportion to its description,
+// however many scales it has and however they are named.
+class MemberFinder
+{
+public:
+    [[nodiscard]] const CNode* FindChild(const CNode& node, std::wstring_view name)
+    {
+        if (node.GetChildren().size() <= kSearchedInTurn)
+            return node.FindChild(name);
+
+        ChildIndex* index = m_indexes.Lookup(&node);
+        if (!index)
+        {
+            auto made = std::make_unique<ChildIndex>();
+            for (const CNode* child : node.GetChildren())
+            {
+                const CNode*& first = made->LookupOrAdd(child->GetName().View());
+                if (!first)
+                    first = child;
+            }
+            index = made.get();
+            m_indexes.SetAt(&node, std::move(made));
+        }
+        const CNode* const* found = index->Lookup(name);
+        return found ? *found : nullptr;
+    }
+
+    // The node that names separated by backslashes lead to from `node`, or null. Every name counts, an empty one too.
+    [[nodiscard]] const CNode* Walk(const CNode& node, std::wstring_view path)
+    {
+        const CNode* reached = &node;
+        for (std::size_t start = 0;;)
+        {
+            const std::size_t end = path.find(L'\\', start);
+            reached = FindChild(*reached, path.substr(start, end - start));
+            if (!reached || end == std::wstring_view::npos)
+                return reached;
+            start = end + 1;
+        }
+    }
+
+private:
+    // Up to this many children, a search costs no more than an index would.
+    static constexpr std::size_t kSearchedInTurn = 16;
+
+    using ChildIndex = ZoMap<std::wstring_view, const CNode*, MemberNameTraits>;
+
+    ZoOwnedPtrMap<const CNode*, ChildIndex> m_indexes;
+};
 } // namespace
 
 AmbrelDevice::AmbrelDevice(const CParseJSON::CNode* description, const ZoString& parentPath) : m_parentPath(parentPath)
@@ -74,13 +147,21 @@ void AmbrelDevice::ParseMeters(const CParseJSON::CNode& description)
 {
     m_meterType = description.GetValue(L"meter_supported\\meter");
 
+    // Each scale's readings stand under its name in the meter, which may itself hold backslashes, and so steps.
+    const CNode* const meter = description.FindChild(L"meter");
+    MemberFinder finder;
     for (const ZoString& scale : description.GetValues(L"meter_supported\\scales"))
     {
+        if (scale.IsEmpty() || !meter)
+            continue;
+
+        const CNode* const readings = finder.Walk(*meter, scale.View());
         const auto read = [&](const wchar_t* member) {
-            return description.GetValue(ZoString::Format(L"meter\\%s\\%s", scale, member));
+            const CNode* const reading = readings ? finder.FindChild(*readings, member) : nullptr;
+            return reading ? reading->GetValue() : ZoString();
         };
         const int size = ZoTextToInt(read(L"size"));
-        if (scale.IsEmpty() || size < 1)
+        if (size < 1)
             continue;
 
         m_meters.Add(std::make_unique<AmbrelDeviceUnits>(AmbrelDeviceUnits{

@@ -125,6 +125,21 @@ TEST_F(LightingTest, ASceneEntryFlipsAlsoWhenTheServerRefuses)
     EXPECT_EQ(m_plugin.GetEntries()[2].description, L"Turn off Movie night");
 }
 
+TEST(Lighting, AnEntrySwitchesOnlyTheSceneThatItShows)
+{
+    RecordedHome home({{"7", "Lamp"}}, {{"", {}}, {std::string("nul\0after", 9), {}}, {"Read", {}}});
+    SetLastSelectedServer(home.GetUrl().c_str());
+    HostedPlugin plugin;
+    SetHideAllOnAndOff(true);
+    plugin.Show(kScreen);
+
+    EXPECT_THAT(plugin.GetEntries(), ElementsAre(HostEntry{L"Read", L"Turn on Read"}));
+    EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::LoadNodesAndScenes", LR"("nul\u0000after")"));
+    home.TakeRequests();
+    plugin.Activate(0);
+    EXPECT_THAT(home.TakeRequests(), ElementsAre("PATCH /api/v1/scenes/Read/on"));
+}
+
 TEST(Lighting, AFaultyServerCostsOneProbeAndLeavesTheTwoEntries)
 {
     // Far above the probe's half second, and far below the ten seconds of any other request.

@@ -1,9 +1,11 @@
 #include "plugin/ambrel/AmbrelAPI.h"
 
 #include "core/host/HostSettings.h"
+#include "core/text/ZoTextEncoding.h"
 #include "plugin/LightingSettings.h"
 #include "standin/server/SimulatedServer.h"
 #include "tests/plugin/RecordedHome.h"
+#include "tests/support/RepeatedText.h"
 #include "tests/support/TestHost.h"
 
 #include <gmock/gmock.h>
@@ -193,6 +195,57 @@ TEST_F(AmbrelAPITest, NamesFromTheServerCannotRedirectARequest)
                 UnorderedElementsAre("GET /api/v1/",
                                      StartsWith("PATCH /api/v1/nodes/5/..%2F..%2Fscenes%2FAlarm%2Fon%3F {"),
                                      StartsWith("PATCH /api/v1/nodes/z%20w:6%0D%0AX {")));
+}
+
+TEST_F(AmbrelAPITest, NamesThatCannotTravelWholeAreLeftOutAndLogged)
+{
+    const std::string tooLong(AmbrelAPI::kMaxNameLength + 1, '7');
+    const std::string endpoint = R"(": {"multi_channel_capability": {"generic_type": "switch"}}})";
+    const std::string longNode = "zw:" + std::string(3000, '8');
+    ScriptNodes(SwitchNamed(R"(zw:5\u0000/x)") + SwitchNamed("zw:" + tooLong) + SwitchNamed("zw:6") +
+                R"("zw:9": {"protocol": {"generic_type": "switch"}, ")" + tooLong + endpoint + R"(, ")" + longNode +
+                R"(": {"protocol": {"generic_type": "switch"}, ")" + std::string(1200, '9') + endpoint);
+    Script(200, R"({"result": {"": {}, "nul\u0000after": {}, "tab\0nul": {}, "..": {}, ")" + tooLong +
+                    R"(": {}, "A": {}}})");
+    ASSERT_TRUE(m_client.Connect());
+
+    EXPECT_EQ(m_client.GetSceneNames(), ZoStringArray{L"A"});
+    const ZoStringArray ids = m_client.GetDeviceIds().value();
+    EXPECT_THAT(std::span(ids), UnorderedElementsAre(L"/zw:6", L"/zw:9", L"/zw:" + RepeatedText(L"8", 3000)));
+    // Each line names what it leaves out, as the server wrote it, and cut short when it is long.
+    for (const wchar_t* named : {LR"("nul\u0000after")", LR"("tab\u0000nul")", LR"(".." )", LR"("" )",
+                                 LR"("7777777777)", LR"(7..." (4097 characters))", LR"("zw:5\u0000/x")",
+                                 LR"(7..." (4100 characters))", LR"("zw:9/7777777777)", LR"(8..." (4204 characters))"})
+        EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::LoadNodesAndScenes", named)) << named;
+
+    m_home.TakeRequests();
+    EXPECT_FALSE(m_client.SetScene(ZoString(std::wstring_view(L"nul\0after", 9)), AmbrelAPI::Mode::On));
+    EXPECT_FALSE(m_client.SetScene(L"", AmbrelAPI::Mode::On));
+    EXPECT_FALSE(m_client.SetScene(RepeatedText(L"x", AmbrelAPI::kMaxNameLength + 1), AmbrelAPI::Mode::On));
+    EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
+    EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::SetScene", LR"("nul\u0000after")"));
+}
+
+TEST_F(AmbrelAPITest, TheLongestNameTravelsWhole)
+{
+    const ZoString longest = RepeatedText(L"\u20AC", AmbrelAPI::kMaxNameLength);
+    ScriptNodes(SwitchNamed("zw:" + std::string(AmbrelAPI::kMaxNameLength - 3, '1')));
+    Script(200, R"({"result": {")" + ZoWideToUTF8(longest) + R"(": {}}})");
+    ASSERT_TRUE(m_client.Connect());
+    EXPECT_EQ(m_client.GetSceneNames(), ZoStringArray{longest});
+    ASSERT_EQ(m_client.GetDeviceIds().value().GetCount(), 1);
+
+    m_home.TakeRequests();
+    m_home.GetServer().SetStandingResponse(TestHttpServer::Reply(200));
+    EXPECT_TRUE(m_client.SetScene(longest, AmbrelAPI::Mode::Off));
+    EXPECT_TRUE(m_client.SetAllLights(AmbrelAPI::Mode::On));
+    std::string encoded;
+    for (int index = 0; index < AmbrelAPI::kMaxNameLength; ++index)
+        encoded += "%E2%82%AC";
+    EXPECT_THAT(
+        m_home.TakeRequests(),
+        ElementsAre("PATCH /api/v1/scenes/" + encoded + "/off", "GET /api/v1/",
+                    StartsWith("PATCH /api/v1/nodes/zw:" + std::string(AmbrelAPI::kMaxNameLength - 3, '1') + " {")));
 }
 
 TEST_F(AmbrelAPITest, ADeviceThatFailsDoesNotStopTheOthers)

@@ -1,8 +1,13 @@
 #include "plugin/ambrel/AmbrelDevice.h"
 
+#include "core/text/ZoNumberText.h"
 #include "tests/support/TestHost.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -83,6 +88,48 @@ TEST(AmbrelDevice, KeepsTheScalesThatHaveASizeAndCopiesThem)
     EXPECT_EQ(std::tuple(power.scale, power.precision, power.size, power.value), std::tuple(L"W", 1, 2, 7.5));
     EXPECT_EQ(original.GetParentPath(), L"/5");
     EXPECT_EQ(device.GetParentPath(), L"");
+}
+
+TEST(AmbrelDevice, ReadsEachScaleAtItsPathHoweverManyThereAre)
+{
+    // Enough scales for the meter to be searched through an index, with names that differ only in case, that repeat,
+    // that hold a backslash and so lead further down, or that name nothing.
+    std::wstring scales = LR"("W", "w", "W", "a\\b", "a\\", "missing")";
+    std::wstring readings = LR"("w": {"size": 1, "value": 1}, "W": {"size": 2, "value": 2}, "a": {"b": {"size": 3},
+        "": {"size": 4}, "size": 9}, "a\\b": {"size": 5})";
+    for (int index = 0; index < 30; ++index)
+    {
+        const std::wstring name = L'"' + std::to_wstring(index) + L'"';
+        scales += L", " + name;
+        readings += L", " + name + LR"(: {"size": )" + std::to_wstring(index) + LR"(, "alias": "Alias)" +
+                    std::to_wstring(index) + L"\"}";
+    }
+    const ZoString text = ZoString::Format(LR"({"1": {"node_info": {"cmdclasses": ["meter"]},
+        "meter_supported": {"scales": [%s]}, "meter": {%s}}})",
+                                           scales.c_str(), readings.c_str());
+    CParseJSON json;
+    int position = 0;
+    CParseJSON::ParseObject(text, position, json.GetRoot());
+    const AmbrelDevice device(json.GetRoot().FindChild(L"1"), L"");
+
+    // Each stored scale reads what the reader's own look-up of its path gives.
+    std::vector<std::tuple<std::wstring, int, std::wstring>> expected;
+    for (const ZoString& scale : json.GetRoot().GetValues(L"1\\meter_supported\\scales"))
+    {
+        const auto read = [&](const wchar_t* member) {
+            return json.GetRoot().GetValue(ZoString::Format(L"1\\meter\\%s\\%s", scale, member));
+        };
+        if (const int size = ZoTextToInt(read(L"size")); size >= 1)
+            expected.emplace_back(scale.c_str(), size, read(L"alias").c_str());
+    }
+    std::vector<std::tuple<std::wstring, int, std::wstring>> read;
+    for (const AmbrelDeviceUnits* units : device.GetMeters())
+        read.emplace_back(units->scale.c_str(), units->size, units->alias.c_str());
+    EXPECT_EQ(read, expected);
+    ASSERT_GE(read.size(), 5U);
+    EXPECT_EQ(std::get<1>(read[0]), 1);
+    EXPECT_EQ(std::get<1>(read[3]), 3);
+    EXPECT_EQ(std::get<1>(read[4]), 4);
 }
 
 TEST(AmbrelDevice, FallsBackToADefaultNameOrAMetersAlias)

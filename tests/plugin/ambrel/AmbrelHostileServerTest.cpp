@@ -2,7 +2,9 @@
 // multiple of the content that the loader keeps in memory, every request fails and says so in the log.
 
 #include "core/system/ZoTimer.h"
+#include "plugin/LightingSettings.h"
 #include "plugin/ambrel/AmbrelAPI.h"
+#include "standin/app/HostedPlugin.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include <psapi.h>
 
@@ -99,7 +102,150 @@ void Withstand(const char* what, const TestHttpServer::Response& hostile, Outcom
             << what << " for " << road.name;
     }
 }
+
+std::int64_t GetWorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<std::int64_t>(counters.WorkingSetSize);
+}
+
+// The time that a step took, and the most memory that it held above what the process held when it began: the peak
+// stands for the step alone as long as nothing before it held more.
+class Cost
+{
+public:
+    [[nodiscard]] double GetElapsedMs() const { return m_timer.GetElapsedMs(); }
+    [[nodiscard]] std::int64_t GetExtraMemory() const { return GetPeakWorkingSet() - m_start; }
+
+    void Print(const std::string& what) const
+    {
+        std::printf("%s: %.0f ms, peak working set %lld MB above the start\n", what.c_str(), GetElapsedMs(),
+                    static_cast<long long>(GetExtraMemory() / kMegabyte));
+    }
+
+private:
+    std::int64_t m_start = GetWorkingSet();
+    ZoTimer m_timer;
+};
+
+// What is done with a scene name far beyond the bound. Each is measured in a process of its own.
+enum class SceneStep
+{
+    Switch,
+    List,
+};
+
+std::string MakeFiftyMegabyteName()
+{
+    return std::string(50 * kMegabyte, 'a');
+}
+
+std::string MakeTwentyMillionAccents()
+{
+    std::string name;
+    name.reserve(40'000'000);
+    for (int count = 0; count < 20'000'000; ++count)
+        name += "\xC3\xA9";
+    return name;
+}
+
+// Such a name is neither sent by the client nor listed by the plug-in, and costs no more than the reading of the reply
+// that lists it. Nothing that the test makes before the step holds more than the name and that reply.
+void RefuseScene(const std::string& what, const std::string& utf8Name, SceneStep step)
+{
+    TestHttpServer server;
+    if (step == SceneStep::Switch)
+    {
+        AmbrelAPI client(server.GetUrl().c_str());
+        ZoString name;
+        name.SetFromUTF8(utf8Name);
+        const Cost switching;
+        EXPECT_FALSE(client.SetScene(name, AmbrelAPI::Mode::On));
+        switching.Print("Switching " + what);
+        EXPECT_THAT(server.GetRequests(), testing::IsEmpty());
+        EXPECT_LT(switching.GetElapsedMs(), kSlackMs);
+        EXPECT_LT(switching.GetExtraMemory(), kMostExtraMemory);
+        return;
+    }
+
+    const std::string head = R"({"result": {")";
+    const std::string tail = R"(": {}}})";
+    std::string scenes;
+    scenes.reserve(head.size() + utf8Name.size() + tail.size());
+    scenes.append(head).append(utf8Name).append(tail);
+    server.Enqueue(TestHttpServer::Reply(200, "{}"));
+    server.Enqueue(TestHttpServer::Reply(200, R"({"result": {"1": {"protocol": {"generic_type": "switch"}}}})"));
+    server.Enqueue(TestHttpServer::Reply(200, std::move(scenes)));
+    SetLastSelectedServer(server.GetUrl().c_str());
+    HostedPlugin plugin;
+    const Cost listing;
+    plugin.Show({800, 600});
+    listing.Print("Listing " + what);
+    EXPECT_THAT(plugin.GetEntries(), testing::SizeIs(2));
+    EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::LoadNodesAndScenes", L"characters)"));
+    EXPECT_LT(listing.GetElapsedMs(), kRequestLimitMs + kReadingSlackMs);
+    EXPECT_LT(listing.GetExtraMemory(), kMostExtraMemoryForReading);
+}
 } // namespace
+
+TEST(AmbrelHostileServer, AFiftyMegabyteSceneNameIsNotSent)
+{
+    RefuseScene("a 50 MB scene name", MakeFiftyMegabyteName(), SceneStep::Switch);
+}
+
+TEST(AmbrelHostileServer, AFiftyMegabyteSceneNameIsNotListed)
+{
+    RefuseScene("a 50 MB scene name", MakeFiftyMegabyteName(), SceneStep::List);
+}
+
+TEST(AmbrelHostileServer, TwentyMillionAccentsInASceneNameAreNotSent)
+{
+    RefuseScene("a scene name of 20 million accents", MakeTwentyMillionAccents(), SceneStep::Switch);
+}
+
+TEST(AmbrelHostileServer, TwentyMillionAccentsInASceneNameAreNotListed)
+{
+    RefuseScene("a scene name of 20 million accents", MakeTwentyMillionAccents(), SceneStep::List);
+}
+
+TEST(AmbrelHostileServer, ADeviceWithCountlessMetersIsReadInProportion)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "The checked build's guarded heap, and Wine's heap checks with it, make the meters' million small "
+                    "blocks take minutes, so the time would say nothing here; the device's own tests read an index";
+#endif
+    constexpr int kMeters = 150'000;
+    std::string scales;
+    std::string meters;
+    for (int index = 0; index < kMeters; ++index)
+    {
+        const std::string name = '"' + std::to_string(index) + '"';
+        scales += (index == 0 ? "" : ",") + name;
+        meters += (index == 0 ? "" : ",") + name + R"(: {"size": 4, "value": 1.5})";
+    }
+    const std::string head = R"({"result": {"zw:1": {"node_info": {"cmdclasses": ["meter"]}, "meter_supported": )";
+    TestHttpServer server;
+    server.Enqueue(TestHttpServer::Reply(200, "{}"));
+    server.Enqueue(
+        TestHttpServer::Reply(200, head + R"({"scales": [)" + scales + R"(]}, "meter": {)" + meters + "}}}}"));
+    AmbrelAPI client(server.GetUrl().c_str());
+
+    const Cost listing;
+    ASSERT_TRUE(client.Connect());
+    listing.Print("Listing a device with 150,000 meters");
+    EXPECT_EQ(client.CopyDevice(L"/zw:1")->GetMeters().GetCount(), kMeters);
+    EXPECT_LT(listing.GetElapsedMs(), kReadingSlackMs);
+    EXPECT_LT(listing.GetExtraMemory(), kMostExtraMemoryForReading);
+
+    // Every device is copied before it is switched, meters and all.
+    server.SetStandingResponse(TestHttpServer::Reply(200));
+    const ZoTimer switching;
+    EXPECT_TRUE(client.SetAllLights(AmbrelAPI::Mode::On));
+    std::printf("Switching a device with 150,000 meters: %.0f ms\n", switching.GetElapsedMs());
+    EXPECT_LT(switching.GetElapsedMs(), kRequestLimitMs);
+}
 
 TEST(AmbrelHostileServer, AGzipBombFailsTheRequest)
 {
