@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <emmintrin.h>
 #include <optional>
 
@@ -111,7 +110,8 @@ char* Encode(char32_t value, char* out)
     return out + length;
 }
 
-// Calls `visit` with each character of the text and the number of bytes that it takes.
+// Calls `visit` with each character of the text, in the place of a pair or a lone surrogate as ReadCharacter reads
+// them.
 template <typename Visit>
 void ForEachCharacter(std::wstring_view text, Visit visit)
 {

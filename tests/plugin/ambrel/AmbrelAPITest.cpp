@@ -38,6 +38,13 @@ protected:
     AmbrelAPI m_client{m_home.GetUrl().c_str()};
 };
 
+// The text of the last line logged, or nothing.
+std::wstring LastLogged()
+{
+    const std::vector<TestHost::LogLine> log = TestHost::GetLog();
+    return log.empty() ? std::wstring() : log.back().text;
+}
+
 std::string SwitchNamed(const std::string& key)
 {
     return '"' + key + R"(": {"protocol": {"generic_type": "switch"}},)";
@@ -185,19 +192,18 @@ TEST_F(AmbrelAPITest, AFailedRequestLogsWhatHappened)
     {
         m_home.GetServer().Enqueue(response);
         EXPECT_FALSE(m_client.Request(L"scenes/A/on", L"PATCH", nullptr, 5000).Succeeded());
-        EXPECT_EQ(TestHost::GetLog().back().text, L"PATCH " + url + L" failed: " + reason);
+        EXPECT_EQ(LastLogged(), L"PATCH " + url + L" failed: " + reason);
     }
 
     m_home.GetServer().Enqueue(TestHttpServer::SendAndStall());
     EXPECT_FALSE(m_client.Request(L"", L"GET", nullptr, 300).Succeeded());
-    EXPECT_THAT(TestHost::GetLog().back().text.c_str(),
+    EXPECT_THAT(LastLogged().c_str(),
                 StartsWith((L"GET " + m_client.GetServer() + L"api/v1/ failed: timed out after 3").c_str()));
 
     m_client.SetServer(TestHttpServer::GetRefusedUrl().c_str());
     EXPECT_FALSE(m_client.Request(L"", L"GET", nullptr, 5000).Succeeded());
-    EXPECT_EQ(TestHost::GetLog().back().text,
-              L"GET " + m_client.GetServer() +
-                  L"api/v1/ failed: no connection: refused, unreachable or closed without a reply");
+    EXPECT_EQ(LastLogged(), L"GET " + m_client.GetServer() +
+                                L"api/v1/ failed: no connection: refused, unreachable or closed without a reply");
 }
 
 TEST_F(AmbrelAPITest, ARawNulFailsTheReplyInsteadOfEndingTheList)
@@ -206,8 +212,7 @@ TEST_F(AmbrelAPITest, ARawNulFailsTheReplyInsteadOfEndingTheList)
     Script(200, std::string(R"({"result": {)") + SwitchNamed("1") + '\0' + SwitchNamed("2") + "}}");
     EXPECT_FALSE(m_client.Connect());
     EXPECT_FALSE(m_client.CopyDevice(L"/1"));
-    EXPECT_THAT(TestHost::GetLog().back().text.c_str(),
-                HasSubstr(L"nodes failed: malformed reply: a NUL byte at offset"));
+    EXPECT_THAT(LastLogged().c_str(), HasSubstr(L"nodes failed: malformed reply: a NUL byte at offset"));
 }
 
 TEST_F(AmbrelAPITest, ASceneListCutShortListsNoScene)
@@ -227,8 +232,7 @@ TEST_F(AmbrelAPITest, ASceneListCutShortListsNoScene)
     EXPECT_TRUE(m_client.Connect());
     EXPECT_TRUE(m_client.CopyDevice(L"/3"));
     EXPECT_TRUE(m_client.GetSceneNames().IsEmpty());
-    EXPECT_THAT(TestHost::GetLog().back().text.c_str(),
-                HasSubstr(L"scenes failed: malformed reply: its body breaks off"));
+    EXPECT_THAT(LastLogged().c_str(), HasSubstr(L"scenes failed: malformed reply: its body breaks off"));
 }
 
 TEST_F(AmbrelAPITest, ASceneBeyondUFFFFIsSwitchedByItsOwnName)
@@ -308,8 +312,7 @@ TEST(AmbrelAPI, AsksNothingAtAnAddressThatIsNoWebAddress)
         AmbrelAPI client(address);
         EXPECT_FALSE(client.Connect()) << address;
         EXPECT_EQ(client.GetLastError(), L"The server URL must begin with http:// or https://.");
-        EXPECT_EQ(TestHost::GetLog().back().text,
-                  L"GET " + client.GetServer() + L"api/v1/ failed: not an http or https address");
+        EXPECT_EQ(LastLogged(), L"GET " + client.GetServer() + L"api/v1/ failed: not an http or https address");
 
         client.SetServer(L"http://elsewhere");
         client.SetServer(address);
