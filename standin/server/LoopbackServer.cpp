@@ -61,7 +61,7 @@ void LoopbackServer::Listen(int port, Family family)
 
     m_listener.Reset(::socket(generic->sa_family, SOCK_STREAM, IPPROTO_TCP));
     if (::bind(m_listener.Get(), generic, size) != 0 || ::listen(m_listener.Get(), SOMAXCONN) != 0)
-        throw std::runtime_error("port " + std::to_string(port) + " cannot be had");
+        throw std::runtime_error("port " + std::to_string(port) + " is in use");
 
     ::getsockname(m_listener.Get(), generic, &size);
     // The port stands at the same place in both forms of the address.
