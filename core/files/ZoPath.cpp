@@ -18,6 +18,11 @@ bool IsURLText(const ZoString& text)
     return text.Find(L"://") >= 0;
 }
 
+bool IsWebURL(const ZoString& text)
+{
+    return text.StartsWithNoCase(L"http://") || text.StartsWithNoCase(L"https://");
+}
+
 bool StripFileURLPrefix(ZoString& text)
 {
     if (!text.StartsWithNoCase(kFileScheme))

@@ -6,6 +6,9 @@
 
 // Whether the text contains "://".
 bool IsURLText(const ZoString& text);
+// Whether the text begins with "http://" or "https://", in any letters: an address of a server. Any other text, a path,
+// a share or a file URL, names what the reader opens as a file.
+bool IsWebURL(const ZoString& text);
 
 // Removes "file://" and a "localhost" after it; false when the text is no file URL.
 bool StripFileURLPrefix(ZoString& text);

@@ -7,6 +7,7 @@
 #include "core/host/ZoTranslate.h"
 #include "core/host/api/IZoWaitMessage.h"
 #include "core/system/ZoScopeExit.h"
+#include "core/text/ZoTextEncoding.h"
 
 #include <algorithm>
 #include <string>
@@ -15,17 +16,6 @@
 namespace
 {
 constexpr const wchar_t* kAcceptGzip = L"Accept-Encoding: gzip";
-
-// Servers expect a surrogate pair as one four-byte sequence, which the library's own encoder does not write.
-std::string EncodeStandardUTF8(const ZoString& text)
-{
-    const auto convert = [&](char* out, int size) {
-        return ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), text.GetLength(), out, size, nullptr, nullptr);
-    };
-    std::string bytes(convert(nullptr, 0), '\0');
-    convert(bytes.data(), static_cast<int>(bytes.size()));
-    return bytes;
-}
 } // namespace
 
 CFileLoader::CFileLoader()
@@ -80,7 +70,7 @@ void CFileLoader::SetRequestHeaders(const ZoStringArray& lines)
 
 bool CFileLoader::SetPostJSON(const ZoString& json)
 {
-    const std::string body = EncodeStandardUTF8(json);
+    const std::string body = ZoWideToUTF8(json);
     FileLoaderInfo info{{
         .name = ZoReaderInfo::kRequestHeaders,
         .value = ZoString::Format(L"Content-Type: application/json; charset=UTF-8\r\n%s\r\nContent-length: %d",
@@ -126,9 +116,10 @@ bool CFileLoader::Load(const ZoFilename& source, const FileLoaderTarget& target)
         target.buffer->Free();
 
     const ZoBoundaryPtr<IZoWaitMessage> waitMessage = CreateWaitMessage(source);
-    const bool loaded = m_options.useReaderForFiles || target.stream
-                            ? Download(source, target, waitMessage.get())
-                            : target.buffer && LoadLocalFile(source, *target.buffer);
+    const bool loaded =
+        m_options.useReaderForFiles || target.stream
+            ? Download(source, target, waitMessage.get())
+            : (target.buffer && LoadLocalFile(source, *target.buffer)) || Fail(L"the file cannot be read");
     if (!loaded && target.buffer)
         target.buffer->Free();
     return loaded;
@@ -163,6 +154,7 @@ void CFileLoader::BeginLoad()
     m_location.Empty();
     m_allHeaders.Empty();
     m_statusCode.Empty();
+    m_failure.Empty();
 }
 
 void CFileLoader::EndLoad()

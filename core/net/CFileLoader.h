@@ -10,6 +10,7 @@
 #include "core/net/FileLoaderTypes.h"
 #include "core/net/ZoGzipDecoder.h"
 #include "core/system/ZoCriticalSection.h"
+#include "core/system/ZoTimer.h"
 
 #include <atomic>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     [[nodiscard]] const ZoString& GetLocation() const { return m_location; }
     [[nodiscard]] const ZoString& GetAllHeaders() const { return m_allHeaders; }
     [[nodiscard]] const ZoString& GetStatusCode() const { return m_statusCode; }
+    // Why the last load failed, in words for a log line (not translated); empty after a success. An HTTP error
+    // status is a complete reply, which loads.
+    [[nodiscard]] const ZoString& GetFailure() const { return m_failure; }
 
     bool SetCancel(bool cancel) override;
     void OnWaitMessageCancel() override;
@@ -72,7 +76,11 @@ private:
     bool OpenReader(bool isURL);
     [[nodiscard]] bool IsNotModified(const FileLoaderTarget& target) const;
     [[nodiscard]] bool DecodeContent(const ZoFilename& source, const FileLoaderTarget& target, std::int64_t bytesRead,
-                                     const ZoGzipDecoder::Limits& limits) const;
+                                     const ZoGzipDecoder::Limits& limits, const ZoTimer& clock);
+    // Keeps the reason; answers false.
+    bool Fail(const ZoString& reason);
+    [[nodiscard]] ZoString DescribeFailedOpen(bool isURL) const;
+    [[nodiscard]] ZoString DescribeBrokenExchange(bool isURL, const ZoTimer& clock, const ZoString& symptom) const;
 
     CCancelHelper m_ownCancelHelper;
     CCancelHelper* m_cancelHelper = &m_ownCancelHelper;
@@ -86,6 +94,7 @@ private:
     ZoString m_location;
     ZoString m_allHeaders;
     ZoString m_statusCode;
+    ZoString m_failure;
 
     // Keeps the reader from being released or replaced while another thread aborts it.
     ZoCriticalSection m_lock;

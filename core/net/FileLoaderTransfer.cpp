@@ -16,6 +16,7 @@ constexpr std::int64_t kNetworkChunkSize = 0x10000;
 constexpr std::int64_t kFileChunkSize = 0x100000;
 constexpr float kSmallestReportedChange = 0.005f;
 constexpr double kReportIntervalMs = 500;
+constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
 
 bool ContainsBytes(const ZoBuffer& buffer, const void* bytes, std::size_t count)
 {
@@ -49,26 +50,64 @@ bool FileLoaderTransfer::Run()
         const int wanted = GetNextChunkSize();
         const int moved = MoveChunk(wanted);
         if (moved < 0)
-            return false;
+            return Fail(DescribeBrokenRead());
         m_bytesRead += moved;
         if (m_target.buffer && m_bytesRead > kMaxContentInMemory)
         {
             m_tooLarge = true;
-            return false;
+            return Fail(DescribeTooLarge());
         }
 
         if (m_waitMessage)
             m_waitMessage->SetText(GetProgressText().c_str());
         if (m_options.progress)
             ReportProgress(*m_options.progress);
-        if (!PassesFirstChunkCheck() || m_cancel.IsCancelled())
-            return false;
+        if (m_cancel.IsCancelled())
+            return Fail(L"cancelled");
+        if (!PassesFirstChunkCheck())
+            return Fail(L"its first chunk is not what was asked for");
 
         if (m_bytesRead >= m_limit)
             return true;
         if (moved < wanted)
-            return !m_sizeKnown && m_bytesRead > 0;
+        {
+            if (m_sizeKnown)
+                return Fail(DescribeShortRead());
+            return m_bytesRead > 0 ||
+                   Fail(m_isURL ? L"the reply has no content and states no length" : L"the source is empty");
+        }
     }
+}
+
+ZoString FileLoaderTransfer::DescribeTooLarge()
+{
+    return ZoString::Format(L"its content is over the bound of %d MB", kMaxContentInMemory / kBytesPerMegabyte);
+}
+
+bool FileLoaderTransfer::Fail(const ZoString& reason)
+{
+    if (m_failure.IsEmpty())
+        m_failure = reason;
+    return false;
+}
+
+// A body that breaks off or ends early is a fault of the reply; a file that cannot be read is the file's. A read that
+// fails hands over nothing of what it got, so the count is that of the chunks before it.
+ZoString FileLoaderTransfer::DescribeBrokenRead() const
+{
+    if (!m_isURL)
+        return ZoString::Format(L"the source cannot be read after %d bytes", m_bytesRead);
+    ZoString text = L"malformed reply: its body breaks off";
+    if (m_sizeKnown)
+        text.AppendFormat(L" short of its %d bytes", m_limit);
+    return text;
+}
+
+ZoString FileLoaderTransfer::DescribeShortRead() const
+{
+    return ZoString::Format(m_isURL ? L"malformed reply: its body ends after %d of %d bytes"
+                                    : L"the source ends after %d of %d bytes",
+                            m_bytesRead, m_limit);
 }
 
 // Skips to the start offset, settles how much is to be read and makes room for it.
@@ -84,13 +123,13 @@ bool FileLoaderTransfer::Prepare()
         if (m_sizeKnown)
             m_limit -= offset;
         if (!m_reader.Seek(offset))
-            return false;
+            return Fail(ZoString::Format(L"it cannot be read from byte %d on", offset));
     }
 
     if (m_options.maxBytes > 0 && m_limit > m_options.maxBytes)
     {
         if (m_sizeKnown && m_options.failWhenLarger)
-            return false;
+            return Fail(ZoString::Format(L"it is larger than the %d bytes asked for", m_options.maxBytes));
         m_limit = m_options.maxBytes;
     }
 
@@ -100,14 +139,15 @@ bool FileLoaderTransfer::Prepare()
     {
         m_tooLarge = m_sizeKnown;
         if (m_tooLarge)
-            return false;
+            return Fail(DescribeTooLarge());
         m_mostToRead = kMaxContentInMemory + 1;
     }
 
     if (!m_target.buffer || !m_sizeKnown || m_limit == 0)
         return true;
-    return m_target.buffer->Grow(m_limit, ZoBuffer::Fill::Leave, ZoBuffer::kDefaultStep, ZoBuffer::Added::Spare) !=
-           nullptr;
+    if (!m_target.buffer->Grow(m_limit, ZoBuffer::Fill::Leave, ZoBuffer::kDefaultStep, ZoBuffer::Added::Spare))
+        return Fail(L"there is no memory for its content");
+    return true;
 }
 
 int FileLoaderTransfer::GetNextChunkSize() const
@@ -136,7 +176,10 @@ int FileLoaderTransfer::ReadIntoBuffer(ZoBuffer& buffer, int size)
     const std::int64_t step = std::min(std::max(used / 2, kNetworkChunkSize), m_mostToRead - used);
     std::uint8_t* chunk = buffer.Grow(size, ZoBuffer::Fill::Leave, step);
     if (!chunk)
+    {
+        Fail(L"there is no memory for its content");
         return -1;
+    }
 
     const int count = m_reader.Read(chunk, size);
     buffer.SetSize(used + std::clamp(count, 0, size));
@@ -146,9 +189,17 @@ int FileLoaderTransfer::ReadIntoBuffer(ZoBuffer& buffer, int size)
 int FileLoaderTransfer::ReadIntoStream(IFileLoaderOutput& stream, int size)
 {
     if (!m_streamChunk.SetSize(size))
+    {
+        Fail(L"there is no memory for its content");
         return -1;
+    }
     const int count = m_reader.Read(m_streamChunk.GetData(), size);
-    return count > 0 && stream.Write(m_streamChunk.GetData(), count) < count ? -1 : count;
+    if (count > 0 && stream.Write(m_streamChunk.GetData(), count) < count)
+    {
+        Fail(L"its content cannot be written");
+        return -1;
+    }
+    return count;
 }
 
 ZoString FileLoaderTransfer::GetProgressText() const

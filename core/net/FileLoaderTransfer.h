@@ -3,6 +3,7 @@
 #include "core/containers/ZoBuffer.h"
 #include "core/net/FileLoaderTypes.h"
 #include "core/system/ZoTimer.h"
+#include "core/text/ZoString.h"
 
 #include <cstdint>
 #include <limits>
@@ -25,11 +26,20 @@ public:
     [[nodiscard]] std::int64_t GetBytesRead() const { return m_bytesRead; }
     // Whether it failed because the content would not fit in memory.
     [[nodiscard]] bool IsTooLarge() const { return m_tooLarge; }
+    // What went wrong when Run is false, for a log line. Time that runs out shows only as a read that breaks off: the
+    // caller, which holds the clock, tells that apart.
+    [[nodiscard]] const ZoString& GetFailure() const { return m_failure; }
+    // Why content that would not fit in memory failed.
+    [[nodiscard]] static ZoString DescribeTooLarge();
 
 private:
     static constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 
     bool Prepare();
+    // Keeps the first reason given; answers false.
+    bool Fail(const ZoString& reason);
+    [[nodiscard]] ZoString DescribeBrokenRead() const;
+    [[nodiscard]] ZoString DescribeShortRead() const;
     [[nodiscard]] int GetNextChunkSize() const;
     // These answer the number of bytes moved, or a negative number on failure.
     int MoveChunk(int size);
@@ -50,6 +60,7 @@ private:
 
     bool m_sizeKnown = false;
     bool m_tooLarge = false;
+    ZoString m_failure;
     std::int64_t m_limit = kNoLimit;
     // The limit, or less when the content is to be kept in memory.
     std::int64_t m_mostToRead = kNoLimit;

@@ -212,9 +212,10 @@ public:
     void SetFromAnsi(const char* text);
     void SetFromUTF8(const char* text);
     // Stops early at a NUL.
-    void SetFromUTF8(std::string_view bytes);
+    void SetFromUTF8(std::string_view bytes, ZoIllFormedUTF8 illFormed = ZoIllFormedUTF8::Replace);
     void SetFromUTF32(const char32_t* text);
-    // Decodes UTF-8 whose bytes were widened one to a unit.
+    // Decodes UTF-8 whose bytes were widened one to a unit. A byte that belongs to no well-formed sequence keeps its
+    // Latin-1 meaning: in an older URL, such bytes come from an 8-bit code page.
     void RepairUTF8(const ZoString& source);
     // Leaves the buffer's contents as they are, but may grow its capacity to end them in NULs.
     [[nodiscard]] static ZoString FromBuffer(ZoBuffer& buffer, ZoEncoding encoding = ZoEncoding::Detect);

@@ -73,6 +73,15 @@ enum class ZoByteOrderMark
     Handled,
 };
 
+// What an ill-formed part of UTF-8 (an overlong form, an encoded surrogate, a cut sequence, a stray byte) decodes to.
+enum class ZoIllFormedUTF8
+{
+    // One U+FFFD for each maximal subpart, as the Unicode standard recommends.
+    Replace,
+    // Each byte as the Latin-1 character of its value, for bytes that may have come from an 8-bit code page.
+    Latin1,
+};
+
 enum class ZoEncoding
 {
     Detect = 0,

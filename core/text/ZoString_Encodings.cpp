@@ -88,10 +88,10 @@ void ZoString::SetFromUTF8(const char* text)
     SetFromUTF8(std::string_view(text ? text : ""));
 }
 
-void ZoString::SetFromUTF8(std::string_view bytes)
+void ZoString::SetFromUTF8(std::string_view bytes, ZoIllFormedUTF8 illFormed)
 {
     CheckLength(bytes.size());
-    const int length = ZoUTF8ToWideLength(bytes);
+    const int length = ZoUTF8ToWideLength(bytes, illFormed);
     if (length == 0)
     {
         Empty();
@@ -99,7 +99,7 @@ void ZoString::SetFromUTF8(std::string_view bytes)
     }
 
     const int room = length <= kShortTextLength ? kShortTextLength : std::max(length, kPathLength);
-    ReleaseBuffer(ZoUTF8ToWide(bytes, GetBuffer(room, ZoCapacity::Exact, ZoBufferContents::Discard)));
+    ReleaseBuffer(ZoUTF8ToWide(bytes, GetBuffer(room, ZoCapacity::Exact, ZoBufferContents::Discard), illFormed));
 }
 
 void ZoString::SetFromUTF32(const char32_t* text)
@@ -121,7 +121,7 @@ void ZoString::RepairUTF8(const ZoString& source)
 {
     std::string bytes(source.View().size(), '\0');
     std::ranges::transform(source, bytes.begin(), [](wchar_t unit) { return static_cast<char>(unit); });
-    SetFromUTF8(bytes);
+    SetFromUTF8(bytes, ZoIllFormedUTF8::Latin1);
 }
 
 ZoString ZoString::FromBuffer(ZoBuffer& buffer, ZoEncoding encoding)

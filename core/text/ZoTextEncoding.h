@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/text/ZoStringOptions.h"
 #include "core/text/ZoTextView.h"
 
 #include <string>
 #include <string_view>
 
 // Converters between UTF-16 and bytes; ZoString's SetFrom operations decode straight into a string.
-// The library's UTF-8 works one unit at a time: a surrogate pair is written as two 3-byte sequences, and a 4-byte
-// sequence is read as '?'. Stored texts depend on that.
+// The UTF-8 is the standard one, as servers and other programs read and write it: a surrogate pair is one 4-byte
+// sequence, a surrogate that pairs with nothing is written as U+FFFD, and a well-formed 4-byte sequence is read as a
+// pair. What is not well-formed is never read as the character that it might seem to encode (an overlong "/" is no
+// "/"): it becomes U+FFFD, or its bytes' Latin-1 characters where the caller asks for them.
 
 // The text in the ANSI code page; empty if the conversion fails.
 [[nodiscard]] std::string ZoWideToAnsi(ZoTextView text);
@@ -17,10 +20,10 @@
 int ZoWideToUTF8Buffer(ZoTextView text, char* out, bool addNul);
 
 // The number of units that `bytes` decode to, up to their first NUL.
-[[nodiscard]] int ZoUTF8ToWideLength(std::string_view bytes);
-// Decodes up to the first NUL and ends the result with one, so `out` needs ZoUTF8ToWideLength + 1 units. A byte that
-// belongs to no sequence keeps its Latin-1 meaning. Answers the number of units before the NUL.
-int ZoUTF8ToWide(std::string_view bytes, wchar_t* out);
+[[nodiscard]] int ZoUTF8ToWideLength(std::string_view bytes, ZoIllFormedUTF8 illFormed = ZoIllFormedUTF8::Replace);
+// Decodes up to the first NUL and ends the result with one, so `out` needs ZoUTF8ToWideLength + 1 units. Answers the
+// number of units before the NUL.
+int ZoUTF8ToWide(std::string_view bytes, wchar_t* out, ZoIllFormedUTF8 illFormed = ZoIllFormedUTF8::Replace);
 
-// The length of the complete multi-byte sequence that `bytes` start with, or 1 if they start with none.
+// The length of the well-formed multi-byte sequence that `bytes` start with, or 1 if they start with none.
 [[nodiscard]] int ZoUTF8SequenceLength(std::string_view bytes);

@@ -264,6 +264,13 @@ void AmbrelAPI::LogRefusedName(const wchar_t* source, const wchar_t* format, con
 
 AmbrelAPI::ServerCheck AmbrelAPI::CheckServer()
 {
+    // Neither asked nor offered the default in its place: the user meant some other thing, which is better typed again.
+    if (!IsWebURL(m_server))
+    {
+        ZoLog(L"AmbrelAPI::CheckServer", L"%s is not asked: not an http or https address", m_server);
+        return {.status = ZoTranslate(kNotWebAddressError), .notResponding = true};
+    }
+
     auto busy = ShowBusy(ZoString::Format(ZoTranslate(L"Checking for Ambrel Server: %s").c_str(), m_server));
 
     const bool responding = IsLoaded() || Connect();

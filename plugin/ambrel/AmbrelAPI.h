@@ -90,6 +90,9 @@ public:
 private:
     static constexpr int kStatusOk = 200;
     static constexpr int kRequestLimitMs = 10'000;
+    // For the user, to be translated: an address that the client refuses to ask, since the host's reader would open
+    // anything but a web address as a file.
+    static constexpr const wchar_t* kNotWebAddressError = L"The server URL must begin with http:// or https://.";
 
     struct ListCounts
     {

@@ -3,6 +3,7 @@
 #include "plugin/ambrel/AmbrelAPI.h"
 
 #include "core/containers/ZoBuffer.h"
+#include "core/files/ZoPath.h"
 #include "core/host/HostServices.h"
 #include "core/host/ZoTranslate.h"
 #include "core/host/api/IZoGenericReader.h"
@@ -44,6 +45,15 @@ ZoString ChooseMethod(const ZoString& method, bool hasBody)
     return !hasBody && (method == L"POST" || method == L"PUT") ? L"GET" : method;
 }
 
+// The decoded text ends at a NUL, so a reply that holds one would lose whatever follows it, such as the rest of a list,
+// without a sign. JSON has no place for a raw NUL: such a reply is broken. Answers where it stands.
+std::optional<std::int64_t> FindNul(const ZoBuffer& bytes)
+{
+    const std::uint8_t nul = 0;
+    const std::int64_t at = bytes.Find({&nul, 1});
+    return at >= 0 ? std::optional(at) : std::nullopt;
+}
+
 // Whatever stands before the first brace is ignored. The bytes go before the tree is made, which for a large reply
 // takes the most memory.
 CParseJSON ParseReply(ZoBuffer bytes)
@@ -58,17 +68,32 @@ CParseJSON ParseReply(ZoBuffer bytes)
     return json;
 }
 
-// The host's log is where a failure can be looked into: the plug-in shows none, and its entries cannot say.
-void LogFailure(const ZoString& method, const ZoString& url, const ZoString& reason)
-{
-    ZoLog(L"AmbrelAPI::Request", L"%s %s failed: %s", method, url, reason);
-}
-
-ZoString DescribeFailure(const CParseJSON& reply, int status)
+ZoString GetServerError(const CParseJSON& reply)
 {
     const CParseJSON::CNode* const result = reply.FindNode(L"result");
-    const ZoString reason = result ? result->GetChildValue(L"error") : ZoString();
-    return reason.IsEmpty() ? ZoString::Format(L"Server error code: %d.", status) : reason;
+    return result ? result->GetChildValue(L"error") : ZoString();
+}
+
+// The words after the code in the reply's status line, such as "Not Found"; empty when it has none.
+ZoString GetReasonPhrase(const ZoString& headers)
+{
+    const ZoString line = headers.BeforeFirstOf(L"\r\n", ZoIfNoneFound::Whole);
+    const int code = line.Find(L' ');
+    const int phrase = code < 0 ? -1 : line.Find(L' ', code + 1);
+    ZoString text = phrase < 0 ? ZoString() : line.Mid(phrase + 1);
+    text.Trim();
+    return text;
+}
+
+// What the log says of a reply with another status than 200: the status as the server wrote it, and its own reason.
+ZoString DescribeStatus(int status, const CFileLoader& loader, const ZoString& serverError)
+{
+    ZoString text = ZoString::Format(L"status %d", status);
+    if (const ZoString phrase = GetReasonPhrase(loader.GetAllHeaders()); !phrase.IsEmpty())
+        text.AppendFormat(L" %s", phrase);
+    if (!serverError.IsEmpty())
+        text.AppendFormat(L": %s", serverError);
+    return text;
 }
 } // namespace
 
@@ -76,23 +101,38 @@ AmbrelAPI::Reply AmbrelAPI::Request(const ZoString& path, const ZoString& method
                                     FailureLog failureLog)
 {
     SetLastError({});
+    const ZoString sentMethod = ChooseMethod(method, body != nullptr);
+    const ZoString url = MakeUrl(m_server, path);
+    // The host's log is where a failure can be looked into: the plug-in shows none, and its entries cannot say.
+    const auto fail = [&](const ZoString& error, const ZoString& reason) {
+        SetLastError(error);
+        if (failureLog == FailureLog::Write)
+            ZoLog(L"AmbrelAPI::Request", L"%s %s failed: %s", sentMethod, url, reason);
+    };
+
+    Reply reply;
+    if (!IsWebURL(m_server))
+    {
+        fail(ZoTranslate(kNotWebAddressError), L"not an http or https address");
+        return reply;
+    }
 
     CFileLoader loader;
     loader.SetCancelHelper(&m_cancel);
     if (body)
         loader.SetPostJSON(*body);
-    const ZoString sentMethod = ChooseMethod(method, body != nullptr);
     loader.SetInfo(ZoReaderInfo::kRequestType, sentMethod);
     loader.GetOptions().timeLimitMs = timeLimitMs;
 
-    const ZoString url = MakeUrl(m_server, path);
-    Reply reply;
     ZoBuffer bytes;
     if (!loader.Load(ZoFilename(url), bytes))
     {
-        SetLastError(ZoTranslate(L"Unknown error."));
-        if (failureLog == FailureLog::Write)
-            LogFailure(sentMethod, url, ZoString::Format(L"no complete reply (time limit %d ms)", timeLimitMs));
+        fail(ZoTranslate(L"Unknown error."), loader.GetFailure());
+        return reply;
+    }
+    if (const std::optional<std::int64_t> nul = FindNul(bytes))
+    {
+        fail(ZoTranslate(L"Unknown error."), ZoString::Format(L"malformed reply: a NUL byte at offset %d", *nul));
         return reply;
     }
 
@@ -101,10 +141,9 @@ AmbrelAPI::Reply AmbrelAPI::Request(const ZoString& path, const ZoString& method
     if (reply.Succeeded())
         return reply;
 
-    const ZoString reason = DescribeFailure(reply.json, reply.status);
-    SetLastError(reason);
-    if (failureLog == FailureLog::Write)
-        LogFailure(sentMethod, url, ZoString::Format(L"status %d, %s", reply.status, reason));
+    const ZoString serverError = GetServerError(reply.json);
+    fail(serverError.IsEmpty() ? ZoString::Format(L"Server error code: %d.", reply.status) : serverError,
+         DescribeStatus(reply.status, loader, serverError));
     return reply;
 }
 

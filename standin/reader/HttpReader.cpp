@@ -16,9 +16,16 @@ constexpr int kSkipSize = 16384;
 
 struct UrlParts
 {
+    // As the URL writes it, an IPv6 address in its brackets.
     ZoString host;
     int port = 0;
     ZoString target;
+
+    // The name or address to look up, without the brackets, which only set an IPv6 address apart from the port.
+    [[nodiscard]] ZoString GetAddress() const
+    {
+        return host.StartsWith(L"[") && host.EndsWith(L"]") ? host.Mid(1, host.GetLength() - 2) : host;
+    }
 };
 
 // Escapes what may not stand in a request line, and leaves the escapes that the URL has.
@@ -36,31 +43,57 @@ ZoString EscapeTarget(const ZoString& target)
     return escaped;
 }
 
-std::optional<UrlParts> ParseUrl(const ZoString& url)
-{
-    // A length other than 0 asks for that component.
-    URL_COMPONENTS components{};
-    components.dwStructSize = sizeof components;
-    components.dwHostNameLength = components.dwUrlPathLength = components.dwExtraInfoLength = 1;
-    if ((::WinHttpCrackUrl(url.c_str(), 0, 0, &components) == 0) || components.nScheme != INTERNET_SCHEME_HTTP ||
-        components.dwHostNameLength == 0)
-        return std::nullopt;
-
-    const ZoString target = ZoString(components.lpszUrlPath, static_cast<int>(components.dwUrlPathLength)) +
-                            ZoString(components.lpszExtraInfo, static_cast<int>(components.dwExtraInfoLength));
-    return UrlParts{
-        .host = ZoString(components.lpszHostName, static_cast<int>(components.dwHostNameLength)),
-        .port = components.nPort,
-        .target = EscapeTarget(target.BeforeFirstOf(L"#", ZoIfNoneFound::Whole)),
-    };
-}
-
-// The number that the text begins with, if it is not negative.
-std::optional<std::int64_t> ParseCount(std::string_view text, int base)
+// The number that the text holds, in digits alone (no sign, no "0x"), followed by nothing or, in the text of a chunk's
+// size, by its extensions. Anything else is a reply that cannot be read safely: "0x10" is no 0.
+std::optional<std::int64_t> ParseCount(std::string_view text, int base, std::string_view mayFollow = {})
 {
     std::int64_t count = 0;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), count, base).ec;
-    return error == std::errc() && count >= 0 ? std::optional(count) : std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count, base);
+    const std::string_view rest = text.substr(static_cast<std::size_t>(end - text.data()));
+    const bool digitsFirst = !text.empty() && text.front() != '-' && text.front() != '+';
+    if (error != std::errc() || !digitsFirst || (!rest.empty() && mayFollow.find(rest.front()) == mayFollow.npos))
+        return std::nullopt;
+    return count;
+}
+
+// Blanks before a chunk's extensions.
+constexpr std::string_view kChunkSizeEnd = " \t;";
+
+// The host and port of an http URL, and its path with the query. The system's parser would do, but Wine's takes an
+// IPv6 address in brackets for a host named "[".
+std::optional<UrlParts> ParseUrl(const ZoString& url)
+{
+    constexpr std::wstring_view kScheme = L"http://";
+    constexpr std::int64_t kDefaultPort = 80;
+    constexpr std::int64_t kHighestPort = 65535;
+    if (!url.StartsWithNoCase(kScheme))
+        return std::nullopt;
+
+    const std::wstring_view rest = url.View().substr(kScheme.size());
+    const std::size_t pathStart = std::min(rest.find_first_of(L"/?#"), rest.size());
+    std::wstring_view authority = rest.substr(0, pathStart);
+    authority.remove_prefix(authority.rfind(L'@') + 1); // Any user name and password go.
+
+    // The port follows the last colon, unless that stands inside the brackets of an IPv6 address.
+    std::wstring_view host = authority;
+    std::wstring_view port;
+    const std::size_t colon = authority.rfind(L':');
+    const std::size_t bracket = authority.rfind(L']');
+    if (colon != authority.npos && (bracket == authority.npos || colon > bracket))
+    {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    const std::optional<std::int64_t> number = port.empty() ? kDefaultPort : ParseCount(ZoWideToUTF8(port), 10);
+    if (host.empty() || !number || *number < 1 || *number > kHighestPort)
+        return std::nullopt;
+
+    const ZoString target(rest.substr(pathStart));
+    return UrlParts{
+        .host = ZoString(host),
+        .port = static_cast<int>(*number),
+        .target = EscapeTarget(target.BeforeFirstOf(L"#", ZoIfNoneFound::Whole)),
+    };
 }
 } // namespace
 
@@ -92,7 +125,7 @@ bool HttpReader::Open()
         m_method = m_body.empty() ? L"GET" : L"POST";
 
     const std::optional<UrlParts> url = ParseUrl(m_url);
-    if (!url || !m_client.Connect(url->host, url->port, m_timeLimitMs) ||
+    if (!url || !m_client.Connect(url->GetAddress(), url->port, m_timeLimitMs) ||
         !m_client.Send(BuildRequest(ZoString::Format(L"%s:%d", url->host, url->port), url->target)))
         return false;
 
@@ -116,7 +149,7 @@ BSTR HttpReader::GetInfo(const wchar_t* name)
     else if (key.EqualsNoCase(ZoReaderInfo::kLocation))
         value = GetHeader(L"Location:");
     else if (key.EqualsNoCase(ZoReaderInfo::kContentEncoding))
-        value = GetHeader(L"Content-Encoding:");
+        value = GetHeaderValues(L"Content-Encoding:").Join(L", "); // Every coding, in the order applied.
     return ::SysAllocStringLen(value.c_str(), static_cast<UINT>(value.GetLength()));
 }
 
@@ -174,9 +207,19 @@ std::string HttpReader::BuildRequest(const ZoString& authority, const ZoString& 
 bool HttpReader::ReceiveHead()
 {
     m_head.RemoveAll();
+    m_status = 0;
     std::optional<std::string> line = m_client.ReceiveLine();
-    if (!line || !line->starts_with("HTTP/"))
+    if (!line)
         return false;
+    if (!line->starts_with("HTTP/"))
+    {
+        // What came in place of a status line stays among the headers, where it tells a reply that is no HTTP from
+        // no reply at all.
+        ZoString text;
+        text.SetFromUTF8(*line);
+        m_head.Add(text);
+        return false;
+    }
 
     for (; line && !line->empty() && m_head.GetCount() < kMostHeadLines; line = m_client.ReceiveLine())
     {
@@ -188,24 +231,32 @@ bool HttpReader::ReceiveHead()
     return line && line->empty() && m_status >= HTTP_STATUS_CONTINUE;
 }
 
+// A reply whose body's end cannot be told for sure is refused, as a smuggled second reply or a cut one would read as
+// whole: two different lengths, a length that is no plain number, or a transfer coding other than chunks alone.
 bool HttpReader::ChooseFraming()
 {
-    const ZoString length = GetHeader(L"Content-Length:");
+    const ZoStringArray codings = GetHeaderValues(L"Transfer-Encoding:");
+    const ZoStringArray lengths = GetHeaderValues(L"Content-Length:");
     if (m_status == HTTP_STATUS_NO_CONTENT || m_status == HTTP_STATUS_NOT_MODIFIED)
     {
         m_size = 0;
     }
-    else if (GetHeader(L"Transfer-Encoding:").EqualsNoCase(L"chunked"))
+    else if (!codings.IsEmpty())
     {
+        if (codings.GetCount() != 1 || !codings[0].EqualsNoCase(L"chunked"))
+            return false;
         m_framing = Framing::Chunks;
     }
-    else if (length.IsEmpty())
+    else if (lengths.IsEmpty())
     {
         m_framing = Framing::ConnectionEnd;
     }
     else
     {
-        m_size = m_remaining = ParseCount(ZoWideToUTF8(length), 10).value_or(-1);
+        // Copies of one length, which a proxy may have joined, are one length.
+        if (std::ranges::any_of(lengths, [&](const ZoString& length) { return length != lengths[0]; }))
+            return false;
+        m_size = m_remaining = ParseCount(ZoWideToUTF8(lengths[0]), 10).value_or(-1);
         if (m_size < 0)
             return false;
     }
@@ -222,6 +273,24 @@ ZoString HttpReader::GetHeader(ZoTextView name) const
     ZoString value = line == m_head.end() ? ZoString() : line->Mid(name.GetLength());
     value.Trim();
     return value;
+}
+
+ZoStringArray HttpReader::GetHeaderValues(ZoTextView name) const
+{
+    ZoStringArray values;
+    // The status line comes first.
+    for (int index = 1; index < m_head.GetCount(); ++index)
+    {
+        const ZoString& line = m_head[index];
+        if (!line.StartsWithNoCase(name))
+            continue;
+        ZoStringArray parts;
+        parts.Split(line.Mid(name.GetLength()), L",");
+        for (ZoString& part : parts)
+            part.Trim();
+        values.Append(parts);
+    }
+    return values;
 }
 
 // At least one byte; 0 at the body's proper end, -1 on failure.
@@ -246,7 +315,7 @@ bool HttpReader::BeginChunk()
 {
     if (m_position > 0 && m_client.ReceiveLine() != "")
         return false;
-    const std::optional<std::int64_t> size = ParseCount(m_client.ReceiveLine().value_or(""), 16);
+    const std::optional<std::int64_t> size = ParseCount(m_client.ReceiveLine().value_or(""), 16, kChunkSizeEnd);
     m_remaining = size.value_or(0);
     return size.has_value();
 }

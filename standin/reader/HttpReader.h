@@ -44,6 +44,8 @@ private:
     bool ReceiveHead();
     bool ChooseFraming();
     [[nodiscard]] ZoString GetHeader(ZoTextView name) const;
+    // The values of every line of the field, split at its commas. The name includes its colon.
+    [[nodiscard]] ZoStringArray GetHeaderValues(ZoTextView name) const;
     int ReadSome(std::span<char> buffer);
     bool BeginChunk();
 

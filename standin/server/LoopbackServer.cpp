@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <ws2tcpip.h>
+
 LoopbackServer::Winsock::Winsock()
 {
     WSADATA data;
@@ -14,9 +16,10 @@ LoopbackServer::Winsock::~Winsock()
     ::WSACleanup();
 }
 
-LoopbackServer::LoopbackServer(Handler handler, int port) : m_handler(std::move(handler))
+LoopbackServer::LoopbackServer(Handler handler, int port, Family family)
+    : m_handler(std::move(handler)), m_family(family)
 {
-    Listen(port);
+    Listen(port, family);
     m_acceptor = std::jthread([this] { AcceptClients(); });
 }
 
@@ -31,24 +34,38 @@ LoopbackServer::~LoopbackServer()
 
 std::wstring LoopbackServer::GetUrl() const
 {
-    return L"http://127.0.0.1:" + std::to_wstring(m_port);
+    const wchar_t* const host = m_family == Family::IPv6 ? L"[::1]" : L"127.0.0.1";
+    return L"http://" + std::wstring(host) + L':' + std::to_wstring(m_port);
 }
 
-void LoopbackServer::Listen(int port)
+void LoopbackServer::Listen(int port, Family family)
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
-    address.sin_port = ::htons(static_cast<u_short>(port));
+    sockaddr_in6 address{};
+    int size = 0;
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
-    int size = sizeof address;
+    if (family == Family::IPv6)
+    {
+        address.sin6_family = AF_INET6;
+        address.sin6_addr.s6_addr[sizeof address.sin6_addr.s6_addr - 1] = 1; // ::1
+        address.sin6_port = ::htons(static_cast<u_short>(port));
+        size = sizeof(sockaddr_in6);
+    }
+    else
+    {
+        auto* const address4 = reinterpret_cast<sockaddr_in*>(&address);
+        address4->sin_family = AF_INET;
+        address4->sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
+        address4->sin_port = ::htons(static_cast<u_short>(port));
+        size = sizeof(sockaddr_in);
+    }
 
-    m_listener.Reset(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+    m_listener.Reset(::socket(generic->sa_family, SOCK_STREAM, IPPROTO_TCP));
     if (::bind(m_listener.Get(), generic, size) != 0 || ::listen(m_listener.Get(), SOMAXCONN) != 0)
         throw std::runtime_error("port " + std::to_string(port) + " is in use");
 
     ::getsockname(m_listener.Get(), generic, &size);
-    m_port = ::ntohs(address.sin_port);
+    // The port stands at the same place in both forms of the address.
+    m_port = ::ntohs(address.sin6_port);
     ::WSAEventSelect(m_listener.Get(), m_arrival.Get(), FD_ACCEPT);
 }
 

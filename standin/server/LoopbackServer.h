@@ -18,13 +18,20 @@ public:
 
     static constexpr int kAnyPort = 0;
 
+    // The loopback address that it listens on.
+    enum class Family
+    {
+        IPv4, // 127.0.0.1
+        IPv6, // ::1
+    };
+
     // Throws std::runtime_error when the port cannot be had.
-    explicit LoopbackServer(Handler handler, int port = kAnyPort);
+    explicit LoopbackServer(Handler handler, int port = kAnyPort, Family family = Family::IPv4);
     ~LoopbackServer();
 
     [[nodiscard]] int GetPort() const { return m_port; }
 
-    // Scheme, address and port, with no slash at the end.
+    // Scheme, address and port, with no slash at the end; an IPv6 address stands in brackets.
     [[nodiscard]] std::wstring GetUrl() const;
 
 private:
@@ -45,7 +52,7 @@ private:
 
     static constexpr DWORD kAcceptPollMs = 20;
 
-    void Listen(int port);
+    void Listen(int port, Family family);
     void AcceptClients();
     void Serve(Client& client) const;
 
@@ -53,6 +60,7 @@ private:
     Handler m_handler;
     SocketHandle m_listener;
     int m_port = 0;
+    Family m_family = Family::IPv4;
     ZoHandle m_arrival{::CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     std::atomic<bool> m_stopping = false;
     std::list<Client> m_clients; // Touched by the accepting thread alone while it runs.

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 using namespace ConfigureDialog;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -102,6 +103,21 @@ TEST_F(ConfigureDialogTest, ADeadAddressStaysAfterNo)
     EXPECT_EQ(GetLastSelectedServer(), Stored(dead));
     EXPECT_THAT(TestHost::GetMessageBoxes(), SizeIs(1));
     EXPECT_THAT(m_plugin.GetEntries(), SizeIs(2));
+}
+
+TEST_F(ConfigureDialogTest, AnAddressThatIsNoWebAddressIsRefusedWithoutAQuestion)
+{
+    ModalScript script;
+    TypeAddress(script, L"file:///C:/windows/win.ini").Then(PressEnter).Then([&] {
+        EXPECT_EQ(Status().GetText(), L"The server URL must begin with http:// or https://.");
+        ClickOK();
+    });
+    m_plugin.Configure();
+
+    EXPECT_THAT(TestHost::GetMessageBoxes(), IsEmpty());
+    EXPECT_THAT(TestHost::GetLog(), Contains(testing::Field(&TestHost::LogLine::text,
+                                                            L"file:///C:/windows/win.ini/ is not asked: not an http "
+                                                            L"or https address")));
 }
 
 // After a box the focus comes back to the field, and the user leaves it again by Esc or a click.

@@ -71,9 +71,10 @@ std::wstring TestHttpServer::GetRefusedUrl()
 
 TestHttpServer::TestHttpServer() : TestHttpServer(Reply(404)) {}
 
-TestHttpServer::TestHttpServer(Response standing)
+TestHttpServer::TestHttpServer(Response standing, LoopbackServer::Family family)
     : m_standing(std::move(standing)),
-      m_server([this](const HttpRequest& request, HttpConnection& connection) { Answer(request, connection); })
+      m_server([this](const HttpRequest& request, HttpConnection& connection) { Answer(request, connection); },
+               LoopbackServer::kAnyPort, family)
 {
 }
 

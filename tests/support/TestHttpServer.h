@@ -42,7 +42,7 @@ public:
     static std::wstring GetRefusedUrl();
 
     TestHttpServer();
-    explicit TestHttpServer(Response standing);
+    explicit TestHttpServer(Response standing, LoopbackServer::Family family = LoopbackServer::Family::IPv4);
 
     void Enqueue(Response response);
     void SetStandingResponse(Response response);

@@ -28,17 +28,6 @@ ZoString Widen(std::string_view bytes)
     return text;
 }
 
-// The library's own UTF-8 has no 4-byte sequences, but other programs read and write them, so the system converts.
-std::string EncodeUtf8(const ZoString& text)
-{
-    const auto convert = [&](char* out, int room) {
-        return ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), text.GetLength(), out, room, nullptr, nullptr);
-    };
-    std::string bytes(static_cast<std::size_t>(convert(nullptr, 0)), '\0');
-    convert(bytes.data(), LengthOf(bytes));
-    return bytes;
-}
-
 ZoString Decode(std::string_view bytes)
 {
     ZoString text;
@@ -88,7 +77,7 @@ std::string HtmlClipboardFormat::Write(const ZoString& fragment)
 {
     std::string page(kPageStart);
     const int fragmentStart = kHeaderLength + LengthOf(page);
-    page.append(kLineBreak).append(EncodeUtf8(fragment)).append(kLineBreak);
+    page.append(kLineBreak).append(ZoWideToUTF8(fragment)).append(kLineBreak);
     const int fragmentEnd = kHeaderLength + LengthOf(page);
     page.append(kPageEnd);
 

@@ -169,6 +169,9 @@ TEST_F(CFileLoaderTest, ReadsEveryKindOfReply)
         {Server::SendAndStall("HTTP/1.1 100 Continue\r\n\r\n" + kChunkedHead + "2;x=y\r\nok\r\n0\r\n\r\n"), "ok"},
         {Server::GzipReply(large), large},
         {Server::ChunkedReply({packed.substr(0, 5), packed.substr(5)}, "content-encoding: x-GZIP\r\n"), large},
+        {Server::Reply(200, "plain", "Content-Encoding: identity\r\n"), "plain"},
+        {Server::SendAndClose("HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 2, 2\r\n\r\nok"), "ok"},
+        {Server::SendAndClose(kChunkedHead + "2 ; name=value\r\nok\r\n0\r\n\r\n"), "ok"},
         {Server::Reply(404, "not here"), "not here"},
     };
     for (const auto& entry : cases)
@@ -176,26 +179,73 @@ TEST_F(CFileLoaderTest, ReadsEveryKindOfReply)
     EXPECT_EQ(m_loader.GetStatusCode(), L"404");
 }
 
-TEST_F(CFileLoaderTest, FailsOnEveryBrokenReply)
+TEST_F(CFileLoaderTest, FailsOnEveryBrokenReplyAndSaysWhy)
 {
     const std::string packed = Gzip(MakeContent(3 * kChunk));
     const std::string gzip = "Content-Encoding: gzip\r\n";
-    const Server::Response cases[] = {
-        Server::SendAndClose(""),
-        Server::SendAndClose("not HTTP\r\n\r\n"),
-        Server::SendAndClose("HTTP/1.1 200 OK\r\nContent-Le"),
-        Server::SendAndClose(kCutReply),
-        Server::SendAndClose(kChunkedHead + "10\r\nabc"),
-        Server::SendAndClose(kChunkedHead + "3\r\nabc\r\n"),
-        Server::SendAndClose("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nabc"),
-        Server::SendAndClose("HTTP/1.1 200 OK\r\nContent-Length: 4000000000000000000\r\n\r\nabc"),
-        Server::SendAndClose("HTTP/1.1 200 OK\r\nContent-Length: 200000000000000\r\n\r\nabc"),
-        Server::Reply(200, "", gzip),
-        Server::Reply(200, packed.substr(0, packed.size() / 2), gzip),
-        Server::Reply(200, packed.substr(0, packed.size() - 8) + "checksum", gzip),
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string notHttp = "malformed reply: not HTTP";
+    const std::string badHead = "malformed reply: its head cannot be read";
+    const std::string brokenBody = "malformed reply: its body breaks off";
+    const std::string damagedGzip = "undecodable reply: its gzip content is damaged or empty";
+    const std::pair<Server::Response, std::string> cases[] = {
+        {Server::SendAndClose(""), "no connection: refused, unreachable or closed without a reply"},
+        {Server::SendAndClose("not HTTP\r\n\r\n"), notHttp},
+        {Server::SendAndClose(ok + "Content-Le"), badHead},
+        {Server::SendAndClose(kCutReply), brokenBody + " short of its 10 bytes"},
+        {Server::SendAndClose(kChunkedHead + "10\r\nabc"), brokenBody},
+        {Server::SendAndClose(kChunkedHead + "3\r\nabc\r\n"), brokenBody},
+        // A size that is not plain hexadecimal digits cannot be read as the last chunk's 0.
+        {Server::SendAndClose(kChunkedHead + "0x10\r\n0123456789abcdef\r\n0\r\n\r\n"), brokenBody},
+        {Server::SendAndClose(kChunkedHead + "-3\r\nabc\r\n0\r\n\r\n"), brokenBody},
+        {Server::SendAndClose(ok + "Content-Length: -1\r\n\r\nabc"), badHead},
+        {Server::SendAndClose(ok + "Content-Length: 40000000000000000000\r\n\r\nabc"), badHead},
+        {Server::SendAndClose(ok + "Content-Length: 4000000000000000000\r\n\r\nabc"),
+         "its content is over the bound of 64 MB"},
+        {Server::SendAndClose(ok + "Content-Length: 200000000000000\r\n\r\nabc"),
+         "its content is over the bound of 64 MB"},
+        // Two lengths, or a length and more, leave the body's end unknown.
+        {Server::SendAndClose(ok + "Content-Length: 3\r\nContent-Length: 10\r\n\r\nabc"), badHead},
+        {Server::SendAndClose(ok + "Content-Length: 3, 10\r\n\r\nabc"), badHead},
+        {Server::SendAndClose(ok + "Content-Length: 3abc\r\n\r\nabc"), badHead},
+        {Server::SendAndClose(ok + "Transfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"), badHead},
+        {Server::Reply(200, "", gzip), damagedGzip},
+        {Server::Reply(200, packed.substr(0, packed.size() / 2), gzip), damagedGzip},
+        {Server::Reply(200, packed.substr(0, packed.size() - 8) + "checksum", gzip), damagedGzip},
+        // Codings that the loader cannot undo would hand over bytes that read as nonsense.
+        {Server::Reply(200, packed, "Content-Encoding: gzip, gzip\r\n"),
+         R"(undecodable reply: content encoding "gzip, gzip" is not supported)"},
+        {Server::Reply(200, packed, gzip + gzip),
+         R"(undecodable reply: content encoding "gzip, gzip" is not supported)"},
+        {Server::Reply(200, "x", "Content-Encoding: deflate\r\n"),
+         R"(undecodable reply: content encoding "deflate" is not supported)"},
+        {Server::Reply(200, "x", "Content-Encoding: br\r\n"),
+         R"(undecodable reply: content encoding "br" is not supported)"},
     };
-    for (const Server::Response& response : cases)
-        EXPECT_FALSE(Load(response)) << "case " << &response - cases;
+    for (const auto& entry : cases)
+    {
+        EXPECT_FALSE(Load(entry.first)) << "case " << &entry - cases;
+        EXPECT_EQ(m_loader.GetFailure(), ZoString(std::wstring(entry.second.begin(), entry.second.end())))
+            << "case " << &entry - cases;
+    }
+
+    ASSERT_TRUE(Load(Server::Reply(200)));
+    EXPECT_EQ(m_loader.GetFailure(), L"");
+    EXPECT_FALSE(Load(ZoFilename(Server::GetRefusedUrl().c_str())));
+    EXPECT_EQ(m_loader.GetFailure(), L"no connection: refused, unreachable or closed without a reply");
+}
+
+TEST_F(CFileLoaderTest, ReachesAServerByItsIPv6Address)
+{
+    Server server(Server::Reply(200, "over IPv6"), LoopbackServer::Family::IPv6);
+    ASSERT_THAT(server.GetUrl(), testing::StartsWith(L"http://[::1]:"));
+    EXPECT_EQ(Load(ZoFilename(server.GetUrl(L"/a").c_str())), "over IPv6");
+
+    const std::vector<HttpRequest> requests = server.GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/a");
+    const std::wstring authority = server.GetUrl().substr(std::wstring_view(L"http://").size());
+    EXPECT_EQ(requests[0].GetHeader("Host"), std::string(authority.begin(), authority.end()));
 }
 
 TEST_F(CFileLoaderTest, AnEarlyFailureClearsTheLastReply)
@@ -235,6 +285,7 @@ TEST_F(CFileLoaderTest, KeepsNoMoreThanItsBoundInMemory)
         ASSERT_EQ(log.size(), static_cast<std::size_t>(&response - cases + 1));
         EXPECT_EQ(log.back().source, L"CFileLoader::Download");
         EXPECT_THAT(log.back().text, testing::HasSubstr(L"larger than 64 MB"));
+        EXPECT_EQ(m_loader.GetFailure(), L"its content is over the bound of 64 MB");
     }
 }
 
@@ -252,6 +303,7 @@ TEST_F(CFileLoaderTest, TheTimeLimitCoversTheWholeExchange)
         m_server.SetStandingResponse(slow);
         EXPECT_FALSE(Load(GetUrl()));
         EXPECT_THAT(timer.GetElapsedMs(), testing::AllOf(testing::Ge(180), testing::Lt(5000)));
+        EXPECT_THAT(m_loader.GetFailure().c_str(), testing::StartsWith(L"timed out after "));
     }
 }
 

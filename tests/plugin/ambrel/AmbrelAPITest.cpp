@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -37,6 +39,13 @@ protected:
     RecordedHome m_home;
     AmbrelAPI m_client{m_home.GetUrl().c_str()};
 };
+
+// The text of the last line logged, or nothing.
+std::wstring LastLogged()
+{
+    const std::vector<TestHost::LogLine> log = TestHost::GetLog();
+    return log.empty() ? std::wstring() : log.back().text;
+}
 
 std::string SwitchNamed(const std::string& key)
 {
@@ -158,6 +167,96 @@ TEST_F(AmbrelAPITest, OnlyStatus200SucceedsAndAFailureSaysWhy)
     EXPECT_EQ(m_client.GetLastError(), L"Unknown error.");
 }
 
+TEST_F(AmbrelAPITest, AFailedRequestLogsWhatHappened)
+{
+    const std::string cut = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n{\"re";
+    const std::string error = R"({"result": {"error": "No such scene."}})";
+    const struct
+    {
+        TestHttpServer::Response response;
+        const wchar_t* reason;
+    } cases[] = {
+        {TestHttpServer::SendAndClose("HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n"),
+         L"status 401 Unauthorized"},
+        {TestHttpServer::SendAndClose("HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(error.size()) +
+                                      "\r\n\r\n" + error),
+         L"status 404 Not Found: No such scene."},
+        {TestHttpServer::SendAndClose("HTTP/1.1 503\r\nContent-Length: 0\r\n\r\n"), L"status 503"},
+        {TestHttpServer::SendAndClose("SSH-2.0\r\n"), L"malformed reply: not HTTP"},
+        {TestHttpServer::SendAndClose(cut), L"malformed reply: its body breaks off short of its 10 bytes"},
+        {TestHttpServer::Reply(200, "{}", "Content-Encoding: br\r\n"),
+         L"undecodable reply: content encoding \"br\" is not supported"},
+        {TestHttpServer::Reply(200, std::string("{\"result\": {}}\0{}", 17)),
+         L"malformed reply: a NUL byte at offset 14"},
+    };
+    const ZoString url = m_client.GetServer() + L"api/v1/scenes/A/on";
+    for (const auto& [response, reason] : cases)
+    {
+        m_home.GetServer().Enqueue(response);
+        EXPECT_FALSE(m_client.Request(L"scenes/A/on", L"PATCH", nullptr, 5000).Succeeded());
+        EXPECT_EQ(LastLogged(), L"PATCH " + url + L" failed: " + reason);
+    }
+
+    m_home.GetServer().Enqueue(TestHttpServer::SendAndStall());
+    EXPECT_FALSE(m_client.Request(L"", L"GET", nullptr, 300).Succeeded());
+    EXPECT_THAT(LastLogged().c_str(),
+                StartsWith((L"GET " + m_client.GetServer() + L"api/v1/ failed: timed out after 3").c_str()));
+
+    m_client.SetServer(TestHttpServer::GetRefusedUrl().c_str());
+    EXPECT_FALSE(m_client.Request(L"", L"GET", nullptr, 5000).Succeeded());
+    EXPECT_EQ(LastLogged(), L"GET " + m_client.GetServer() +
+                                L"api/v1/ failed: no connection: refused, unreachable or closed without a reply");
+}
+
+TEST_F(AmbrelAPITest, ARawNulFailsTheReplyInsteadOfEndingTheList)
+{
+    Script(200, "");
+    Script(200, std::string(R"({"result": {)") + SwitchNamed("1") + '\0' + SwitchNamed("2") + "}}");
+    EXPECT_FALSE(m_client.Connect());
+    EXPECT_FALSE(m_client.CopyDevice(L"/1"));
+    EXPECT_THAT(LastLogged().c_str(), HasSubstr(L"nodes failed: malformed reply: a NUL byte at offset"));
+}
+
+TEST_F(AmbrelAPITest, ASceneListCutShortListsNoScene)
+{
+    // Read as the last chunk's 0, the size "0x10" would end the list inside a name, which would then read as
+    // "Evening \", a scene that the server does not have.
+    const std::string first = R"({"result": {"Morning": {}, "Evening \")";
+    std::ostringstream reply;
+    reply << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+          << std::hex << first.size() << "\r\n"
+          << first << "\r\n0x10\r\n"
+          << R"(Gold\"": {}}})"
+          << "\r\n0\r\n\r\n";
+    ScriptNodes(SwitchNamed("3"));
+    m_home.GetServer().Enqueue(TestHttpServer::SendAndClose(reply.str()));
+
+    EXPECT_TRUE(m_client.Connect());
+    EXPECT_TRUE(m_client.CopyDevice(L"/3"));
+    EXPECT_TRUE(m_client.GetSceneNames().IsEmpty());
+    EXPECT_THAT(LastLogged().c_str(), HasSubstr(L"scenes failed: malformed reply: its body breaks off"));
+}
+
+TEST_F(AmbrelAPITest, ASceneBeyondUFFFFIsSwitchedByItsOwnName)
+{
+    ScriptNodes(SwitchNamed("3"));
+    Script(200, R"({"result": {"\ud83c\udf89 Party": {}, "Caf)"
+                "\xC3\xA9 \xF0\x9F\x8E\x89"
+                R"(": {}}})");
+    ASSERT_TRUE(m_client.Connect());
+    const ZoStringArray names = m_client.GetSceneNames();
+    ASSERT_EQ(names.GetCount(), 2);
+    EXPECT_EQ(names[0], L"\U0001F389 Party");
+    EXPECT_EQ(names[1], L"Caf\u00E9 \U0001F389");
+
+    m_home.TakeRequests();
+    m_home.GetServer().SetStandingResponse(TestHttpServer::Reply(200));
+    EXPECT_TRUE(m_client.SetScene(names[0], AmbrelAPI::Mode::On));
+    EXPECT_TRUE(m_client.SetScene(names[1], AmbrelAPI::Mode::Off));
+    EXPECT_THAT(m_home.TakeRequests(), ElementsAre("PATCH /api/v1/scenes/%F0%9F%8E%89%20Party/on",
+                                                   "PATCH /api/v1/scenes/Caf%C3%A9%20%F0%9F%8E%89/off"));
+}
+
 TEST_F(AmbrelAPITest, TheReplyCarriesTheStatusAndTheObject)
 {
     Script(404, R"(noise {"result": {"error": "No such scene."}})");
@@ -257,6 +356,35 @@ TEST_F(AmbrelAPITest, ADeviceThatFailsDoesNotStopTheOthers)
     m_home.TakeRequests();
     EXPECT_FALSE(m_client.SetDevice(L"/unknown", AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
+}
+
+TEST(AmbrelAPI, AsksNothingAtAnAddressThatIsNoWebAddress)
+{
+    for (const wchar_t* address : {L"file:///C:/windows/win.ini", L"\\\\server\\share", L"C:\\lights", L"ftp://lights"})
+    {
+        AmbrelAPI client(address);
+        EXPECT_FALSE(client.Connect()) << address;
+        EXPECT_EQ(client.GetLastError(), L"The server URL must begin with http:// or https://.");
+        EXPECT_EQ(LastLogged(), L"GET " + client.GetServer() + L"api/v1/ failed: not an http or https address");
+
+        client.SetServer(L"http://elsewhere");
+        client.SetServer(address);
+        const AmbrelAPI::ServerCheck check = client.CheckServer();
+        EXPECT_EQ(check.status, L"The server URL must begin with http:// or https://.");
+        EXPECT_FALSE(check.retryWithDefault);
+    }
+    EXPECT_THAT(TestHost::GetMessageBoxes(), IsEmpty());
+}
+
+TEST(AmbrelAPI, ReachesAServerAtAnIPv6Address)
+{
+    SimulatedHome home({{"7", "Lamp"}}, {{"Read", {{"7", 60}}}});
+    TestHttpServer server(std::bind_front(&SimulatedHome::Serve, &home), LoopbackServer::Family::IPv6);
+    AmbrelAPI client(server.GetUrl().c_str());
+    ASSERT_TRUE(client.Connect());
+    EXPECT_EQ(client.GetSceneNames(), ZoStringArray{L"Read"});
+    EXPECT_TRUE(client.SetScene(L"Read", AmbrelAPI::Mode::On));
+    EXPECT_EQ(home.GetLights().at(0).level, 60);
 }
 
 TEST(AmbrelAPI, TheCheckSumsUpAServerThatAnswers)
