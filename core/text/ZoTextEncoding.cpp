@@ -223,6 +223,18 @@ void Decode(std::string_view bytes, ZoIllFormedUTF8 illFormed, WriteAscii writeA
 }
 } // namespace
 
+bool ZoHasLoneSurrogate(std::wstring_view text)
+{
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const Character character = ReadCharacter(text.substr(at));
+        if (character.value == kReplacement && IsSurrogate(text[at]))
+            return true;
+        at += static_cast<std::size_t>(character.units);
+    }
+    return false;
+}
+
 std::string ZoWideToAnsi(ZoTextView text)
 {
     const auto convert = [text](char* out, int size) {

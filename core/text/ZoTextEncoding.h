@@ -25,5 +25,9 @@ int ZoWideToUTF8Buffer(ZoTextView text, char* out, bool addNul);
 // number of units before the NUL.
 int ZoUTF8ToWide(std::string_view bytes, wchar_t* out, ZoIllFormedUTF8 illFormed = ZoIllFormedUTF8::Replace);
 
+// Whether the text holds a surrogate that pairs with nothing: a unit that stands for no character, which UTF-8 can
+// carry only as U+FFFD.
+[[nodiscard]] bool ZoHasLoneSurrogate(std::wstring_view text);
+
 // The length of the well-formed multi-byte sequence that `bytes` start with, or 1 if they start with none.
 [[nodiscard]] int ZoUTF8SequenceLength(std::string_view bytes);

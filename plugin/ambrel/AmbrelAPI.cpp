@@ -8,6 +8,7 @@
 #include "core/host/ZoMessageBox.h"
 #include "core/host/ZoTranslate.h"
 #include "core/host/api/IZoBusyIndicator.h"
+#include "core/text/ZoTextEncoding.h"
 #include "plugin/LightingSettings.h"
 
 namespace
@@ -233,6 +234,8 @@ AmbrelAPI::NameFault AmbrelAPI::CheckName(const ZoString& name)
         return NameFault::TooLong;
     if (name.View().find(L'\0') != std::wstring_view::npos)
         return NameFault::HoldsNul;
+    if (ZoHasLoneSurrogate(name.View()))
+        return NameFault::LoneSurrogate;
     if (IsDotSegment(name))
         return NameFault::DotSegment;
     return NameFault::None;
@@ -254,6 +257,9 @@ void AmbrelAPI::LogRefusedName(const wchar_t* source, const wchar_t* format, con
         break;
     case NameFault::HoldsNul:
         reason = L"the host's texts and the server's path would end at its NUL character";
+        break;
+    case NameFault::LoneSurrogate:
+        reason = L"half of a surrogate pair stands alone in it, which no URL can carry";
         break;
     case NameFault::DotSegment:
         reason = L"a URL takes \".\" and \"..\" for steps along its path";

@@ -108,6 +108,8 @@ private:
         TooLong,
         // The host's texts and the server's path both end at a NUL.
         HoldsNul,
+        // Half of a surrogate pair with no other half stands for no character, and UTF-8 has no form for it.
+        LoneSurrogate,
         // "." and "..", which a URL takes for steps along its path, however they are escaped.
         DotSegment,
     };

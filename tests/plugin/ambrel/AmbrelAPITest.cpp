@@ -301,25 +301,28 @@ TEST_F(AmbrelAPITest, NamesThatCannotTravelWholeAreLeftOutAndLogged)
     const std::string tooLong(AmbrelAPI::kMaxNameLength + 1, '7');
     const std::string endpoint = R"(": {"multi_channel_capability": {"generic_type": "switch"}}})";
     const std::string longNode = "zw:" + std::string(3000, '8');
-    ScriptNodes(SwitchNamed(R"(zw:5\u0000/x)") + SwitchNamed("zw:" + tooLong) + SwitchNamed("zw:6") +
-                R"("zw:9": {"protocol": {"generic_type": "switch"}, ")" + tooLong + endpoint + R"(, ")" + longNode +
-                R"(": {"protocol": {"generic_type": "switch"}, ")" + std::string(1200, '9') + endpoint);
-    Script(200, R"({"result": {"": {}, "nul\u0000after": {}, "tab\0nul": {}, "..": {}, ")" + tooLong +
-                    R"(": {}, "A": {}}})");
+    ScriptNodes(SwitchNamed(R"(zw:5\u0000/x)") + SwitchNamed(R"(zw:7\udc00)") + SwitchNamed("zw:" + tooLong) +
+                SwitchNamed("zw:6") + R"("zw:9": {"protocol": {"generic_type": "switch"}, ")" + tooLong + endpoint +
+                R"(, ")" + longNode + R"(": {"protocol": {"generic_type": "switch"}, ")" + std::string(1200, '9') +
+                endpoint);
+    Script(200, R"({"result": {"": {}, "nul\u0000after": {}, "tab\0nul": {}, "..": {}, "half \ud83c": {}, ")" +
+                    tooLong + R"(": {}, "A": {}}})");
     ASSERT_TRUE(m_client.Connect());
 
     EXPECT_EQ(m_client.GetSceneNames(), ZoStringArray{L"A"});
     const ZoStringArray ids = m_client.GetDeviceIds().value();
     EXPECT_THAT(std::span(ids), UnorderedElementsAre(L"/zw:6", L"/zw:9", L"/zw:" + RepeatedText(L"8", 3000)));
     // Each line names what it leaves out, as the server wrote it, and cut short when it is long.
-    for (const wchar_t* named : {LR"("nul\u0000after")", LR"("tab\u0000nul")", LR"(".." )", LR"("" )",
-                                 LR"("7777777777)", LR"(7..." (4097 characters))", LR"("zw:5\u0000/x")",
-                                 LR"(7..." (4100 characters))", LR"("zw:9/7777777777)", LR"(8..." (4204 characters))"})
+    for (const wchar_t* named :
+         {LR"("nul\u0000after")", LR"("tab\u0000nul")", LR"(".." )", LR"("" )", LR"("7777777777)",
+          LR"(7..." (4097 characters))", LR"("zw:5\u0000/x")", LR"("half )", LR"("zw:7)", LR"(7..." (4100 characters))",
+          LR"("zw:9/7777777777)", LR"(8..." (4204 characters))"})
         EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::LoadNodesAndScenes", named)) << named;
 
     m_home.TakeRequests();
     EXPECT_FALSE(m_client.SetScene(ZoString(std::wstring_view(L"nul\0after", 9)), AmbrelAPI::Mode::On));
     EXPECT_FALSE(m_client.SetScene(L"", AmbrelAPI::Mode::On));
+    EXPECT_FALSE(m_client.SetScene(L"half \xD83C", AmbrelAPI::Mode::On));
     EXPECT_FALSE(m_client.SetScene(RepeatedText(L"x", AmbrelAPI::kMaxNameLength + 1), AmbrelAPI::Mode::On));
     EXPECT_THAT(m_home.TakeRequests(), IsEmpty());
     EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::SetScene", LR"("nul\u0000after")"));
