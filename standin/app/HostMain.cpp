@@ -3,6 +3,7 @@
 #include "standin/app/HostOptions.h"
 #include "standin/app/HostText.h"
 #include "standin/app/HostTools.h"
+#include "standin/app/HostUsageError.h"
 #include "standin/app/HostWindow.h"
 #include "standin/app/HostedPlugin.h"
 #include "standin/server/SimulatedServer.h"
@@ -12,12 +13,17 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
 
 namespace
 {
+// As for the scripts beside it: the command line was wrong, and nothing was done.
+constexpr int kUsageStatus = 2;
+
 // Output is UTF-8 with plain line feeds, whether it goes to a console, a pipe or a file.
 void PrepareOutput()
 {
@@ -49,31 +55,35 @@ void PrintLights(const SimulatedHome& home)
 }
 
 // Every index is checked before the first entry runs, so a mistyped command switches nothing. An entry fails when the
-// plug-in logged anything while it ran: it logs only what went wrong, such as a request that the server refused.
-void RunEntries(HostedPlugin& plugin, const HostTools& tools, const std::vector<int>& indexes)
+// plug-in reported a failure while it ran, such as a request that the server refused. Answers the entries that failed.
+std::vector<int> RunEntries(HostedPlugin& plugin, const HostTools& tools, const std::vector<int>& indexes)
 {
     const std::ptrdiff_t count = std::ssize(plugin.GetEntries());
     for (const int index : indexes)
     {
         if (index < 0 || index >= count)
-            throw std::runtime_error("there is no entry " + std::to_string(index) + "; the list has " +
-                                     std::to_string(count) + ", counted from 0");
+            throw HostUsageError("there is no entry " + std::to_string(index) + "; the list has " +
+                                 std::to_string(count) + ", counted from 0");
     }
     std::vector<int> failed;
     for (const int index : indexes)
     {
-        const int logged = tools.GetLogCount();
+        const int reported = tools.GetReportCount();
         plugin.Activate(index);
-        if (tools.GetLogCount() != logged)
+        if (tools.GetReportCount() != reported)
             failed.push_back(index);
     }
-    if (failed.empty())
-        return;
+    return failed;
+}
+
+[[noreturn]] void ThrowFailure(const std::vector<int>& failedEntries)
+{
+    if (failedEntries.empty())
+        throw std::runtime_error("the plug-in reported a failure; see its log above");
 
     std::string list;
-    for (const int index : failed)
+    for (const int index : failedEntries)
         list += (list.empty() ? "" : ", ") + std::to_string(index);
-    PrintEntries(plugin);
     throw std::runtime_error("the plug-in reported a failure while it ran entry " + list + "; see its log above");
 }
 
@@ -153,18 +163,26 @@ void Run(const HostOptions& options)
     HostTools tools(windows);
     ChooseServer(tools, options);
     HostedPlugin plugin;
+    std::vector<int> failedEntries;
     if (windows)
-        return HostWindow(plugin, server ? &home : nullptr).Run(options.configure);
+        HostWindow(plugin, server ? &home : nullptr).Run(options.configure);
+    else
+    {
+        if (!options.IsBatch())
+            std::fprintf(stderr, "Text mode, since %s.\n", DescribeMissingDisplay().c_str());
+        plugin.Show(HostPainter::kListRect.Size());
 
-    if (!options.IsBatch())
-        std::fprintf(stderr, "Text mode, since %s.\n", DescribeMissingDisplay().c_str());
-    plugin.Show(HostPainter::kListRect.Size());
-
-    // Only simulated lights are switched unasked.
-    if (server && !options.IsBatch())
-        return Demonstrate(plugin, home);
-    RunEntries(plugin, tools, options.activations);
-    PrintEntries(plugin);
+        // Only simulated lights are switched unasked.
+        if (server && !options.IsBatch())
+            Demonstrate(plugin, home);
+        else
+        {
+            failedEntries = RunEntries(plugin, tools, options.activations);
+            PrintEntries(plugin);
+        }
+    }
+    if (tools.GetReportCount() > 0)
+        ThrowFailure(failedEntries);
 }
 } // namespace
 
@@ -179,6 +197,11 @@ extern "C" int wmain(int argc, wchar_t** argv)
         else
             Run(options);
         return EXIT_SUCCESS;
+    }
+    catch (const HostUsageError& error)
+    {
+        std::fprintf(stderr, "gallerion_host: %s\n", error.what());
+        return kUsageStatus;
     }
     catch (const std::runtime_error& error)
     {

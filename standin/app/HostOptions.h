@@ -9,7 +9,7 @@ struct HostOptions
 {
     static constexpr const char* kUsage = "[--server URL] [--configure | --list | --activate INDEX...]";
 
-    // Throws std::runtime_error, with one line for the user, when the arguments make no sense.
+    // Throws HostUsageError, with one line for the user, when the arguments make no sense.
     static HostOptions Parse(std::span<const wchar_t* const> arguments);
 
     [[nodiscard]] bool IsBatch() const { return list || !activations.empty(); }

@@ -3,9 +3,7 @@
 #include "core/ZoBoundary.h"
 #include "core/host/api/IZoSettingsKey.h"
 #include "core/system/ZoLibrary.h"
-#include "standin/app/HostText.h"
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -47,8 +45,7 @@ void HostTools::StoreServer(const std::wstring& url)
 
 void HostTools::OnLog(const wchar_t* source, const wchar_t* text)
 {
-    ++m_logCount;
-    std::fprintf(stderr, "%s: %s\n", ToUtf8(source).c_str(), ToUtf8(text).c_str());
+    m_log.Write(source, text);
 }
 
 bool HostTools::OnBusyText(const wchar_t* /*text*/)
