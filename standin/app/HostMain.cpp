@@ -161,11 +161,12 @@ void Run(const HostOptions& options)
         server.emplace(home, SimulatedServer::kDefaultPort);
 
     HostTools tools(windows);
+    tools.SetScale(options.scale);
     ChooseServer(tools, options);
     HostedPlugin plugin;
     std::vector<int> failedEntries;
     if (windows)
-        HostWindow(plugin, server ? &home : nullptr).Run(options.configure);
+        HostWindow(plugin, server ? &home : nullptr, options.scale).Run(options.configure);
     else
     {
         if (!options.IsBatch())

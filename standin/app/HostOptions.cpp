@@ -16,6 +16,18 @@ int ParseIndex(const std::string& text)
         throw HostUsageError("--activate needs an entry's index, not '" + text + "'");
     return index;
 }
+
+double ParseScale(const std::string& text)
+{
+    double factor = 0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, factor);
+    if (result.ec != std::errc() || result.ptr != end || !(factor > 0 && factor <= HostOptions::kMaxScale))
+        throw HostUsageError("--scale needs a factor above 0 and at most " +
+                             std::to_string(static_cast<int>(HostOptions::kMaxScale)) + ", such as 1.5, not '" + text +
+                             "'");
+    return factor;
+}
 } // namespace
 
 HostOptions HostOptions::Parse(std::span<const wchar_t* const> arguments)
@@ -32,6 +44,8 @@ HostOptions HostOptions::Parse(std::span<const wchar_t* const> arguments)
 
         if (option == "--server")
             options.server = takeValue();
+        else if (option == "--scale")
+            options.scale = ParseScale(ToUtf8(takeValue()));
         else if (option == "--activate")
         {
             // Every index up to the next option.

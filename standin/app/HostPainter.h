@@ -8,17 +8,23 @@
 #include <string>
 #include <vector>
 
-// The look of the host's window: its measures, and the drawing of each part. It owns the fonts.
+// The look of the host's window: its measures, and the drawing of each part, at a scale. It owns the fonts.
 class HostPainter
 {
 public:
+    // At scale 1.
     static constexpr ZoSize kClientSize{760, 470};
     static constexpr ZoRect kListRect{24, 84, 440, 424};
     static constexpr ZoRect kButtonRect{616, 26, 736, 60};
     static constexpr ZoRect kHomeRect{460, 84, 736, 416};
     static constexpr int kEntryHeight = 68;
 
-    HostPainter();
+    explicit HostPainter(double scale = 1);
+
+    // A measure at scale 1, at this painter's scale.
+    [[nodiscard]] int Scale(int length) const;
+    [[nodiscard]] ZoRect Scale(const ZoRect& rect) const;
+    [[nodiscard]] ZoSize Scale(ZoSize size) const { return {Scale(size.cx), Scale(size.cy)}; }
 
     [[nodiscard]] HBRUSH GetBackground() const { return m_background.Get(); }
 
@@ -32,7 +38,10 @@ public:
 private:
     void DrawPanel(HDC dc, const wchar_t* heading) const;
     void DrawLight(HDC dc, const ZoRect& row, const SimulatedHome::Light& light) const;
+    void FillCard(HDC dc, const ZoRect& rect, COLORREF color, bool outlined) const;
+    [[nodiscard]] HFONT MakeFont(int height) const;
 
+    double m_scale;
     ZoGdiObject<HBRUSH> m_background;
     ZoGdiObject<HFONT> m_titleFont;
     ZoGdiObject<HFONT> m_nameFont;

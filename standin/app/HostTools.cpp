@@ -43,6 +43,11 @@ void HostTools::StoreServer(const std::wstring& url)
         throw std::runtime_error("the server's address cannot be stored");
 }
 
+void HostTools::SetScale(double factor)
+{
+    FindStandInControl()->SetScaleFactor(factor);
+}
+
 void HostTools::OnLog(const wchar_t* source, const wchar_t* text)
 {
     m_log.Write(source, text);

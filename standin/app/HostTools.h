@@ -24,6 +24,9 @@ public:
     [[nodiscard]] std::wstring GetStoredServer() const;
     void StoreServer(const std::wstring& url);
 
+    // Of the window, the dialog and every font asked for from now on.
+    void SetScale(double factor);
+
     // The failures logged so far, by the plug-in or the host's libraries.
     [[nodiscard]] int GetReportCount() const { return m_log.GetReportCount(); }
 

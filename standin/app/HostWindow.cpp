@@ -17,9 +17,9 @@ constexpr int kConfigureId = 101;
 constexpr UINT_PTR kLightsTimer = 1;
 constexpr UINT kLightsIntervalMs = 100;
 
-ZoRect GetCenteredWindowRect()
+ZoRect GetCenteredWindowRect(ZoSize clientSize)
 {
-    ZoRect rect(HostPainter::kClientSize);
+    ZoRect rect(clientSize);
     ::AdjustWindowRect(&rect, kWindowStyle, FALSE);
     ZoRect workArea;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
@@ -34,8 +34,8 @@ bool HostWindow::CanOpen()
     return static_cast<bool>(trial);
 }
 
-HostWindow::HostWindow(HostedPlugin& plugin, const SimulatedHome* home)
-    : m_plugin(plugin), m_home(home), m_title(plugin.GetProperty(GallerionProperty::kName))
+HostWindow::HostWindow(HostedPlugin& plugin, const SimulatedHome* home, double scale)
+    : m_plugin(plugin), m_home(home), m_painter(scale), m_title(plugin.GetProperty(GallerionProperty::kName))
 {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
@@ -44,23 +44,24 @@ HostWindow::HostWindow(HostedPlugin& plugin, const SimulatedHome* home)
     windowClass.lpszClassName = kClassName;
     ::RegisterClassW(&windowClass);
 
-    const ZoRect rect = GetCenteredWindowRect();
+    const ZoRect rect = GetCenteredWindowRect(m_painter.Scale(HostPainter::kClientSize));
     m_window.Reset(::CreateWindowExW(0, kClassName, L"Gallerion stand-in host", kWindowStyle, rect.left, rect.top,
                                      rect.Width(), rect.Height(), nullptr, nullptr, windowClass.hInstance, nullptr));
     ::SetWindowLongPtrW(m_window.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     m_list =
         CreateChild(L"LISTBOX", L"", WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                    HostPainter::kListRect, kListId);
-    ::SendMessageW(m_list, LB_SETITEMHEIGHT, 0, HostPainter::kEntryHeight);
-    m_button = CreateChild(L"BUTTON", kConfigureText, BS_OWNERDRAW, HostPainter::kButtonRect, kConfigureId);
+                    m_painter.Scale(HostPainter::kListRect), kListId);
+    ::SendMessageW(m_list, LB_SETITEMHEIGHT, 0, m_painter.Scale(HostPainter::kEntryHeight));
+    m_button =
+        CreateChild(L"BUTTON", kConfigureText, BS_OWNERDRAW, m_painter.Scale(HostPainter::kButtonRect), kConfigureId);
 }
 
 void HostWindow::Run(bool configure)
 {
     ShowLights();
     ::SetTimer(m_window.Get(), kLightsTimer, kLightsIntervalMs, nullptr);
-    m_plugin.Show(HostPainter::kListRect.Size());
+    m_plugin.Show(m_painter.Scale(HostPainter::kListRect).Size());
     ShowEntries();
 
     ::ShowWindow(m_window.Get(), SW_SHOW);
@@ -142,8 +143,8 @@ void HostWindow::OnPaint()
     const HDC screen = ::BeginPaint(m_window.Get(), &paint);
     {
         // The bitmap is declared first, so that it is deleted after the context that has it selected.
-        constexpr ZoSize kSize = HostPainter::kClientSize;
-        const ZoGdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen, kSize.cx, kSize.cy));
+        const ZoSize size = m_painter.Scale(HostPainter::kClientSize);
+        const ZoGdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen, size.cx, size.cy));
         const ZoMemoryDC buffer(::CreateCompatibleDC(screen));
         ::SelectObject(buffer.Get(), bitmap.Get());
 
@@ -152,7 +153,7 @@ void HostWindow::OnPaint()
             m_painter.DrawHome(buffer.Get(), m_lights);
         else
             m_painter.DrawServerNotice(buffer.Get());
-        ::BitBlt(screen, 0, 0, kSize.cx, kSize.cy, buffer.Get(), 0, 0, SRCCOPY);
+        ::BitBlt(screen, 0, 0, size.cx, size.cy, buffer.Get(), 0, 0, SRCCOPY);
     }
     ::EndPaint(m_window.Get(), &paint);
 }
@@ -199,5 +200,8 @@ void HostWindow::ShowEntries()
 void HostWindow::ShowLights()
 {
     if ((m_home != nullptr) && std::exchange(m_lights, m_home->GetLights()) != m_lights)
-        ::InvalidateRect(m_window.Get(), &HostPainter::kHomeRect, FALSE);
+    {
+        const ZoRect home = m_painter.Scale(HostPainter::kHomeRect);
+        ::InvalidateRect(m_window.Get(), &home, FALSE);
+    }
 }

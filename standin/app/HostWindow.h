@@ -17,10 +17,12 @@ public:
     static bool CanOpen();
 
     // Both outlive the window. There is no home when the server is a real one.
-    HostWindow(HostedPlugin& plugin, const SimulatedHome* home);
+    HostWindow(HostedPlugin& plugin, const SimulatedHome* home, double scale = 1);
 
     // Shows the window, with the plug-in's dialog over it if asked, until the user closes it.
     void Run(bool configure);
+
+    [[nodiscard]] HWND GetHandle() const { return m_window.Get(); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -103,6 +103,7 @@ warns "DISPLAY=$long_display does not answer"
 prints $'4\tCafé corner\tTurn on Café corner' --list
 prints $'2\tMovie night\tTurn off Movie night' --activate 3 --activate 2
 prints $'3\tDinner / guests\tTurn on Dinner / guests' --activate 3 2 3
+prints $'4\tCafé corner\tTurn on Café corner' --scale 1.5 --list
 
 # A server chosen once stays chosen, until another is. One that does not answer fails every run that uses it.
 dead=http://127.0.0.1:9
@@ -119,6 +120,7 @@ prints $'4\tCafé corner\tTurn on Café corner' --list
 
 refuses 2 'there is no entry 5' --activate 5
 refuses 2 "unknown option '--loud'" --loud
+refuses 2 '--scale needs a factor above 0' --scale 0
 refuses 2 "--activate needs an entry's index" --activate first
 refuses 1 'needs a display: no DISPLAY is set' --configure
 
