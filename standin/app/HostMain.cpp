@@ -8,6 +8,7 @@
 #include "standin/app/HostedPlugin.h"
 #include "standin/server/SimulatedServer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -87,16 +88,27 @@ std::vector<int> RunEntries(HostedPlugin& plugin, const HostTools& tools, const 
     throw std::runtime_error("the plug-in reported a failure while it ran entry " + list + "; see its log above");
 }
 
-// Both name the same server, whatever their case and final slash.
-bool IsSameServer(std::wstring first, std::wstring second)
+// Brings an address to the form in which the plug-in stores it: one slash at the end, and a scheme before a bare
+// "localhost:". Both forms then name the same server.
+std::wstring NormalizeAddress(std::wstring url)
 {
-    for (std::wstring* url : {&first, &second})
-    {
-        std::ranges::transform(*url, url->begin(), ::towlower);
-        while (url->ends_with(L'/'))
-            url->pop_back();
-    }
-    return first == second;
+    while (url.ends_with(L"//"))
+        url.pop_back();
+    if (!url.empty() && !url.ends_with(L'/'))
+        url += L'/';
+    std::ranges::transform(url, url.begin(), ::towlower);
+    if (url.starts_with(L"localhost:"))
+        url.insert(0, L"http://");
+    return url;
+}
+
+// Whether the plug-in, given this address, reaches the simulated server. It listens on the loopback address, under
+// its name or its number.
+bool IsSimulatedServer(const std::wstring& url)
+{
+    const std::wstring port = L":" + std::to_wstring(SimulatedServer::kDefaultPort) + L'/';
+    const std::wstring address = NormalizeAddress(url);
+    return address == L"http://localhost" + port || address == L"http://127.0.0.1" + port;
 }
 
 std::wstring GetSimulatedAddress()
@@ -104,21 +116,52 @@ std::wstring GetSimulatedAddress()
     return L"http://localhost:" + std::to_wstring(SimulatedServer::kDefaultPort) + L'/';
 }
 
-// What the user chose, with --server or in the configure dialog, stays chosen. The simulated server becomes the stored
-// one only when nothing is stored yet.
-void ChooseServer(HostTools& tools, const HostOptions& options)
+// The server that the plug-in will use. What the user chose, with --server or in the configure dialog, stays chosen;
+// the simulated server becomes the stored one only when nothing is stored yet.
+std::wstring ChooseServer(HostTools& tools, const HostOptions& options)
 {
     if (!options.server.empty())
-        return tools.StoreServer(options.server);
+    {
+        tools.StoreServer(options.server);
+        return options.server;
+    }
 
-    const std::wstring stored = tools.GetStoredServer();
+    std::wstring stored = tools.GetStoredServer();
     if (stored.empty())
+    {
         tools.StoreServer(GetSimulatedAddress());
-    else if (!IsSameServer(stored, GetSimulatedAddress()))
+        return GetSimulatedAddress();
+    }
+    if (!IsSimulatedServer(stored))
         std::fprintf(stderr,
                      "The plug-in uses the server stored in its settings, %s; --server %s goes back to the "
                      "simulated one.\n",
                      ToUtf8(stored).c_str(), ToUtf8(GetSimulatedAddress()).c_str());
+    return stored;
+}
+
+// Runs in one Wine prefix share the simulated server, as they share the settings: the first to take its port serves
+// it for them all. Each run that uses it holds this named event, by which a run that finds the port taken tells the
+// server of another run from a stranger.
+constexpr const wchar_t* kServingMark = L"Gallerion stand-in host: simulated Ambrel server";
+
+// The simulated server, serving the home; or none when another run serves its own. Throws std::runtime_error when a
+// program other than a run in this prefix holds the port.
+std::optional<SimulatedServer> ServeHome(SimulatedHome& home, ZoHandle& mark)
+{
+    mark.Reset(::CreateEventW(nullptr, TRUE, FALSE, kServingMark));
+    const bool anotherRunServes = ::GetLastError() == ERROR_ALREADY_EXISTS;
+    try
+    {
+        return std::optional<SimulatedServer>(std::in_place, home, SimulatedServer::kDefaultPort);
+    }
+    catch (const std::runtime_error&)
+    {
+        if (!anotherRunServes)
+            throw;
+        std::fprintf(stderr, "Another run of this program serves the simulated server, and shows its lights.\n");
+        return std::nullopt;
+    }
 }
 
 // Why no window opens, and what would open one.
@@ -154,27 +197,30 @@ void Run(const HostOptions& options)
     if (options.configure && !windows)
         throw std::runtime_error("--configure needs a display: " + DescribeMissingDisplay());
 
-    // The simulated server runs unless another is named.
     SimulatedHome home;
-    std::optional<SimulatedServer> server;
-    if (options.server.empty() || IsSameServer(options.server, GetSimulatedAddress()))
-        server.emplace(home, SimulatedServer::kDefaultPort);
-
+    ZoHandle servingMark;
     HostTools tools(windows);
     tools.SetScale(options.scale);
-    ChooseServer(tools, options);
+    const bool simulated = IsSimulatedServer(ChooseServer(tools, options));
+    // Made before the plug-in, so that it serves until the plug-in has ended.
+    const std::optional<SimulatedServer> server =
+        simulated ? ServeHome(home, servingMark) : std::optional<SimulatedServer>();
+    const HostLights lights = !simulated ? HostLights::OnAnotherServer
+                              : server   ? HostLights::Simulated
+                                         : HostLights::SimulatedByAnotherRun;
+
     HostedPlugin plugin;
     std::vector<int> failedEntries;
     if (windows)
-        HostWindow(plugin, server ? &home : nullptr, options.scale).Run(options.configure);
+        HostWindow(plugin, lights, &home, options.scale).Run(options.configure);
     else
     {
         if (!options.IsBatch())
             std::fprintf(stderr, "Text mode, since %s.\n", DescribeMissingDisplay().c_str());
         plugin.Show(HostPainter::kListRect.Size());
 
-        // Only simulated lights are switched unasked.
-        if (server && !options.IsBatch())
+        // Only lights that this program simulates are switched unasked.
+        if (lights == HostLights::Simulated && !options.IsBatch())
             Demonstrate(plugin, home);
         else
         {

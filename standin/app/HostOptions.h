@@ -17,7 +17,7 @@ struct HostOptions
 
     [[nodiscard]] bool IsBatch() const { return list || !activations.empty(); }
 
-    std::wstring server; // Empty for the simulated one.
+    std::wstring server; // Empty for the one stored, or the simulated one.
     double scale = 1;    // Of the window, the dialog and everything that the plug-in draws.
     std::vector<int> activations;
     bool list = false;

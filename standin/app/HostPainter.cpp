@@ -171,11 +171,15 @@ void HostPainter::DrawHome(HDC dc, const std::vector<SimulatedHome::Light>& ligh
     }
 }
 
-void HostPainter::DrawServerNotice(HDC dc) const
+void HostPainter::DrawServerNotice(HDC dc, HostLights lights) const
 {
-    DrawPanel(dc, L"Your Ambrel server");
-    Write(dc, L"No lights are simulated. The entries switch those of the server that Configure shows.",
-          Scale(kHomeRect).Deflated(Scale(kPadding), Scale(kPanelHeadingHeight)), m_textFont, kText, DT_WORDBREAK);
+    const bool byAnotherRun = lights == HostLights::SimulatedByAnotherRun;
+    DrawPanel(dc, byAnotherRun ? L"Simulated Ambrel server" : L"Your Ambrel server");
+    const wchar_t* const notice =
+        byAnotherRun ? L"Another run of this program serves the simulated lights, and its window shows them."
+                     : L"No lights are simulated. The entries switch those of the server that Configure shows.";
+    Write(dc, notice, Scale(kHomeRect).Deflated(Scale(kPadding), Scale(kPanelHeadingHeight)), m_textFont, kText,
+          DT_WORDBREAK);
 }
 
 void HostPainter::DrawPanel(HDC dc, const wchar_t* heading) const

@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+// What the panel beside the list shows: the lights that the entries switch, or where they are.
+enum class HostLights
+{
+    Simulated,
+    SimulatedByAnotherRun, // That run's window shows them.
+    OnAnotherServer,
+};
+
 // The look of the host's window: its measures, and the drawing of each part, at a scale. It owns the fonts.
 class HostPainter
 {
@@ -32,8 +40,8 @@ public:
     void DrawEntry(HDC dc, const ZoRect& rect, const HostEntry& entry, bool selected) const;
     void DrawButton(HDC dc, const ZoRect& rect, const wchar_t* text, bool pressed, bool focused) const;
     void DrawHome(HDC dc, const std::vector<SimulatedHome::Light>& lights) const;
-    // In place of the home, when the server is not the simulated one.
-    void DrawServerNotice(HDC dc) const;
+    // In place of the home, when this program does not serve it.
+    void DrawServerNotice(HDC dc, HostLights lights) const;
 
 private:
     void DrawPanel(HDC dc, const wchar_t* heading) const;

@@ -34,8 +34,9 @@ bool HostWindow::CanOpen()
     return static_cast<bool>(trial);
 }
 
-HostWindow::HostWindow(HostedPlugin& plugin, const SimulatedHome* home, double scale)
-    : m_plugin(plugin), m_home(home), m_painter(scale), m_title(plugin.GetProperty(GallerionProperty::kName))
+HostWindow::HostWindow(HostedPlugin& plugin, HostLights lights, const SimulatedHome* home, double scale)
+    : m_plugin(plugin), m_lightsShown(lights), m_home(lights == HostLights::Simulated ? home : nullptr),
+      m_painter(scale), m_title(plugin.GetProperty(GallerionProperty::kName))
 {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
@@ -152,7 +153,7 @@ void HostWindow::OnPaint()
         if (m_home)
             m_painter.DrawHome(buffer.Get(), m_lights);
         else
-            m_painter.DrawServerNotice(buffer.Get());
+            m_painter.DrawServerNotice(buffer.Get(), m_lightsShown);
         ::BitBlt(screen, 0, 0, size.cx, size.cy, buffer.Get(), 0, 0, SRCCOPY);
     }
     ::EndPaint(m_window.Get(), &paint);

@@ -35,7 +35,7 @@ protected:
     // window closed once it lists the flat's entries.
     void RunWithDialog(double scale, const std::function<void(HWND window)>& whileOpen)
     {
-        HostWindow window(m_plugin, nullptr, scale);
+        HostWindow window(m_plugin, HostLights::OnAnotherServer, nullptr, scale);
         ModalScript script;
         script.When(IsOpen, [&] { whileOpen(window.GetHandle()); })
             .Then([] { TestMouse::Click(Captioned(L"Cancel")); })

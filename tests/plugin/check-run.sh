@@ -27,10 +27,41 @@ time.sleep(900)'
     read -r -t 30 -u "$holder_output" held || { echo 'python3 did not start' >&2 && exit 1; }
 }
 
+# serve_answers: a server at $answering that answers every request with an empty result, and writes the request line
+# of each into $answered, until this script ends.
+serve_answers() {
+    local answers port
+    answered=$(mktemp)
+    exec {answers}< <(exec python3 -c 'import http.server, sys
+class Answer(http.server.BaseHTTPRequestHandler):
+    def answer(self):
+        self.rfile.read(int(self.headers.get("Content-Length") or 0))
+        with open(sys.argv[1], "a") as log:
+            print(self.command, self.path, file=log)
+        self.send_response(200)
+        self.send_header("Content-Length", "13")
+        self.end_headers()
+        self.wfile.write(b"{\"result\":{}}")
+    do_GET = do_PATCH = answer
+    def log_message(self, *arguments):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Answer)
+print(server.server_port, flush=True)
+server.serve_forever()' "$answered" 7>&- 9>&-)
+    answerer_pid=$!
+    read -r -t 30 -u "$answers" port || { echo 'python3 did not serve' >&2 && exit 1; }
+    answering=http://127.0.0.1:$port
+}
+
 # What this script started ends with it.
 clean_up() {
-    [[ -z ${holder_pid:-} ]] || kill "$holder_pid" 2>/dev/null || true
-    rm -f "${errors:-}"
+    local pid
+    for pid in ${window_pid:-} ${holder_pid:-} ${answerer_pid:-}; do
+        kill "$pid" 2>/dev/null || true
+    done
+    [[ -z ${window_pid:-} ]] || wait "$window_pid" 2>/dev/null || true
+    end_session
+    rm -f "${errors:-}" "${answered:-}"
 }
 trap clean_up EXIT
 
@@ -86,6 +117,11 @@ warns() {
     grep -qF -- "$1" "$errors" || fail "(the last run) did not say '$1'"
 }
 
+# keeps_quiet TEXT: the last run's standard error does not hold TEXT.
+keeps_quiet() {
+    ! grep -qF -- "$1" "$errors" || fail "(the last run) said '$1'"
+}
+
 # These checks start from settings that hold nothing.
 if [[ -f build/wine/$GAL_LIGHTS_PREFIX/ready ]]; then
     WINEPREFIX=$PWD/build/wine/$GAL_LIGHTS_PREFIX WINEDEBUG=-all wine reg delete \
@@ -104,6 +140,8 @@ prints $'4\tCafé corner\tTurn on Café corner' --list
 prints $'2\tMovie night\tTurn off Movie night' --activate 3 --activate 2
 prints $'3\tDinner / guests\tTurn on Dinner / guests' --activate 3 2 3
 prints $'4\tCafé corner\tTurn on Café corner' --scale 1.5 --list
+# The plug-in takes this form too, as the same server.
+prints $'4\tCafé corner\tTurn on Café corner' --server localhost:52125 --list
 
 # A server chosen once stays chosen, until another is. One that does not answer fails every run that uses it.
 dead=http://127.0.0.1:9
@@ -124,13 +162,42 @@ refuses 2 '--scale needs a factor above 0' --scale 0
 refuses 2 "--activate needs an entry's index" --activate first
 refuses 1 'needs a display: no DISPLAY is set' --configure
 
-# Another program holds the simulated server's port.
+# Two runs at once: a window serves the simulated server, and a run beside it uses that server.
+start_display
+trap clean_up EXIT
+window_display=$DISPLAY
+unset DISPLAY
+DISPLAY=$window_display timeout 900 scripts/run >/dev/null 2>&1 &
+window_pid=$!
+for ((tries = 0; tries < 1200; ++tries)); do
+    ! (exec 3<>/dev/tcp/127.0.0.1/52125) 2>/dev/null || break
+    kill -0 "$window_pid" 2>/dev/null || fail "(in a window): ended before it served"
+    sleep 0.1
+done
+((tries < 1200)) || fail '(in a window): did not serve the simulated server'
+prints $'4\tCafé corner\tTurn on Café corner' --list
+warns 'Another run of this program serves the simulated server'
+prints $'4\tCafé corner\tTurn off Café corner' --activate 4
+kill "$window_pid"
+wait "$window_pid" 2>/dev/null || true
+window_pid=
+
 if command -v python3 >/dev/null; then
+    # The root is asked once when the plug-in starts, and the warnings alone reach standard error.
+    serve_answers
+    prints $'1\tTurn all lights off\tTurns every light connected to the system off.' --server "$answering" --list
+    [[ $(grep -cxF 'GET /api/v1/' "$answered") == 1 ]] || fail "--server $answering --list: asked the root other than once"
+    keeps_quiet 'AmbrelAPI'
+
+    # Another program holds the simulated server's port, which a run needs only while the server in use is the
+    # simulated one.
     hold_port
     [[ $held == held ]] || { echo 'python3 could not hold port 52125' >&2 && exit 1; }
-    refuses 1 'port 52125 is in use' --list
+    prints $'1\tTurn all lights off\tTurns every light connected to the system off.'
+    [[ $output != *'Simulated lights:'* ]] || fail '(the last run) showed simulated lights of a server that it does not use'
+    refuses 1 'port 52125 is in use' --server localhost:52125 --list
     kill "$holder_pid"
 else
-    echo 'Without python3 nothing holds the port, so that refusal is not tried.' >&2
+    echo 'Without python3 no other program serves or holds the port, so those checks are not made.' >&2
 fi
 echo 'scripts/run works'
