@@ -105,6 +105,12 @@ ZoRect HostPainter::Scale(const ZoRect& rect) const
     return {Scale(rect.left), Scale(rect.top), Scale(rect.right), Scale(rect.bottom)};
 }
 
+HBRUSH HostPainter::PrepareBackground(HDC dc) const
+{
+    ::SetBkColor(dc, kBackground);
+    return GetBackground();
+}
+
 HFONT HostPainter::MakeFont(int height) const
 {
     NONCLIENTMETRICSW metrics{};

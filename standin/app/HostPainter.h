@@ -35,6 +35,9 @@ public:
     [[nodiscard]] ZoSize Scale(ZoSize size) const { return {Scale(size.cx), Scale(size.cy)}; }
 
     [[nodiscard]] HBRUSH GetBackground() const { return m_background.Get(); }
+    // Readies a control's context to fill with the window's background, as an empty list does where its focus would
+    // be, and answers the brush for the rest.
+    HBRUSH PrepareBackground(HDC dc) const;
 
     void DrawFrame(HDC dc, const std::wstring& title) const;
     void DrawEntry(HDC dc, const ZoRect& rect, const HostEntry& entry, bool selected) const;

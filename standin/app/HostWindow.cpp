@@ -62,15 +62,17 @@ void HostWindow::Run(bool configure)
 {
     ShowLights();
     ::SetTimer(m_window.Get(), kLightsTimer, kLightsIntervalMs, nullptr);
-    m_plugin.Show(m_painter.Scale(HostPainter::kListRect).Size());
-    ShowEntries();
-
     ::ShowWindow(m_window.Get(), SW_SHOW);
     ::SetForegroundWindow(m_window.Get());
-    ::SetFocus(m_list);
     ::UpdateWindow(m_window.Get());
+
+    // The plug-in drops its list's connection when its dialog closes. So with the dialog the list waits for it, and
+    // is made once, for the server chosen there, instead of asking the server for a list that is thrown away.
     if (configure)
-        Configure();
+        m_plugin.Configure();
+    m_plugin.Show(m_painter.Scale(HostPainter::kListRect).Size());
+    ShowEntries();
+    ::SetFocus(m_list);
 
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
@@ -111,7 +113,7 @@ LRESULT HostWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-        return reinterpret_cast<LRESULT>(m_painter.GetBackground());
+        return reinterpret_cast<LRESULT>(m_painter.PrepareBackground(reinterpret_cast<HDC>(wParam)));
     case WM_TIMER:
         ShowLights();
         return 0;

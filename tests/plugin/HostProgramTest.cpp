@@ -21,7 +21,9 @@
 #include <vector>
 
 using namespace ConfigureDialog;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace
@@ -74,6 +76,16 @@ std::string ReadAll(std::FILE* stream)
     return text;
 }
 } // namespace
+
+// The plug-in drops the list's connection when the dialog closes, so a list made before the dialog would be wasted.
+TEST_F(HostProgramTest, WithTheDialogTheServerIsAskedOnceAtStartAndTheListFollowsIt)
+{
+    RunWithDialog(1, [&](HWND) {
+        EXPECT_THAT(m_flat.TakeRequests(), ElementsAre("GET /api/v1/", "GET /api/v1/nodes", "GET /api/v1/scenes"));
+        EXPECT_THAT(m_plugin.GetEntries(), IsEmpty());
+    });
+    EXPECT_THAT(m_flat.TakeRequests(), ElementsAre("GET /api/v1/", "GET /api/v1/nodes", "GET /api/v1/scenes"));
+}
 
 TEST_F(HostProgramTest, TheWindowItsListAndTheDialogAreDrawnAtTheScale)
 {
