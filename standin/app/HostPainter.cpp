@@ -3,6 +3,8 @@
 #include "standin/RoundedRect.h"
 #include "standin/app/HostText.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr COLORREF kBackground = RGB(0x16, 0x1A, 0x23);
@@ -22,6 +24,7 @@ constexpr int kPadding = 18;
 constexpr int kEntryGap = 8;
 constexpr int kPanelHeadingHeight = 52;
 constexpr int kLightRowHeight = 54;
+constexpr int kHalvesGap = 2;
 constexpr int kBulbRadius = 9;
 constexpr int kHaloRadius = 18;
 constexpr double kHaloOpacity = 0.27;
@@ -31,19 +34,6 @@ constexpr double kLeastBrightness = 0.3;
 constexpr WORD kBitsPerPixel = 32;
 constexpr BYTE kOpaqueAlpha = 255;
 constexpr UINT kOneLine = DT_SINGLELINE | DT_END_ELLIPSIS;
-
-HFONT MakeFont(int height, int weight)
-{
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-
-    LOGFONTW font = metrics.lfMessageFont;
-    font.lfHeight = -height;
-    font.lfWeight = weight;
-    font.lfQuality = ANTIALIASED_QUALITY;
-    return ::CreateFontIndirectW(&font);
-}
 
 void Write(HDC dc, const std::wstring& text, ZoRect rect, const ZoGdiObject<HFONT>& font, COLORREF color, UINT format)
 {
@@ -88,49 +78,83 @@ void FillDisc(HDC dc, ZoPoint center, int radius, COLORREF color, double opacity
     FillRounded(dc, ZoRect(center, ZoSize()).Inflated(radius, radius), radius, color, opacity);
 }
 
-void FillCard(HDC dc, const ZoRect& rect, COLORREF color, bool outlined)
-{
-    FillRounded(dc, rect, kCornerRadius, outlined ? kAccent : color);
-    if (outlined)
-        FillRounded(dc, rect.Deflated(1, 1), kCornerRadius - 1, color);
-}
-
 ZoRect UpperHalf(const ZoRect& rect)
 {
     return {rect.left, rect.top, rect.right, rect.Center().y};
 }
 
-ZoRect LowerHalf(const ZoRect& rect)
+ZoRect LowerHalf(const ZoRect& rect, int gap)
 {
-    return {rect.left, rect.Center().y + 2, rect.right, rect.bottom};
+    return {rect.left, rect.Center().y + gap, rect.right, rect.bottom};
 }
 } // namespace
 
-HostPainter::HostPainter()
-    : m_background(::CreateSolidBrush(kBackground)), m_titleFont(MakeFont(kTitleFontHeight, FW_NORMAL)),
-      m_nameFont(MakeFont(kNameFontHeight, FW_NORMAL)), m_textFont(MakeFont(kTextFontHeight, FW_NORMAL))
+HostPainter::HostPainter(double scale)
+    : m_scale(scale), m_background(::CreateSolidBrush(kBackground)), m_titleFont(MakeFont(kTitleFontHeight)),
+      m_nameFont(MakeFont(kNameFontHeight)), m_textFont(MakeFont(kTextFontHeight))
 {
+}
+
+int HostPainter::Scale(int length) const
+{
+    return static_cast<int>(std::lround(length * m_scale));
+}
+
+ZoRect HostPainter::Scale(const ZoRect& rect) const
+{
+    return {Scale(rect.left), Scale(rect.top), Scale(rect.right), Scale(rect.bottom)};
+}
+
+HBRUSH HostPainter::PrepareBackground(HDC dc) const
+{
+    ::SetBkColor(dc, kBackground);
+    return GetBackground();
+}
+
+HFONT HostPainter::MakeFont(int height) const
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = -Scale(height);
+    font.lfWeight = FW_NORMAL;
+    font.lfQuality = ANTIALIASED_QUALITY;
+    return ::CreateFontIndirectW(&font);
+}
+
+void HostPainter::FillCard(HDC dc, const ZoRect& rect, COLORREF color, bool outlined) const
+{
+    const int radius = Scale(kCornerRadius);
+    FillRounded(dc, rect, radius, outlined ? kAccent : color);
+    if (outlined)
+    {
+        const int outline = Scale(1);
+        FillRounded(dc, rect.Deflated(outline, outline), radius - outline, color);
+    }
 }
 
 void HostPainter::DrawFrame(HDC dc, const std::wstring& title) const
 {
-    const ZoRect client(kClientSize);
+    const ZoRect client(Scale(kClientSize));
+    const ZoRect list = Scale(kListRect);
+    const ZoRect home = Scale(kHomeRect);
     ::FillRect(dc, &client, GetBackground());
-    Write(dc, title, {kListRect.left, 0, kButtonRect.left, kListRect.top}, m_titleFont, kText, kOneLine | DT_VCENTER);
-    Write(dc, L"Double-click an entry, or press Enter, to run it.",
-          {kListRect.left, kHomeRect.bottom, kHomeRect.right, client.bottom}, m_textFont, kDimText,
-          kOneLine | DT_VCENTER);
+    Write(dc, title, {list.left, 0, Scale(kButtonRect).left, list.top}, m_titleFont, kText, kOneLine | DT_VCENTER);
+    Write(dc, L"Double-click an entry, or press Enter, to run it.", {list.left, home.bottom, home.right, client.bottom},
+          m_textFont, kDimText, kOneLine | DT_VCENTER);
 }
 
 void HostPainter::DrawEntry(HDC dc, const ZoRect& rect, const HostEntry& entry, bool selected) const
 {
     ::FillRect(dc, &rect, GetBackground());
-    const ZoRect card = rect.Deflated({0, 0, 0, kEntryGap});
+    const ZoRect card = rect.Deflated({0, 0, 0, Scale(kEntryGap)});
     FillCard(dc, card, selected ? kRaisedCard : kCard, selected);
 
-    const ZoRect text = card.Deflated(kPadding, 0);
+    const ZoRect text = card.Deflated(Scale(kPadding), 0);
     Write(dc, entry.name, UpperHalf(text), m_nameFont, kText, kOneLine | DT_BOTTOM);
-    Write(dc, entry.description, LowerHalf(text), m_textFont, kDimText, kOneLine);
+    Write(dc, entry.description, LowerHalf(text, Scale(kHalvesGap)), m_textFont, kDimText, kOneLine);
 }
 
 void HostPainter::DrawButton(HDC dc, const ZoRect& rect, const wchar_t* text, bool pressed, bool focused) const
@@ -143,42 +167,51 @@ void HostPainter::DrawButton(HDC dc, const ZoRect& rect, const wchar_t* text, bo
 void HostPainter::DrawHome(HDC dc, const std::vector<SimulatedHome::Light>& lights) const
 {
     DrawPanel(dc, L"Simulated Ambrel server");
-    ZoRect row(kHomeRect.TopLeft() + ZoPoint(0, kPanelHeadingHeight), ZoSize(kHomeRect.Width(), kLightRowHeight));
+    const ZoRect home = Scale(kHomeRect);
+    const int rowHeight = Scale(kLightRowHeight);
+    ZoRect row(home.TopLeft() + ZoPoint(0, Scale(kPanelHeadingHeight)), ZoSize(home.Width(), rowHeight));
     for (const SimulatedHome::Light& light : lights)
     {
-        DrawLight(dc, row.Deflated(kPadding, 0), light);
-        row = row.Shifted(0, kLightRowHeight);
+        DrawLight(dc, row.Deflated(Scale(kPadding), 0), light);
+        row = row.Shifted(0, rowHeight);
     }
 }
 
-void HostPainter::DrawServerNotice(HDC dc) const
+void HostPainter::DrawServerNotice(HDC dc, HostLights lights) const
 {
-    DrawPanel(dc, L"Your Ambrel server");
-    Write(dc, L"No lights are simulated. The entries switch those of the server that Configure shows.",
-          kHomeRect.Deflated(kPadding, kPanelHeadingHeight), m_textFont, kText, DT_WORDBREAK);
+    const bool byAnotherRun = lights == HostLights::SimulatedByAnotherRun;
+    DrawPanel(dc, byAnotherRun ? L"Simulated Ambrel server" : L"Your Ambrel server");
+    const wchar_t* const notice =
+        byAnotherRun ? L"Another run of this program serves the simulated lights, and its window shows them."
+                     : L"No lights are simulated. The entries switch those of the server that Configure shows.";
+    Write(dc, notice, Scale(kHomeRect).Deflated(Scale(kPadding), Scale(kPanelHeadingHeight)), m_textFont, kText,
+          DT_WORDBREAK);
 }
 
 void HostPainter::DrawPanel(HDC dc, const wchar_t* heading) const
 {
-    FillCard(dc, kHomeRect, kCard, /*outlined=*/false);
-    const ZoRect top(kHomeRect.TopLeft(), ZoSize(kHomeRect.Width(), kPanelHeadingHeight));
-    Write(dc, heading, top.Deflated(kPadding, 0), m_textFont, kDimText, kOneLine | DT_VCENTER);
+    const ZoRect home = Scale(kHomeRect);
+    FillCard(dc, home, kCard, /*outlined=*/false);
+    const ZoRect top(home.TopLeft(), ZoSize(home.Width(), Scale(kPanelHeadingHeight)));
+    Write(dc, heading, top.Deflated(Scale(kPadding), 0), m_textFont, kDimText, kOneLine | DT_VCENTER);
 }
 
 void HostPainter::DrawLight(HDC dc, const ZoRect& row, const SimulatedHome::Light& light) const
 {
-    const ZoPoint bulb(row.left + kHaloRadius, row.Center().y);
-    FillDisc(dc, bulb, kBulbRadius, kUnlit);
+    const int haloRadius = Scale(kHaloRadius);
+    const int bulbRadius = Scale(kBulbRadius);
+    const ZoPoint bulb(row.left + haloRadius, row.Center().y);
+    FillDisc(dc, bulb, bulbRadius, kUnlit);
     if (light.level > 0)
     {
         const double brightness = std::lerp(kLeastBrightness, 1.0, light.GetFraction());
-        FillDisc(dc, bulb, kHaloRadius, kAccent, kHaloOpacity * brightness);
-        FillDisc(dc, bulb, kBulbRadius, kAccent, brightness);
+        FillDisc(dc, bulb, haloRadius, kAccent, kHaloOpacity * brightness);
+        FillDisc(dc, bulb, bulbRadius, kAccent, brightness);
     }
 
-    const ZoRect text = row.Deflated({2 * kHaloRadius + kEntryGap, 0, 0, 0});
+    const ZoRect text = row.Deflated({2 * haloRadius + Scale(kEntryGap), 0, 0, 0});
     Write(dc, FromUtf8(light.name), UpperHalf(text), m_nameFont, kText, kOneLine | DT_BOTTOM);
-    Write(dc, FromUtf8(light.id), LowerHalf(text), m_textFont, kDimText, kOneLine);
+    Write(dc, FromUtf8(light.id), LowerHalf(text, Scale(kHalvesGap)), m_textFont, kDimText, kOneLine);
     Write(dc, FromUtf8(light.DescribeState()), text, m_textFont, light.level > 0 ? kAccent : kDimText,
           kOneLine | DT_RIGHT | DT_VCENTER);
 }

@@ -3,9 +3,7 @@
 #include "core/ZoBoundary.h"
 #include "core/host/api/IZoSettingsKey.h"
 #include "core/system/ZoLibrary.h"
-#include "standin/app/HostText.h"
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -45,10 +43,14 @@ void HostTools::StoreServer(const std::wstring& url)
         throw std::runtime_error("the server's address cannot be stored");
 }
 
+void HostTools::SetScale(double factor)
+{
+    FindStandInControl()->SetScaleFactor(factor);
+}
+
 void HostTools::OnLog(const wchar_t* source, const wchar_t* text)
 {
-    ++m_logCount;
-    std::fprintf(stderr, "%s: %s\n", ToUtf8(source).c_str(), ToUtf8(text).c_str());
+    m_log.Write(source, text);
 }
 
 bool HostTools::OnBusyText(const wchar_t* /*text*/)

@@ -3,11 +3,13 @@
 #include "core/host/api/IZoTools.h"
 #include "core/system/ZoUniqueHandle.h"
 #include "standin/IStandInControl.h"
+#include "standin/app/HostLog.h"
 
-#include <atomic>
+#include <cstdio>
 #include <string>
 
-// The host program's own hold on the tools library, which it shares with the plug-in. The log goes to standard error.
+// The host program's own hold on the tools library, which it shares with the plug-in. What goes wrong, by the log,
+// goes to standard error.
 class HostTools final : private IStandInObserver
 {
 public:
@@ -22,8 +24,11 @@ public:
     [[nodiscard]] std::wstring GetStoredServer() const;
     void StoreServer(const std::wstring& url);
 
-    // The lines logged so far, by the plug-in or the host's libraries.
-    [[nodiscard]] int GetLogCount() const { return m_logCount; }
+    // Of the window, the dialog and every font asked for from now on.
+    void SetScale(double factor);
+
+    // The failures logged so far, by the plug-in or the host's libraries.
+    [[nodiscard]] int GetReportCount() const { return m_log.GetReportCount(); }
 
 private:
     void OnLog(const wchar_t* source, const wchar_t* text) override;
@@ -32,5 +37,5 @@ private:
     ZoModuleHandle m_library;
     IZoTools* m_tools = nullptr;
     bool m_windows;
-    std::atomic<int> m_logCount = 0;
+    HostLog m_log{stderr};
 };

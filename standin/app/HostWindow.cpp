@@ -17,9 +17,9 @@ constexpr int kConfigureId = 101;
 constexpr UINT_PTR kLightsTimer = 1;
 constexpr UINT kLightsIntervalMs = 100;
 
-ZoRect GetCenteredWindowRect()
+ZoRect GetCenteredWindowRect(ZoSize clientSize)
 {
-    ZoRect rect(HostPainter::kClientSize);
+    ZoRect rect(clientSize);
     ::AdjustWindowRect(&rect, kWindowStyle, FALSE);
     ZoRect workArea;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
@@ -34,8 +34,9 @@ bool HostWindow::CanOpen()
     return static_cast<bool>(trial);
 }
 
-HostWindow::HostWindow(HostedPlugin& plugin, const SimulatedHome* home)
-    : m_plugin(plugin), m_home(home), m_title(plugin.GetProperty(GallerionProperty::kName))
+HostWindow::HostWindow(HostedPlugin& plugin, HostLights lights, const SimulatedHome* home, double scale)
+    : m_plugin(plugin), m_lightsShown(lights), m_home(lights == HostLights::Simulated ? home : nullptr),
+      m_painter(scale), m_title(plugin.GetProperty(GallerionProperty::kName))
 {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
@@ -44,31 +45,34 @@ HostWindow::HostWindow(HostedPlugin& plugin, const SimulatedHome* home)
     windowClass.lpszClassName = kClassName;
     ::RegisterClassW(&windowClass);
 
-    const ZoRect rect = GetCenteredWindowRect();
+    const ZoRect rect = GetCenteredWindowRect(m_painter.Scale(HostPainter::kClientSize));
     m_window.Reset(::CreateWindowExW(0, kClassName, L"Gallerion stand-in host", kWindowStyle, rect.left, rect.top,
                                      rect.Width(), rect.Height(), nullptr, nullptr, windowClass.hInstance, nullptr));
     ::SetWindowLongPtrW(m_window.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     m_list =
         CreateChild(L"LISTBOX", L"", WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                    HostPainter::kListRect, kListId);
-    ::SendMessageW(m_list, LB_SETITEMHEIGHT, 0, HostPainter::kEntryHeight);
-    m_button = CreateChild(L"BUTTON", kConfigureText, BS_OWNERDRAW, HostPainter::kButtonRect, kConfigureId);
+                    m_painter.Scale(HostPainter::kListRect), kListId);
+    ::SendMessageW(m_list, LB_SETITEMHEIGHT, 0, m_painter.Scale(HostPainter::kEntryHeight));
+    m_button =
+        CreateChild(L"BUTTON", kConfigureText, BS_OWNERDRAW, m_painter.Scale(HostPainter::kButtonRect), kConfigureId);
 }
 
 void HostWindow::Run(bool configure)
 {
     ShowLights();
     ::SetTimer(m_window.Get(), kLightsTimer, kLightsIntervalMs, nullptr);
-    m_plugin.Show(HostPainter::kListRect.Size());
-    ShowEntries();
-
     ::ShowWindow(m_window.Get(), SW_SHOW);
     ::SetForegroundWindow(m_window.Get());
-    ::SetFocus(m_list);
     ::UpdateWindow(m_window.Get());
+
+    // The plug-in drops its list's connection when its dialog closes. So with the dialog the list waits for it, and
+    // is made once, for the server chosen there, instead of asking the server for a list that is thrown away.
     if (configure)
-        Configure();
+        m_plugin.Configure();
+    m_plugin.Show(m_painter.Scale(HostPainter::kListRect).Size());
+    ShowEntries();
+    ::SetFocus(m_list);
 
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0)
@@ -109,7 +113,7 @@ LRESULT HostWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-        return reinterpret_cast<LRESULT>(m_painter.GetBackground());
+        return reinterpret_cast<LRESULT>(m_painter.PrepareBackground(reinterpret_cast<HDC>(wParam)));
     case WM_TIMER:
         ShowLights();
         return 0;
@@ -142,8 +146,8 @@ void HostWindow::OnPaint()
     const HDC screen = ::BeginPaint(m_window.Get(), &paint);
     {
         // The bitmap is declared first, so that it is deleted after the context that has it selected.
-        constexpr ZoSize kSize = HostPainter::kClientSize;
-        const ZoGdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen, kSize.cx, kSize.cy));
+        const ZoSize size = m_painter.Scale(HostPainter::kClientSize);
+        const ZoGdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen, size.cx, size.cy));
         const ZoMemoryDC buffer(::CreateCompatibleDC(screen));
         ::SelectObject(buffer.Get(), bitmap.Get());
 
@@ -151,8 +155,8 @@ void HostWindow::OnPaint()
         if (m_home)
             m_painter.DrawHome(buffer.Get(), m_lights);
         else
-            m_painter.DrawServerNotice(buffer.Get());
-        ::BitBlt(screen, 0, 0, kSize.cx, kSize.cy, buffer.Get(), 0, 0, SRCCOPY);
+            m_painter.DrawServerNotice(buffer.Get(), m_lightsShown);
+        ::BitBlt(screen, 0, 0, size.cx, size.cy, buffer.Get(), 0, 0, SRCCOPY);
     }
     ::EndPaint(m_window.Get(), &paint);
 }
@@ -199,5 +203,8 @@ void HostWindow::ShowEntries()
 void HostWindow::ShowLights()
 {
     if ((m_home != nullptr) && std::exchange(m_lights, m_home->GetLights()) != m_lights)
-        ::InvalidateRect(m_window.Get(), &HostPainter::kHomeRect, FALSE);
+    {
+        const ZoRect home = m_painter.Scale(HostPainter::kHomeRect);
+        ::InvalidateRect(m_window.Get(), &home, FALSE);
+    }
 }

@@ -16,11 +16,14 @@ public:
     // Whether there is a display to open a window on.
     static bool CanOpen();
 
-    // Both outlive the window. There is no home when the server is a real one.
-    HostWindow(HostedPlugin& plugin, const SimulatedHome* home);
+    // Both outlive the window. The home is that of this program, and shown, when the lights are simulated; other
+    // lights are not shown.
+    HostWindow(HostedPlugin& plugin, HostLights lights, const SimulatedHome* home, double scale = 1);
 
     // Shows the window, with the plug-in's dialog over it if asked, until the user closes it.
     void Run(bool configure);
+
+    [[nodiscard]] HWND GetHandle() const { return m_window.Get(); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,6 +41,7 @@ private:
     void ShowLights();
 
     HostedPlugin& m_plugin;
+    HostLights m_lightsShown;
     const SimulatedHome* m_home;
     HostPainter m_painter;
     std::wstring m_title;
