@@ -223,6 +223,23 @@ void Decode(std::string_view bytes, ZoIllFormedUTF8 illFormed, WriteAscii writeA
 }
 } // namespace
 
+bool ZoIsWellFormedUTF8(std::string_view bytes)
+{
+    while (!bytes.empty() && bytes.front() != '\0')
+    {
+        if (const std::size_t run = MeasureAsciiRun(bytes); run > 0)
+        {
+            bytes.remove_prefix(run);
+            continue;
+        }
+        const Sequence sequence = ReadSequence(bytes);
+        if (!sequence.value)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sequence.length));
+    }
+    return true;
+}
+
 bool ZoHasLoneSurrogate(std::wstring_view text)
 {
     for (std::size_t at = 0; at < text.size();)

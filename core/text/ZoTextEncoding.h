@@ -25,6 +25,10 @@ int ZoWideToUTF8Buffer(ZoTextView text, char* out, bool addNul);
 // number of units before the NUL.
 int ZoUTF8ToWide(std::string_view bytes, wchar_t* out, ZoIllFormedUTF8 illFormed = ZoIllFormedUTF8::Replace);
 
+// Whether every sequence up to the end or the first NUL is well-formed, so that no U+FFFD of the decoded text stands
+// in for bytes that were not.
+[[nodiscard]] bool ZoIsWellFormedUTF8(std::string_view bytes);
+
 // Whether the text holds a surrogate that pairs with nothing: a unit that stands for no character, which UTF-8 can
 // carry only as U+FFFD.
 [[nodiscard]] bool ZoHasLoneSurrogate(std::wstring_view text);

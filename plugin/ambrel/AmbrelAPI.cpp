@@ -22,6 +22,7 @@ constexpr int kBusyDelayMs = 100;
 constexpr const wchar_t* kLoadSource = L"AmbrelAPI::LoadNodesAndScenes";
 // How many characters of a refused name the log shows.
 constexpr int kExcerptLength = 64;
+constexpr wchar_t kReplacementCharacter = 0xFFFD;
 
 ZoBoundaryPtr<IZoBusyIndicator> ShowBusy(const ZoString& text)
 {
@@ -156,7 +157,7 @@ bool AmbrelAPI::LoadNodesAndScenes()
         return false;
     }
 
-    ParseNodes(reply.json.FindNode(L"result"), {});
+    ParseNodes(reply.json.FindNode(L"result"), {}, GetNameText(reply));
     if (!m_devices.IsEmpty())
         LoadScenes();
     m_loaded = true;
@@ -175,7 +176,7 @@ void AmbrelAPI::LoadScenes()
         for (const CParseJSON::CNode* scene : scenes->GetChildren())
         {
             const ZoString& name = scene->GetName();
-            if (const NameFault fault = CheckName(name); fault == NameFault::None)
+            if (const NameFault fault = CheckName(name, GetNameText(reply)); fault == NameFault::None)
                 m_sceneNames.Add(name);
             else
                 LogRefusedName(kLoadSource, L"The scene %s is left out: %s", name, fault);
@@ -183,7 +184,7 @@ void AmbrelAPI::LoadScenes()
     }
 }
 
-void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath)
+void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath, NameText text)
 {
     if (!node)
         return;
@@ -194,7 +195,7 @@ void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parent
         // An id beyond the bound is not even read, since no request could name its device. Another fault counts only
         // for a device: the other members of a node are read as its endpoints too, and drop out for want of abilities.
         const ZoString& id = child->GetName();
-        const NameFault fault = CheckName(id);
+        const NameFault fault = CheckName(id, text);
         if (fault == NameFault::TooLong)
         {
             LogRefusedName(kLoadSource, L"The device %s is left out: %s", id, fault, parentPath);
@@ -222,11 +223,16 @@ void AmbrelAPI::ParseNodes(const CParseJSON::CNode* node, const ZoString& parent
 
         // A node's endpoints stand among its other members, which yield no capabilities and drop out.
         if (parentPath.IsEmpty())
-            ParseNodes(child, key);
+            ParseNodes(child, key, text);
     }
 }
 
-AmbrelAPI::NameFault AmbrelAPI::CheckName(const ZoString& name)
+AmbrelAPI::NameText AmbrelAPI::GetNameText(const Reply& reply)
+{
+    return reply.wellFormedText ? NameText::Whole : NameText::Replaced;
+}
+
+AmbrelAPI::NameFault AmbrelAPI::CheckName(const ZoString& name, NameText text)
 {
     if (name.IsEmpty())
         return NameFault::Empty;
@@ -234,6 +240,8 @@ AmbrelAPI::NameFault AmbrelAPI::CheckName(const ZoString& name)
         return NameFault::TooLong;
     if (name.View().find(L'\0') != std::wstring_view::npos)
         return NameFault::HoldsNul;
+    if (text == NameText::Replaced && name.Find(kReplacementCharacter) >= 0)
+        return NameFault::Replaced;
     if (ZoHasLoneSurrogate(name.View()))
         return NameFault::LoneSurrogate;
     if (IsDotSegment(name))
@@ -263,6 +271,9 @@ void AmbrelAPI::LogRefusedName(const wchar_t* source, const wchar_t* format, con
         break;
     case NameFault::DotSegment:
         reason = L"a URL takes \".\" and \"..\" for steps along its path";
+        break;
+    case NameFault::Replaced:
+        reason = L"bytes of the reply that are not well-formed UTF-8 may stand in it as U+FFFD";
         break;
     }
     ZoLog(source, format, Excerpt(name, node), reason);

@@ -77,6 +77,9 @@ public:
         int status = 0;
         // The JSON object that the reply holds; empty when it holds none.
         CParseJSON json;
+        // Whether its bytes were well-formed UTF-8. Where they were not, a U+FFFD in its texts may stand for any of
+        // many byte sequences, and so for a name that the server has in other bytes.
+        bool wellFormedText = true;
         // Only the status 200 is success.
         [[nodiscard]] bool Succeeded() const { return status == kStatusOk; }
     };
@@ -112,9 +115,20 @@ private:
         LoneSurrogate,
         // "." and "..", which a URL takes for steps along its path, however they are escaped.
         DotSegment,
+        // A U+FFFD in a reply whose bytes were not all well-formed: it may have replaced bytes of the true name.
+        Replaced,
     };
 
-    [[nodiscard]] static NameFault CheckName(const ZoString& name);
+    // What the text of a name is: whole, as the caller's own or that of a reply whose every byte was well-formed UTF-8,
+    // or from a reply whose ill-formed bytes were replaced by U+FFFD.
+    enum class NameText
+    {
+        Whole,
+        Replaced,
+    };
+    [[nodiscard]] static NameText GetNameText(const Reply& reply);
+
+    [[nodiscard]] static NameFault CheckName(const ZoString& name, NameText text = NameText::Whole);
     // Says in the log which name is refused, by its first characters, and why: `format` takes the name and the reason.
     // `node` is the path of the node whose endpoint it names, if it names one.
     static void LogRefusedName(const wchar_t* source, const wchar_t* format, const ZoString& name, NameFault fault,
@@ -126,7 +140,7 @@ private:
     ListCounts CountLists() const;
     void ForgetLists();
     void LoadScenes();
-    void ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath);
+    void ParseNodes(const CParseJSON::CNode* node, const ZoString& parentPath, NameText text);
     ServerCheck ReportNotResponding() const;
     bool Patch(const ZoString& path, const ZoString* body, FailureLog failureLog);
     void SetLastError(const ZoString& error);

@@ -9,6 +9,7 @@
 #include "core/host/api/IZoGenericReader.h"
 #include "core/net/CFileLoader.h"
 #include "core/text/ZoNumberText.h"
+#include "core/text/ZoTextEncoding.h"
 
 #include <algorithm>
 #include <utility>
@@ -136,6 +137,8 @@ AmbrelAPI::Reply AmbrelAPI::Request(const ZoString& path, const ZoString& method
         return reply;
     }
 
+    reply.wellFormedText = ZoIsWellFormedUTF8(
+        std::string_view(reinterpret_cast<const char*>(bytes.GetData()), static_cast<std::size_t>(bytes.GetSize())));
     reply.json = ParseReply(std::move(bytes));
     reply.status = ZoTextToInt(loader.GetStatusCode());
     if (reply.Succeeded())

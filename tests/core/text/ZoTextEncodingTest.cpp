@@ -112,7 +112,11 @@ TEST(ZoTextEncoding, ReadsEachIllFormedPartAsOneReplacementCharacter)
         text.SetFromUTF8(bytes);
         EXPECT_EQ(text.View(), expected) << testing::PrintToString(bytes);
         EXPECT_EQ(ZoUTF8ToWideLength(bytes), text.GetLength()) << testing::PrintToString(bytes);
+        // No case writes U+FFFD itself, so it stands exactly where bytes were ill-formed.
+        EXPECT_EQ(ZoIsWellFormedUTF8(bytes), expected.find(L'\xFFFD') == std::wstring_view::npos)
+            << testing::PrintToString(bytes);
     }
+    EXPECT_TRUE(ZoIsWellFormedUTF8("\xEF\xBF\xBD"));
 }
 
 TEST(ZoTextEncoding, RepairsWidenedBytesKeepingTheLatin1OfIllFormedOnes)

@@ -328,6 +328,26 @@ TEST_F(AmbrelAPITest, NamesThatCannotTravelWholeAreLeftOutAndLogged)
     EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::SetScene", LR"("nul\u0000after")"));
 }
 
+TEST_F(AmbrelAPITest, NamesWhoseBytesWereReplacedAreLeftOut)
+{
+    // Both scenes would read as "Caf" and U+FFFD, a name that neither has and that a third scene may have.
+    ScriptNodes(SwitchNamed("zw:5\xFF") + SwitchNamed("zw:6"));
+    Script(200, "{\"result\": {\"Caf\xE9\": {}, \"Caf\xE8\": {}, \"A\": {}}}");
+    ASSERT_TRUE(m_client.Connect());
+    EXPECT_EQ(m_client.GetSceneNames(), ZoStringArray{L"A"});
+    EXPECT_EQ(m_client.GetDeviceIds().value(), ZoStringArray{L"/zw:6"});
+    for (const wchar_t* named : {L"\"Caf\uFFFD\" is left out: bytes", L"\"zw:5\uFFFD\" is left out: bytes"})
+        EXPECT_TRUE(TestHost::HasLogged(L"AmbrelAPI::LoadNodesAndScenes", named)) << named;
+
+    // A reply of well-formed bytes holds the character itself, which names the scene whole.
+    m_client.SetServer(L"http://elsewhere");
+    m_client.SetServer(m_home.GetUrl().c_str());
+    ScriptNodes(SwitchNamed("zw:6"));
+    Script(200, "{\"result\": {\"Caf\xEF\xBF\xBD\": {}, \"Bar\\ufffd\": {}}}");
+    ASSERT_TRUE(m_client.Connect());
+    EXPECT_EQ(m_client.GetSceneNames(), (ZoStringArray{L"Caf\uFFFD", L"Bar\uFFFD"}));
+}
+
 TEST_F(AmbrelAPITest, TheLongestNameTravelsWhole)
 {
     const ZoString longest = RepeatedText(L"\u20AC", AmbrelAPI::kMaxNameLength);
