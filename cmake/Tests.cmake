@@ -41,7 +41,9 @@ if(ZO_CHECKED)
 endif()
 
 # zo_add_tests(<group> <folder> [HEADLESS] LIBRARIES <library>...)
-# Cursor, focus and clipboard belong to the display, so only a headless group runs its tests side by side.
+# Cursor, focus and clipboard belong to the display, so only a headless group runs its tests side by side. A window that
+# a headless test shows would take the focus from a window test beside it, so a suite whose name ends in "OnScreen"
+# takes its turn on the display even in a headless group.
 function(zo_add_tests group folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "HEADLESS" "" "LIBRARIES")
     zo_sources(sources ${folder})
@@ -52,11 +54,16 @@ function(zo_add_tests group folder)
     endif()
 
     set(properties LABELS ${group} TIMEOUT 90)
-    if(NOT arg_HEADLESS)
-        list(APPEND properties RESOURCE_LOCK display)
+    set(on_screen_properties ${properties} RESOURCE_LOCK display)
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    if(arg_HEADLESS)
+        set(on_screen_suites "*OnScreen.*")
+        gtest_discover_tests(${group}_tests ${discovery} TEST_FILTER "-${on_screen_suites}" PROPERTIES ${properties})
+        gtest_discover_tests(${group}_tests ${discovery} TEST_FILTER "${on_screen_suites}"
+            PROPERTIES ${on_screen_properties})
+    else()
+        gtest_discover_tests(${group}_tests ${discovery} PROPERTIES ${on_screen_properties})
     endif()
-    gtest_discover_tests(${group}_tests
-        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()
 
 zo_add_tests(core tests/core HEADLESS LIBRARIES zo_test_support)

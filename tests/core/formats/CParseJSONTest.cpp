@@ -85,17 +85,18 @@ TEST(CParseJSON, EndsQuietlyBeyondItsDepthLimit)
     }
 }
 
-// The member "a" is a node, and so is each element of its array.
+// The member "a" is a node, and so is each of its members. They all have one name and one value, which the reader
+// shares: each element of an array would have a name of its own, and a million names take long under a checking heap.
 TEST(CParseJSON, EndsAtItsNodeLimitAndSaysSo)
 {
-    const auto elementsRead = [](int elements) {
-        const CParseJSON json = Parse(L"{\"a\":[" + RepeatedText(L"0,", elements - 1) + L"0]}");
+    const auto membersRead = [](int members) {
+        const CParseJSON json = Parse(L"{\"a\":{" + RepeatedText(L"\"m\":0,", members - 1) + L"\"m\":0}}");
         return json.FindNode(L"a")->GetChildCount();
     };
-    EXPECT_EQ(elementsRead(CParseJSON::kMaxNodes - 1), CParseJSON::kMaxNodes - 1);
+    EXPECT_EQ(membersRead(CParseJSON::kMaxNodes - 1), CParseJSON::kMaxNodes - 1);
     EXPECT_TRUE(TestHost::GetLog().empty());
 
-    EXPECT_EQ(elementsRead(CParseJSON::kMaxNodes + 100), CParseJSON::kMaxNodes - 1);
+    EXPECT_EQ(membersRead(CParseJSON::kMaxNodes + 100), CParseJSON::kMaxNodes - 1);
     EXPECT_TRUE(TestHost::HasLogged(L"CParseJSON::ParseObject", L"more than 1000000 values"));
 }
 

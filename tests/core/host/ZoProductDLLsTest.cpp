@@ -43,6 +43,12 @@ protected:
     TempFolder m_folder;
 };
 
+// A failed start-up shows a real message box, which takes the focus, so these tests take their turn on the display
+// with the tests of windows.
+class ZoProductDLLsOnScreen : public ZoProductDLLsTest
+{
+};
+
 // The text of the "Critical Error" box that LoadZoTools shows; the box is closed as soon as it is up.
 std::wstring GetStartupError()
 {
@@ -114,7 +120,7 @@ TEST_F(ZoProductDLLsTest, ALibraryWithoutItsEntryPointIsFreedAgain)
     EXPECT_EQ(TakeCalls(), L"ZoTools:Freed ");
 }
 
-TEST_F(ZoProductDLLsTest, AFailedStartUpNamesTheModuleAndTheError)
+TEST_F(ZoProductDLLsOnScreen, AFailedStartUpNamesTheModuleAndTheError)
 {
     const auto describe = [](const wchar_t* error) {
         return std::wstring(L"The following module has failed to load:\r\n") + GetModulePath(nullptr).c_str() +

@@ -196,7 +196,8 @@ TEST_F(ZoInPlaceEditReportCtrlTest, ASlowSecondClickOnTheSameCellEdits)
 {
     const ZoPoint point = PointOn(L"Beta");
     // The edit begins a little after the second click, and a busy machine may stretch that, so an edit is waited
-    // for, while its absence is watched for a fixed time.
+    // for, while its absence is watched for a fixed time. A click counts as on the same cell only while the list keeps
+    // the focus, so a window that takes it ends the wait and fails the test by name.
     enum class Wait
     {
         ForEdit,
@@ -207,9 +208,10 @@ TEST_F(ZoInPlaceEditReportCtrlTest, ASlowSecondClickOnTheSameCellEdits)
         TestPump::For(pauseMs);
         TestMouse::Click(List(), second);
         if (wait == Wait::ForEdit)
-            static_cast<void>(TestPump::Until([&] { return Editor() != nullptr; }));
+            static_cast<void>(TestPump::Until([&] { return Editor() != nullptr || !KeptTheFocus(); }));
         else
             TestPump::For(400);
+        EXPECT_TRUE(KeptTheFocus());
         const bool editing = Editor() != nullptr;
         List().EndEdit(UNIVERSAL_EDIT_END_CANCEL);
         return editing;

@@ -4,6 +4,7 @@
 #include "ui/edit/model/ZoEditCtrlData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -48,7 +49,7 @@ std::vector<ZoTextRange> FindDeletableSteps(const ZoEditCtrlLexer& lexer, ZoText
     {
         const ZoEditCtrlStep step = lexer.StepAt(offset);
         offset = step.end;
-        if (!step.IsVisible() && step.begin > 0)
+        if (!step.IsVisible())
             continue;
 
         if (!steps.empty() && steps.back().end == step.begin)
@@ -57,6 +58,14 @@ std::vector<ZoTextRange> FindDeletableSteps(const ZoEditCtrlLexer& lexer, ZoText
             steps.push_back({step.begin, step.end});
     }
     return steps;
+}
+
+// The step that Backspace at the offset takes: the visible one at the stop before it. Where only tags stand before
+// the offset, as at the start of "<b>|x</b>", there is none: taking a tag alone would leave its partner unmatched.
+std::optional<ZoEditCtrlStep> FindStepBefore(const ZoEditCtrlLexer& lexer, int offset)
+{
+    const ZoEditCtrlStep step = lexer.StepAt(lexer.PreviousStop(offset, FieldEnd::Pass));
+    return step.IsVisible() ? std::optional(step) : std::nullopt;
 }
 } // namespace
 
@@ -178,12 +187,16 @@ bool ZoEditCtrlPosition::DeleteChar(int direction)
     if (direction == 0 || !IsValid())
         return false;
 
-    // Delete is a step forward and then Backspace.
+    // Delete is a step forward and then Backspace. At the start of "|<b>x</b>" the first step passes only the tag,
+    // before which Backspace finds nothing, so Delete steps on over the character.
     if (direction > 0)
     {
         if (m_token == tokens.GetCount() - 1 && m_offset >= GetTokenLength())
             return false;
         MoveChar(1);
+        const ZoString text = tokens.GetText(m_token);
+        if (m_offset < text.GetLength() && !FindStepBefore(m_owner->MakeLexer(text), m_offset))
+            MoveChar(1);
     }
 
     m_offset = std::clamp(m_offset, 0, GetTokenLength());
@@ -193,14 +206,16 @@ bool ZoEditCtrlPosition::DeleteChar(int direction)
         return m_token > 0 && tokens[m_token].IsEmpty() && RemoveToken(direction);
 
     const ZoString text = tokens.GetText(m_token);
-    const ZoEditCtrlLexer lexer = m_owner->MakeLexer(text);
-    m_offset = lexer.PreviousStop(m_offset, FieldEnd::Pass);
-    const int end = lexer.StepAt(m_offset).end;
-    const ZoString rest = ZoEditCtrlTokenList::Splice(text, {m_offset, end}, {});
+    const std::optional<ZoEditCtrlStep> step = FindStepBefore(m_owner->MakeLexer(text), m_offset);
+    if (!step)
+        return false;
+
+    m_offset = step->begin;
+    const ZoString rest = ZoEditCtrlTokenList::Splice(text, {step->begin, step->end}, {});
     if (rest.IsEmpty())
         return RemoveToken(direction);
 
-    tokens.SetText(m_token, rest, m_offset, text.GetLength() - end);
+    tokens.SetText(m_token, rest, step->begin, text.GetLength() - step->end);
     return true;
 }
 

@@ -77,7 +77,7 @@ public:
     // Backspace or Delete at this position. False if there was nothing to delete.
     bool DeleteChar(int direction);
 
-    // Deletes what lies between this position and a later one. Tags stay, except one that begins a token.
+    // Deletes the characters between this position and a later one. Tags stay, for the clean-up of empty pairs.
     void DeleteUpTo(const ZoEditCtrlPosition& end);
 
     // Removes the position's token and moves to its neighbour in that direction. The last token is replaced by an

@@ -3,6 +3,8 @@
 #include "tests/ui/edit/model/TestEditModel.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -90,6 +92,39 @@ TEST(ZoEditCtrlPositionTest, DeletesVisibleCharactersAndThenEmptyPairs)
                                          {L"a^<b>b|c</b>", VK_BACK, {}, L"a|<b>c</b>"},
                                          {L"ab" + longTag + L"|c</a>", VK_BACK, {}, L"a|" + longTag + L"c</a>"},
                                      });
+}
+
+// A deletion takes characters only. The tags that lose their content go as empty pairs, one level a key, so the keys
+// that follow take the rest and no tag is ever left without its partner.
+TEST(ZoEditCtrlPositionTest, DeletingKeysNeverLeaveATagUnmatched)
+{
+    struct DeletionCase
+    {
+        std::wstring before;
+        std::vector<UINT> keys;
+        std::wstring after;
+    };
+    const DeletionCase cases[] = {
+        {L"<b><i>x</i></b>|", {VK_BACK, VK_BACK}, L"|"},
+        {L"<b><i>x|</i></b>", {VK_BACK, VK_BACK}, L"|"},
+        {L"<b><i><u>x</u></i></b>|", {VK_BACK, VK_BACK, VK_BACK}, L"|"},
+        {L"a<b><i>x</i></b>|", {VK_BACK, VK_BACK}, L"|"},
+        {L"<b><i>x</i></b>y|", {VK_BACK, VK_BACK, VK_BACK}, L"|"},
+        {L"|<b><i>x</i></b>", {VK_DELETE, VK_DELETE}, L"|"},
+        // Nothing but tags before the caret: there is nothing to delete, and the caret only passes them.
+        {L"<b>|x</b>", {VK_BACK}, L"|<b>x</b>"},
+        {L"<b><i>|x</i></b>", {VK_BACK}, L"|<b><i>x</i></b>"},
+        {L"|<b>ab</b>", {VK_DELETE}, L"<b>|b</b>"},
+        {L"^<b>a|b</b>", {VK_BACK}, L"|<b>b</b>"},
+    };
+    for (const DeletionCase& deletion : cases)
+    {
+        TestEditModel model({.designView = true});
+        model.SetState(deletion.before);
+        for (const UINT key : deletion.keys)
+            EXPECT_TRUE(model.Press(key));
+        EXPECT_EQ(model.GetState(), deletion.after) << deletion.before.c_str();
+    }
 }
 
 TEST(ZoEditCtrlPositionTest, NeverPartsASurrogatePair)
