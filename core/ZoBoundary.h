@@ -23,9 +23,14 @@
 // out, `virtual ZoRect* GetRect(ZoRect* result) const`; the callee constructs the result with ZoReturn, and a
 // non-virtual inline of the same name gives callers the value through ZoCallReturning.
 //
-// Beyond these: no boundary virtual takes a class that is not trivially copyable by value (the callee destroys it in
-// one ABI, the caller in the other), none is overloaded (the ABIs order overloads differently), and no exception
-// crosses.
+// Class arguments. That ABI passes a class that is not trivially copyable by value as the address of a copy that the
+// caller made and that the callee destroys; GCC's destroys the copy in the caller. So a boundary virtual that takes
+// such a class by value takes ZoByValue<T>, a plain pointer to the caller's copy: the callee receives it with
+// ZoReceivedCopy, which destroys the copy when the callee returns, and a caller hands one over with ZoCopyForCallee,
+// which leaves the copy to the callee. A non-virtual inline of the natural shape does that for callers.
+//
+// Beyond these: no boundary virtual takes any other class that is not trivially copyable by value, none is overloaded
+// (the ABIs order overloads differently), and no exception crosses.
 
 // Bit 0 of a deleting destructor's flags: free the memory as well.
 inline constexpr unsigned int kZoDeleteFrees = 1;
@@ -106,3 +111,57 @@ T ZoCallReturning(Slot&& slot)
         return value;
     }
 }
+
+// A class argument as the host's compiler passes it by value: the address of the caller's copy, which is the callee's
+// to destroy. It is a plain pointer, so that both ABIs pass it alike.
+template <class T>
+class ZoByValue
+{
+public:
+    explicit ZoByValue(T* copy) noexcept : m_copy(copy) {}
+
+    [[nodiscard]] T* GetCopy() const noexcept { return m_copy; }
+
+private:
+    T* m_copy;
+};
+
+// The callee's side of a ZoByValue: the caller's copy, read in place and destroyed when this goes out of scope.
+// Receive each argument exactly once, first thing in the slot.
+template <class T>
+class ZoReceivedCopy
+{
+public:
+    explicit ZoReceivedCopy(ZoByValue<T> argument) noexcept : m_copy(argument.GetCopy()) {}
+    ZoReceivedCopy(const ZoReceivedCopy&) = delete;
+    ZoReceivedCopy& operator=(const ZoReceivedCopy&) = delete;
+    // Named, so that no compiler looks for a virtual destructor: the copy is exactly a T.
+    ~ZoReceivedCopy() { m_copy->T::~T(); }
+
+    [[nodiscard]] const T& Value() const noexcept { return *m_copy; }
+    operator const T&() const noexcept { return *m_copy; } // NOLINT(google-explicit-constructor): it stands for T
+    const T& operator*() const noexcept { return *m_copy; }
+    auto operator->() const noexcept { return m_copy->operator->(); }
+
+private:
+    T* m_copy;
+};
+
+// The caller's side of a ZoByValue: a copy of the value, made in storage that lives until the end of the call's full
+// expression, and never destroyed here, since the callee destroys it.
+template <class T>
+class ZoCopyForCallee
+{
+public:
+    explicit ZoCopyForCallee(const T& value) { std::construct_at(Copy(), value); }
+    ZoCopyForCallee(const ZoCopyForCallee&) = delete;
+    ZoCopyForCallee& operator=(const ZoCopyForCallee&) = delete;
+    ~ZoCopyForCallee() = default;
+
+    operator ZoByValue<T>() noexcept { return ZoByValue<T>(Copy()); } // NOLINT(google-explicit-constructor)
+
+private:
+    T* Copy() noexcept { return std::launder(reinterpret_cast<T*>(m_storage)); }
+
+    alignas(T) std::byte m_storage[sizeof(T)];
+};

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <thread>
 
 namespace
@@ -24,21 +26,18 @@ protected:
         ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 };
 
-// A wrapper that stands for one made in the host, whose table ends with the host's own slots.
+// A wrapper that stands for one made in the host, whose code this library must not rely on: it is asked for its handle
+// alone.
 class HostWrapper final : public ZoBasicWnd
 {
 public:
+    using ZoBasicWnd::GetNativeHost;
     using ZoBasicWnd::ZoBasicWnd;
 
-    ZoWnd* FindHandleOwner() const override
+    ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const override
     {
-        ADD_FAILURE() << "a wrapper from another module was asked for its handle's owner";
-        return nullptr;
-    }
-    ZoWnd* CreateWrapper() const override
-    {
-        ADD_FAILURE() << "a wrapper from another module was asked for a copy";
-        return nullptr;
+        ADD_FAILURE() << "a wrapper from another module was asked to make a pointer to itself";
+        return ZoBasicWnd::GetNativeHost(result, includeSelf);
     }
 };
 } // namespace
@@ -73,6 +72,37 @@ TEST(ZoWndPtr, ForgetsTheWindowItWasMovedAwayFrom)
 
     pointer.SetHandle(nullptr);
     EXPECT_TRUE(pointer.IsEmpty());
+}
+
+namespace
+{
+// Takes the place of a caller's copy once the callee has destroyed it, as the next call's data takes a stack slot:
+// a window that still named the copy among its probes would tell this one of its end.
+class StaleSlot final : public IZoWndDeleteProbe
+{
+public:
+    void OnWndDeleted(ZoWnd*) override { told = true; }
+    void* DeletingDestructor(unsigned int) override { return this; }
+
+    bool told = false;
+};
+} // namespace
+
+// The host passes a weak pointer by value as the address of its copy, and leaves its destruction to the window; the
+// library's own callers do the same through the inline of the natural shape.
+TEST(ZoWndPtr, ACopyPassedByValueIsGoneFromItsWindowWhenTheCalleeReturns)
+{
+    RootControl focused;
+    auto next = std::make_unique<RootControl>();
+
+    alignas(ZoWndPtr) std::byte slot[sizeof(ZoWndPtr)];
+    static_assert(sizeof(StaleSlot) <= sizeof(slot));
+    focused.OnKillFocus(ZoByValue<ZoWndPtr>(::new (slot) ZoWndPtr(next.get())));
+    static_cast<ZoWnd&>(focused).OnSetFocus(ZoWndPtr(next.get()));
+    auto* const stale = ::new (slot) StaleSlot;
+
+    next.reset();
+    EXPECT_FALSE(stale->told);
 }
 
 // The host's weak pointers share the probe table, whose deleting destructor must unregister the pointer like its
