@@ -23,9 +23,12 @@
 // out, `virtual ZoRect* GetRect(ZoRect* result) const`; the callee constructs the result with ZoReturn, and a
 // non-virtual inline of the same name gives callers the value through ZoCallReturning.
 //
-// Beyond these: no boundary virtual takes a class that is not trivially copyable by value (the callee destroys it in
-// one ABI, the caller in the other), none is overloaded (the ABIs order overloads differently), and no exception
-// crosses.
+// Class arguments. That ABI passes a class argument that is not trivially copyable as the address of a copy that the
+// caller makes and the callee destroys; GCC leaves the destruction to the caller. So a boundary virtual takes
+// `T* copy` where the host's declaration takes a T by value: the caller hands over a ZoPassedCopy, the callee takes
+// it over with a ZoReceivedCopy, which destroys it once, and a non-virtual inline gives callers the plain signature.
+//
+// Beyond these: no boundary virtual is overloaded (the ABIs order overloads differently), and no exception crosses.
 
 // Bit 0 of a deleting destructor's flags: free the memory as well.
 inline constexpr unsigned int kZoDeleteFrees = 1;
@@ -106,3 +109,38 @@ T ZoCallReturning(Slot&& slot)
         return value;
     }
 }
+
+// The caller's side of a class argument passed by value: a copy whose destruction is the callee's.
+template <class T>
+class ZoPassedCopy
+{
+public:
+    explicit ZoPassedCopy(const T& value) { std::construct_at(Get(), value); }
+    ZoPassedCopy(const ZoPassedCopy&) = delete;
+    ZoPassedCopy& operator=(const ZoPassedCopy&) = delete;
+    // Nothing to destroy: the callee has destroyed the copy.
+    ~ZoPassedCopy() = default;
+
+    // What the slot takes. Pass it to exactly one call.
+    [[nodiscard]] T* Get() { return std::launder(reinterpret_cast<T*>(m_storage)); }
+
+private:
+    alignas(T) std::byte m_storage[sizeof(T)];
+};
+
+// The callee's side: takes over the caller's copy and destroys it when it goes out of scope.
+template <class T>
+class ZoReceivedCopy
+{
+public:
+    explicit ZoReceivedCopy(T* copy) : m_copy(copy) {}
+    ZoReceivedCopy(const ZoReceivedCopy&) = delete;
+    ZoReceivedCopy& operator=(const ZoReceivedCopy&) = delete;
+    ~ZoReceivedCopy() { std::destroy_at(m_copy); }
+
+    T& operator*() const { return *m_copy; }
+    T* operator->() const { return m_copy; }
+
+private:
+    T* m_copy;
+};

@@ -20,7 +20,15 @@ public:
 
     // The caller releases these. Size and weight are in percent of the default font's; a null handle gives null.
     [[nodiscard]] virtual IZoFont* CreateFont(int sizePercent, UINT weightPercent, bool italic) = 0;
-    [[nodiscard]] virtual IZoFont* CreateFromDescriptor(const ZoFontDescriptor& descriptor, int flags = 0) = 0;
+    // The host takes the descriptor by value: the callee destroys the copy (core/ZoBoundary.h).
+    [[nodiscard]] virtual IZoFont* CreateFromDescriptor(ZoFontDescriptor* copy, int flags) = 0;
+    // A template only so that ZoFontDescriptor need be complete where it is called, not here.
+    template <class Descriptor = ZoFontDescriptor>
+    [[nodiscard]] IZoFont* CreateFromDescriptor(const Descriptor& descriptor, int flags = 0)
+    {
+        ZoPassedCopy<Descriptor> copy(descriptor);
+        return CreateFromDescriptor(copy.Get(), flags);
+    }
     [[nodiscard]] virtual IZoFont* FromHFONT(HFONT font) = 0;
     virtual void ReleaseFont(IZoFont* font) = 0;
 
