@@ -23,12 +23,14 @@
 // out, `virtual ZoRect* GetRect(ZoRect* result) const`; the callee constructs the result with ZoReturn, and a
 // non-virtual inline of the same name gives callers the value through ZoCallReturning.
 //
-// Class arguments. That ABI passes a class argument that is not trivially copyable as the address of a copy that the
-// caller makes and the callee destroys; GCC leaves the destruction to the caller. So a boundary virtual takes
-// `T* copy` where the host's declaration takes a T by value: the caller hands over a ZoPassedCopy, the callee takes
-// it over with a ZoReceivedCopy, which destroys it once, and a non-virtual inline gives callers the plain signature.
+// Class arguments. That ABI passes a class that is not trivially copyable by value as the address of a copy that the
+// caller made and that the callee destroys; GCC's destroys the copy in the caller. So a boundary virtual that takes
+// such a class by value takes ZoByValue<T>, a plain pointer to the caller's copy: the callee receives it with
+// ZoReceivedCopy, which destroys the copy when the callee returns, and a caller hands one over with ZoCopyForCallee,
+// which leaves the copy to the callee. A non-virtual inline of the natural shape does that for callers.
 //
-// Beyond these: no boundary virtual is overloaded (the ABIs order overloads differently), and no exception crosses.
+// Beyond these: no boundary virtual takes any other class that is not trivially copyable by value, none is overloaded
+// (the ABIs order overloads differently), and no exception crosses.
 
 // Bit 0 of a deleting destructor's flags: free the memory as well.
 inline constexpr unsigned int kZoDeleteFrees = 1;
@@ -110,37 +112,56 @@ T ZoCallReturning(Slot&& slot)
     }
 }
 
-// The caller's side of a class argument passed by value: a copy whose destruction is the callee's.
+// A class argument as the host's compiler passes it by value: the address of the caller's copy, which is the callee's
+// to destroy. It is a plain pointer, so that both ABIs pass it alike.
 template <class T>
-class ZoPassedCopy
+class ZoByValue
 {
 public:
-    explicit ZoPassedCopy(const T& value) { std::construct_at(Get(), value); }
-    ZoPassedCopy(const ZoPassedCopy&) = delete;
-    ZoPassedCopy& operator=(const ZoPassedCopy&) = delete;
-    // Nothing to destroy: the callee has destroyed the copy.
-    ~ZoPassedCopy() = default;
+    explicit ZoByValue(T* copy) noexcept : m_copy(copy) {}
 
-    // What the slot takes. Pass it to exactly one call.
-    [[nodiscard]] T* Get() { return std::launder(reinterpret_cast<T*>(m_storage)); }
+    [[nodiscard]] T* GetCopy() const noexcept { return m_copy; }
 
 private:
-    alignas(T) std::byte m_storage[sizeof(T)];
+    T* m_copy;
 };
 
-// The callee's side: takes over the caller's copy and destroys it when it goes out of scope.
+// The callee's side of a ZoByValue: the caller's copy, read in place and destroyed when this goes out of scope.
+// Receive each argument exactly once, first thing in the slot.
 template <class T>
 class ZoReceivedCopy
 {
 public:
-    explicit ZoReceivedCopy(T* copy) : m_copy(copy) {}
+    explicit ZoReceivedCopy(ZoByValue<T> argument) noexcept : m_copy(argument.GetCopy()) {}
     ZoReceivedCopy(const ZoReceivedCopy&) = delete;
     ZoReceivedCopy& operator=(const ZoReceivedCopy&) = delete;
-    ~ZoReceivedCopy() { std::destroy_at(m_copy); }
+    // Named, so that no compiler looks for a virtual destructor: the copy is exactly a T.
+    ~ZoReceivedCopy() { m_copy->T::~T(); }
 
-    T& operator*() const { return *m_copy; }
-    T* operator->() const { return m_copy; }
+    [[nodiscard]] const T& Value() const noexcept { return *m_copy; }
+    operator const T&() const noexcept { return *m_copy; } // NOLINT(google-explicit-constructor): it stands for T
+    const T& operator*() const noexcept { return *m_copy; }
+    auto operator->() const noexcept { return m_copy->operator->(); }
 
 private:
     T* m_copy;
+};
+
+// The caller's side of a ZoByValue: a copy of the value, made in storage that lives until the end of the call's full
+// expression, and never destroyed here, since the callee destroys it.
+template <class T>
+class ZoCopyForCallee
+{
+public:
+    explicit ZoCopyForCallee(const T& value) { std::construct_at(Copy(), value); }
+    ZoCopyForCallee(const ZoCopyForCallee&) = delete;
+    ZoCopyForCallee& operator=(const ZoCopyForCallee&) = delete;
+    ~ZoCopyForCallee() = default;
+
+    operator ZoByValue<T>() noexcept { return ZoByValue<T>(Copy()); } // NOLINT(google-explicit-constructor)
+
+private:
+    T* Copy() noexcept { return std::launder(reinterpret_cast<T*>(m_storage)); }
+
+    alignas(T) std::byte m_storage[sizeof(T)];
 };

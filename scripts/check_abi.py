@@ -35,6 +35,11 @@ BOUNDARY_HEADERS = ["core/host/api/*.h", "plugin/api/*.h"]
 BOUNDARY_CLASSES = [
     ("ZoWndEvents", "ui/window/ZoWndEvents.h", "the host's shared window procedure and focus tracker raise its events"),
     ("ZoWnd", "ui/window/ZoWnd.h", "the host's libraries call the rest of a window's interface"),
+    # The levels that every window has, native or windowless: the host's own windows share their slots.
+    ("ZoCoreWnd", "ui/window/ZoCoreWnd.h", "the host's windows and wrappers have the same first implementation level"),
+    ("ZoLayoutWnd", "ui/window/ZoLayoutWnd.h", "so do they the layout level"),
+    ("ZoCompositeWnd", "ui/window/ZoCompositeWnd.h", "the composite level"),
+    ("ZoCallbackWnd", "ui/window/ZoCallbackWnd.h", "and the callback level, the last that both branches share"),
     ("IZoWndDeleteProbe", "ui/window/IZoWndDeleteProbe.h", "a window tells the host's weak pointers of its end"),
     ("ZoWndPtr", "ui/window/ZoWndPtr.h", "the host's libraries hold weak pointers to the product's windows"),
     ("ZoSerializeHelper", "ui/window/ZoSerializeHelper.h", "the font descriptor's base, whose table comes along"),
@@ -96,6 +101,9 @@ class Boundary:
     records: dict = field(default_factory=dict)  # name -> header, for each record whose layout must match
     # The classes of the boundary headers: compared by their tables, or by their layout when they have none.
     declared: dict = field(default_factory=dict)
+    # The host's slot table, and the class whose table must hold it; none in the self-test.
+    host_slots: list = None
+    host_slots_class: str = None
 
     def include(self, header):
         if header not in self.headers:
@@ -130,6 +138,7 @@ def real_boundary():
     for name, header, _ in BOUNDARY_RECORDS:
         boundary.include(header)
         boundary.records[name] = header
+    boundary.host_slots, boundary.host_slots_class = read_host_slots(), HOST_SLOTS_CLASS
     return boundary
 
 
@@ -333,6 +342,223 @@ def signature_faults(names, unit_path, include_folders):
 
 
 # ---------------------------------------------------------------------------------------------------------------------
+# Against the host's slot table: the slots at the host's numbers, each with the arguments and the result that the host
+# passes and expects.
+
+HOST_SLOTS = os.path.join(ROOT, "scripts", "host-slots.txt")
+# The class whose table holds every slot of the host's table: the last level that all windows share.
+HOST_SLOTS_CLASS = "ZoCallbackWnd"
+
+
+@dataclass
+class HostSlot:
+    number: int
+    operation: str  # Class::Name as the host names it
+    result: str
+    arguments: list  # types; None when the table leaves them to this library
+    header_name: str  # the name in the headers
+
+    def describe(self):
+        arguments = "..." if self.arguments is None else ", ".join(self.arguments)
+        return f"{self.operation}({arguments}) -> {self.result}"
+
+
+SLOT_LINE = re.compile(r"^(\d+)\s+(\w+::~?\w+)\s+(.+?)\s+\((.*)\)\s*(\w*)$")
+
+
+def split_arguments(text):
+    """The arguments of a signature, split at the commas outside brackets."""
+    parts, depth, current = [], 0, ""
+    for character in text:
+        depth += {"<": 1, "(": 1, ">": -1, ")": -1}.get(character, 0)
+        if character == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+        else:
+            current += character
+    return parts + ([current.strip()] if current.strip() else [])
+
+
+def argument_type(argument):
+    """The type of an argument as the table writes it: without its default and without its name, which starts with a
+    small letter."""
+    words = argument.split("=")[0].split()
+    if len(words) > 1 and re.fullmatch(r"[a-z]\w*", words[-1]) and words[-1] not in ("int", "bool", "char", "short"):
+        words.pop()
+    return " ".join(words).replace(" *", "*").replace(" &", "&")
+
+
+def read_host_slots(path=HOST_SLOTS):
+    slots = []
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            if not line.strip() or line.startswith("#"):
+                continue
+            match = SLOT_LINE.match(line.rstrip())
+            if not match:
+                sys.exit(f"check-abi: {os.path.relpath(path, ROOT)} has a line that is no slot: {line.rstrip()}")
+            number, operation, result, arguments, header_name = match.groups()
+            name = operation.split("::")[1]
+            slots.append(HostSlot(int(number), operation, result.strip(),
+                                  None if arguments.strip() == "..." else
+                                  [argument_type(a) for a in split_arguments(arguments)],
+                                  header_name or name))
+    for expected, slot in enumerate(slots):
+        if slot.number != expected:
+            sys.exit(f"check-abi: the host's slot table skips from slot {expected - 1} to {slot.number}")
+    return slots
+
+
+# How the host's compiler passes each type: the words of 1, 2, 4 and 8 bytes that carry a number, a handle, a pointer
+# or a reference; the small records that travel in a register as they are; and the classes that the caller copies for
+# the callee to destroy.
+WORD_SIZES = {
+    "bool": 1, "BYTE": 1, "char": 1, "unsigned char": 1, "std::uint8_t": 1,
+    "short": 2,
+    "int": 4, "UINT": 4, "DWORD": 4, "LONG": 4, "u32": 4, "unsigned int": 4, "std::uint32_t": 4, "std::int32_t": 4,
+    "u64": 8, "UINT_PTR": 8, "WPARAM": 8, "LPARAM": 8, "LRESULT": 8, "std::uint64_t": 8, "std::int64_t": 8,
+    "HWND": 8, "HDC": 8, "HFONT": 8, "HINSTANCE": 8,
+}
+SMALL_RECORDS = {"POINT", "ZoPoint", "SIZE", "ZoSize"}
+# Records over 8 bytes travel as the address of a copy that the caller keeps, as a reference does.
+LARGE_RECORDS = {"RECT", "ZoRect"}
+# Classes with a destructor that a by-value argument makes the callee run, and their shape in the headers.
+DESTROYED_BY_CALLEE = {"ZoWndPtr"}
+BY_VALUE = re.compile(r"^ZoByValue<(\w+)>$")
+CLASS_RESULTS = {"ZoString", "ZoWndPtr", "POINT", "ZoPoint", "SIZE", "ZoSize", "RECT", "ZoRect"}
+
+
+# Where the headers lie whose enumerations and aliases the slots may use.
+SOURCE_FOLDERS = ["core", "ui", "plugin"]
+
+
+def declared_sizes(folders):
+    """The sizes of the enumerations and integer aliases that the headers declare, by their last name."""
+    sizes = {}
+    enum = re.compile(r"\benum\s+class\s+(\w+)(?:\s*:\s*([\w:]+(?: \w+)?))?")
+    alias = re.compile(r"\busing\s+(\w+)\s*=\s*([\w:]+(?: \w+)?)\s*;")
+    for folder in folders:
+        paths = itertools.chain.from_iterable(glob.glob(os.path.join(folder, top, "**", "*.h"), recursive=True)
+                                              for top in SOURCE_FOLDERS)
+        for path in paths:
+            text = open(path, encoding="utf-8").read()
+            for name, underlying in enum.findall(text):
+                sizes[name] = WORD_SIZES.get(underlying or "int", 0)
+            for name, underlying in alias.findall(text):
+                if underlying in WORD_SIZES:
+                    sizes[name] = WORD_SIZES[underlying]
+    return sizes
+
+
+def passing(type_text, sizes):
+    """How an argument of this type travels, in words that a fault can quote."""
+    text = " ".join(type_text.replace("*", " * ").replace("&", " & ").split())
+    by_value = BY_VALUE.match(text.replace(" ", ""))
+    if by_value:
+        return f"the address of a {by_value.group(1)} that the callee destroys"
+    if text.endswith("*") or text.endswith("&") or "(*)" in text:
+        return "an 8-byte word"
+    bare = re.sub(r"^const ", "", text)
+    last = bare.split("::")[-1]
+    if bare in DESTROYED_BY_CALLEE:
+        return f"the address of a {bare} that the callee destroys"
+    if bare in SMALL_RECORDS:
+        return "an 8-byte record"
+    if bare in LARGE_RECORDS:
+        return "an 8-byte word"
+    size = WORD_SIZES.get(bare) or sizes.get(last)
+    if bare.endswith("Release") or bare.endswith("Function"):
+        return "an 8-byte word"
+    if size:
+        return f"a {size}-byte word" if size != 8 else "an 8-byte word"
+    return f"an unknown type {bare}"
+
+
+HEADER_SLOT = re.compile(r"^(?P<result>.*?)\s*\b(?P<owner>[\w:]+?)::(?P<name>~?\w+)\((?P<arguments>.*)\)"
+                         r"(?: const)?(?: \[[^\]]*\])*$")
+
+
+@dataclass
+class HeaderSlot:
+    text: str
+    name: str
+    result: str
+    arguments: list
+
+
+def header_slot(entry):
+    entry = entry.removesuffix(" [pure]")
+    match = HEADER_SLOT.match(entry)
+    if not match:
+        return HeaderSlot(entry, entry, "", [])
+    name = match.group("name")
+    if name.startswith("~"):
+        # A C++ destructor: the host's compiler gives it the one slot of the deleting destructor.
+        return HeaderSlot(entry, "~", "void *", ["unsigned int"])
+    return HeaderSlot(entry, name, match.group("result").strip(), split_arguments(match.group("arguments")))
+
+
+def expected_shape(slot, sizes):
+    """The result and the arguments as the host's compiler passes them, a class result as a pointer first."""
+    result = slot.result
+    if result in CLASS_RESULTS:
+        return "an 8-byte word", ["an 8-byte word (the result's storage)"] + (
+            None if slot.arguments is None else [passing(a, sizes) for a in slot.arguments])
+    return ("nothing" if result == "void" else passing(result, sizes)), (
+        None if slot.arguments is None else [passing(a, sizes) for a in slot.arguments])
+
+
+def actual_shape(slot, sizes):
+    result = "nothing" if slot.result == "void" else passing(slot.result, sizes)
+    return result, [passing(a, sizes) for a in slot.arguments]
+
+
+def compare_host_slots(host_slots, table, sizes):
+    """The faults of the headers' table in Microsoft's ABI against the host's slot table."""
+    faults = []
+    header = [header_slot(entry) for entry in table]
+    places = {}
+    for number, slot in enumerate(header):
+        places.setdefault(slot.name, []).append(number)
+    for slot in host_slots:
+        name = slot.header_name
+        found = header[slot.number] if slot.number < len(header) else None
+        if found is None or found.name != name:
+            elsewhere = [n for n in places.get(name, []) if n != slot.number]
+            where = f"at slot {elsewhere[0]}" if elsewhere else "nowhere"
+            faults.append(f"slot {slot.number}: the host's {slot.describe()} is {where} in the headers, which have "
+                          f"{found.text if found else 'no slot'} there")
+            continue
+        (expected_result, expected_arguments), (result, arguments) = (expected_shape(slot, sizes),
+                                                                      actual_shape(found, sizes))
+        if slot.result == "void" and result != "nothing":
+            faults.append(f"slot {slot.number}: {found.text} answers {found.result}, a result that the host's "
+                          f"{slot.describe()} does not give")
+        elif result != expected_result:
+            faults.append(f"slot {slot.number}: {found.text} answers {result}, the host's {slot.describe()} "
+                          f"{expected_result}")
+        if expected_arguments is None:
+            continue
+        if len(arguments) != len(expected_arguments):
+            faults.append(f"slot {slot.number}: {found.text} takes {len(arguments)} arguments, the host's "
+                          f"{slot.describe()} passes {len(expected_arguments)}")
+            continue
+        for index, (have, want) in enumerate(zip(arguments, expected_arguments)):
+            if have == want.replace(" (the result's storage)", ""):
+                continue
+            what = f"argument {index + 1}, {found.arguments[index]},"
+            if "that the callee destroys" in want and have == "an 8-byte word":
+                faults.append(f"slot {slot.number}: {found.text} takes {what} by reference, where the host's "
+                              f"{slot.describe()} passes a copy for the callee to destroy; take ZoByValue<ZoWndPtr>")
+            else:
+                faults.append(f"slot {slot.number}: {found.text} takes {what} as {have}, where the host's "
+                              f"{slot.describe()} passes {want}")
+    for number in range(len(host_slots), len(header)):
+        faults.append(f"slot {number}: {header[number].text} is no slot of the host's")
+    return faults
+
+
+# ---------------------------------------------------------------------------------------------------------------------
 # Comparing.
 
 
@@ -346,10 +572,16 @@ def compare_tables(name, header, tables):
         return None
     if microsoft is None or gcc is None:
         return [f"{name} ({header}): a table in one ABI only"]
+    # A table of nothing but a destructor is this library's own (ZoWndDestructor): the other module never reads it.
+    microsoft, gcc = ([t for t in tables if not all("~" in entry for entry in t)] for tables in (microsoft, gcc))
     if len(microsoft) != 1 or len(gcc) != 1:
         return [f"{name} ({header}): {len(microsoft)} tables in {MICROSOFT}'s ABI and {len(gcc)} in {GCC}'s; a "
-                "boundary class has one, from a single chain of bases"]
+                "boundary class has one, from a single chain of bases, beside at most one of a destructor alone"]
     microsoft, gcc = microsoft[0], gcc[0]
+    # GCC's ABI also puts a destructor that overrides the second base's into the first table, where it is declared.
+    # Declared after every other virtual, its two slots end the table, behind every slot that the host knows.
+    while len(gcc) > len(microsoft) and "~" in gcc[-1] and gcc[-1].endswith(("[complete]", "[deleting]")):
+        gcc = gcc[:-1]
     for slot in range(max(len(microsoft), len(gcc))):
         left = microsoft[slot] if slot < len(microsoft) else "(none)"
         right = gcc[slot] if slot < len(gcc) else "(none)"
@@ -382,6 +614,7 @@ class Verdict:
     faults: list  # lines to print; none when both ABIs agree
     classes: list  # the classes whose tables were compared
     records: list  # the records whose layouts were compared
+    slot_faults: list = field(default_factory=list)  # those against the host's slot table
 
 
 def check(boundary, include_folders):
@@ -414,18 +647,33 @@ def check(boundary, include_folders):
     for name, header in sorted(records.items()):
         verdict.records.append(name)
         verdict.faults += compare_layouts(name, header, layouts)
+    if boundary.host_slots is not None:
+        table = tables[MICROSOFT].get(boundary.host_slots_class, [[]])[0]
+        verdict.slot_faults = compare_host_slots(boundary.host_slots, table, declared_sizes(include_folders))
+        verdict.faults += verdict.slot_faults
     return verdict
 
 
 def run_real():
     verdict = check(real_boundary(), [ROOT])
     compared = f"{len(verdict.classes)} classes and {len(verdict.records)} records"
+    slots_compared = f"the {len(boundary_slots())} slots of the host's slot table"
     if verdict.faults:
         print("\n".join(verdict.faults))
-        print(f"check-abi: {compared} compared; the boundary is laid out differently in {MICROSOFT}'s and {GCC}'s ABI")
+        if len(verdict.faults) > len(verdict.slot_faults):
+            print(f"check-abi: {compared} compared; the boundary is laid out differently in {MICROSOFT}'s and "
+                  f"{GCC}'s ABI")
+        if verdict.slot_faults:
+            print(f"check-abi: {slots_compared} compared with {HOST_SLOTS_CLASS}'s table in {MICROSOFT}'s ABI; "
+                  f"{len(verdict.slot_faults)} differ")
         return 1
-    print(f"check-abi: {compared} are laid out alike in {MICROSOFT}'s and {GCC}'s ABI")
+    print(f"check-abi: {compared} are laid out alike in {MICROSOFT}'s and {GCC}'s ABI, and {slots_compared} are "
+          f"where the host has them, as it passes them")
     return 0
+
+
+def boundary_slots():
+    return read_host_slots()
 
 
 # ---------------------------------------------------------------------------------------------------------------------
@@ -525,6 +773,47 @@ protected:
 }
 
 
+# A window-like chain against a slot table of its own: one slot at another number, one by-value class taken by
+# reference, one result that the table does not give, and one slot that the table does not have.
+PLANTED_SLOTS_CLASS = "ZoPlantedSlotsDerived"
+PLANTED_SLOTS = (
+    """
+0 ZoPlantedSlots::Move void (ZoWndPtr after)
+1 ZoPlantedSlots::Show void (int command)
+2 ZoPlantedSlots::Hide void ()
+3 ZoPlantedSlotsDerived::Name ZoString ()
+""",
+    ["slot 0: void ZoPlantedSlots::Move(const ZoWndPtr &) takes argument 1, const ZoWndPtr &, by reference",
+     "slot 1: bool ZoPlantedSlots::Show(int) answers bool, a result that the host's",
+     "slot 2: the host's ZoPlantedSlots::Hide() -> void is at slot 3 in the headers",
+     "slot 4: ZoString *ZoPlantedSlotsDerived::Name(ZoString *) const is no slot of the host's"],
+    """
+#include "core/text/ZoString.h"
+#include "ui/window/ZoWndPtr.h"
+
+class ZoPlantedSlots
+{
+public:
+    virtual void Move(const ZoWndPtr& after) = 0;
+    virtual bool Show(int command) = 0;
+    virtual void Extra() = 0;
+    virtual void Hide() = 0;
+
+protected:
+    ~ZoPlantedSlots() = default;
+};
+
+class ZoPlantedSlotsDerived : public ZoPlantedSlots
+{
+public:
+    virtual ZoString* Name(ZoString* result) const = 0;
+
+protected:
+    ~ZoPlantedSlotsDerived() = default;
+};
+""")
+
+
 def run_self_test():
     boundary = Boundary()
     with tempfile.TemporaryDirectory() as folder:
@@ -534,6 +823,15 @@ def run_self_test():
                 planted.write("#pragma once\n" + text)
             boundary.include(header)
             boundary.declared.update((name, header) for name in classes_in(path))
+        table, expected_slot_faults, header_text = PLANTED_SLOTS
+        with open(os.path.join(folder, "ZoPlantedSlots.h"), "w", encoding="utf-8") as planted:
+            planted.write("#pragma once\n" + header_text)
+        with open(os.path.join(folder, "planted-slots.txt"), "w", encoding="utf-8") as planted:
+            planted.write(table)
+        boundary.include("ZoPlantedSlots.h")
+        boundary.classes[PLANTED_SLOTS_CLASS] = "ZoPlantedSlots.h"
+        boundary.host_slots = read_host_slots(os.path.join(folder, "planted-slots.txt"))
+        boundary.host_slots_class = PLANTED_SLOTS_CLASS
         verdict = check(boundary, [folder, ROOT])
 
     report = "\n".join(verdict.faults)
@@ -545,11 +843,14 @@ def run_self_test():
             missed.append(f"{name}: the check did not say \"{expected}\"")
         elif expected is None and (name in report or name not in verdict.classes):
             missed.append(f"{name} follows the convention, yet the check did not pass its table")
+    for expected in PLANTED_SLOTS[1]:
+        if not any(fault.startswith(expected) for fault in verdict.slot_faults):
+            missed.append(f"the planted slot table: the check did not say \"{expected}...\"")
     if missed:
         print("\n".join(["check-abi self-test failed:"] + missed))
         return 1
-    print(f"check-abi self-test: each of the {len(PLANTED) - 1} planted faults was caught, and the interface that "
-          "follows the convention passed")
+    print(f"check-abi self-test: each of the {len(PLANTED) - 1} planted faults and the {len(PLANTED_SLOTS[1])} of the "
+          "planted slot table were caught, and the interface that follows the convention passed")
     return 0
 
 

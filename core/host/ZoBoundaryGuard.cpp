@@ -8,6 +8,11 @@
 
 void ZoLogBoundaryFailure(const wchar_t* operation) noexcept
 {
+    // Logging needs strings, whose manager guards itself as well: a failure inside the log is not logged again.
+    static thread_local bool s_logging = false;
+    if (s_logging)
+        return;
+    s_logging = true;
     try
     {
         try
@@ -33,4 +38,5 @@ void ZoLogBoundaryFailure(const wchar_t* operation) noexcept
     {
         // Nothing is left to report it with; the operation has failed already.
     }
+    s_logging = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ZoBoundary.h"
+
 #include <type_traits>
 
 // Runs an operation that another module called, so that no C++ exception leaves this library: the host is built by
@@ -37,5 +39,21 @@ void ZoGuardBoundary(const wchar_t* operation, Operation&& body) noexcept
     catch (...)
     {
         ZoLogBoundaryFailure(operation);
+    }
+}
+
+// Constructs a class result that another module asked for in its storage (core/ZoBoundary.h), or, when making it
+// fails, the empty value in its place, which takes no memory: the caller destroys whatever it gets back.
+template <class T, class Make>
+T* ZoGuardResult(const wchar_t* operation, T* result, Make&& make) noexcept
+{
+    try
+    {
+        return ZoReturn(result, make());
+    }
+    catch (...)
+    {
+        ZoLogBoundaryFailure(operation);
+        return ZoReturn(result);
     }
 }

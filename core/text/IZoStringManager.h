@@ -37,6 +37,7 @@ struct ZoStringCreateOptions
 
 // Makes and frees the blocks behind ZoString. Every block names its manager, so that it returns to the heap of the
 // module it came from. The operations that answer characters answer those of a block the caller now holds.
+// No exception leaves a slot, since the host calls them too: each answers null where it failed, and logs why.
 class IZoStringManager
 {
 public:

@@ -26,6 +26,17 @@ int GetGrownLength(int length)
     return (length + kLargeGrowthStep - 1) / kLargeGrowthStep * kLargeGrowthStep;
 }
 
+// A manager's slots answer null where they fail, since another module calls them too; a string fails as any other
+// allocation does.
+wchar_t* CreateOrThrow(IZoStringManager& manager, const wchar_t* source, int length,
+                       const ZoStringCreateOptions& options)
+{
+    wchar_t* const characters = manager.Create(source, length, options);
+    if (!characters)
+        throw std::bad_alloc();
+    return characters;
+}
+
 wchar_t SwapBytes(wchar_t unit)
 {
     return static_cast<wchar_t>(std::rotl(static_cast<std::uint16_t>(unit), std::numeric_limits<std::uint8_t>::digits));
@@ -35,14 +46,14 @@ wchar_t SwapBytes(wchar_t unit)
 ZoString::ZoString(const wchar_t* text) : ZoString(text, -1) {}
 
 ZoString::ZoString(const wchar_t* text, int length)
-    : m_characters(ZoStringGlobals::GetInstance().Create(text, length, {}))
+    : m_characters(CreateOrThrow(ZoStringGlobals::GetInstance(), text, length, {}))
 {
 }
 
 ZoString::ZoString(std::wstring_view text) : ZoString(text, ZoStringGlobals::GetInstance()) {}
 
 ZoString::ZoString(std::wstring_view text, IZoStringManager& manager)
-    : m_characters(manager.Create(text.data(), CheckLength(text.size()), {.exactLength = true}))
+    : m_characters(CreateOrThrow(manager, text.data(), CheckLength(text.size()), {.exactLength = true}))
 {
 }
 
@@ -50,7 +61,7 @@ wchar_t* ZoString::CopyUnshareable(ZoStringBlock& source, IZoStringManager& mana
 {
     if (source.length == 0)
         return manager.GetEmpty();
-    return manager.Create(source.GetCharacters(), source.length, {});
+    return CreateOrThrow(manager, source.GetCharacters(), source.length, {});
 }
 
 void ZoString::AssignUnshareable(const ZoString& other)
@@ -62,7 +73,7 @@ void ZoString::AssignUnshareable(const ZoString& other)
     }
 
     // The writer who locked this string will still call ReleaseBuffer, so it stays private and locked.
-    Adopt(GetBlock().manager->Create(other.m_characters, other.GetLength(), {.forceBlock = true}));
+    Adopt(CreateOrThrow(*GetBlock().manager, other.m_characters, other.GetLength(), {.forceBlock = true}));
     GetBlock().references.store(ZoStringBlock::kLocked, std::memory_order_relaxed);
 }
 
@@ -154,13 +165,14 @@ wchar_t* ZoString::GetBuffer(int length, ZoCapacity capacity, ZoBufferContents c
 
     if (block.IsShared())
     {
-        Adopt(block.manager->Create(kept, block.length, {.capacity = length, .forceBlock = true, .exactLength = true}));
+        Adopt(CreateOrThrow(*block.manager, kept, block.length,
+                            {.capacity = length, .forceBlock = true, .exactLength = true}));
     }
     else if (length >= block.capacity)
     {
         // While a block is locked its length may be stale, so only the NUL tells where its text ends.
         const int room = capacity == ZoCapacity::Exact ? length : GetGrownLength(length);
-        Adopt(block.manager->Create(kept, block.length, {.capacity = room, .exactLength = !block.IsLocked()}));
+        Adopt(CreateOrThrow(*block.manager, kept, block.length, {.capacity = room, .exactLength = !block.IsLocked()}));
     }
 
     GetBlock().references.store(ZoStringBlock::kLocked, std::memory_order_relaxed);

@@ -1,5 +1,6 @@
 #include "core/text/ZoStringArena.h"
 
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/text/ZoStringGlobals.h"
 
 #include <algorithm>
@@ -30,13 +31,16 @@ ZoStringArena::~ZoStringArena()
 
 ZoStringBlock* ZoStringArena::Allocate(int length, bool /*useCache*/)
 {
-    if (length < 0 || length == std::numeric_limits<int>::max())
-        throw std::bad_array_new_length();
+    return ZoGuardBoundary(
+        L"IZoStringManager::Allocate", static_cast<ZoStringBlock*>(nullptr), [&]() -> ZoStringBlock* {
+            if (length < 0 || length == std::numeric_limits<int>::max())
+                throw std::bad_array_new_length();
 
-    const int capacity = length + 1;
-    void* memory = Carve(sizeof(ZoStringBlock) + static_cast<std::size_t>(capacity) * sizeof(wchar_t));
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): placed in the arena's own memory, which goes with the arena.
-    return new (memory) ZoStringBlock{.manager = this, .length = length, .capacity = capacity, .references = 1};
+            const int capacity = length + 1;
+            void* memory = Carve(sizeof(ZoStringBlock) + static_cast<std::size_t>(capacity) * sizeof(wchar_t));
+            // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): in the arena's own memory, which goes with it.
+            return new (memory) ZoStringBlock{.manager = this, .length = length, .capacity = capacity, .references = 1};
+        });
 }
 
 wchar_t* ZoStringArena::MakePermanent(std::wstring_view text)

@@ -1,6 +1,7 @@
 #include "core/text/ZoStringGlobals.h"
 
 #include "core/Win32.h"
+#include "core/host/ZoBoundaryGuard.h"
 
 #include <algorithm>
 #include <clocale>
@@ -73,6 +74,8 @@ private:
 ZoStringGlobals::ZoStringGlobals()
 {
     m_empty = AllocateEmpty();
+    if (!m_empty)
+        throw std::bad_alloc();
     ZoStringBlock::Of(m_empty).references = ZoStringBlock::kPermanent;
     BuildCharacterTables(/*withLocale=*/false);
 }
@@ -91,18 +94,21 @@ void ZoStringGlobals::ReleaseAtUnload(ZoStringGlobals& manager) noexcept
 
 ZoStringBlock* ZoStringGlobals::Allocate(int length, bool useCache)
 {
-    if (length < 0 || length == std::numeric_limits<int>::max())
-        throw std::bad_array_new_length();
+    return ZoGuardBoundary(L"IZoStringManager::Allocate", static_cast<ZoStringBlock*>(nullptr),
+                           [&]() -> ZoStringBlock* {
+                               if (length < 0 || length == std::numeric_limits<int>::max())
+                                   throw std::bad_array_new_length();
 
-    const int capacity = length + 1;
-    ZoStringBlock* block = useCache ? TakeFromCache(capacity) : nullptr;
-    if (!block)
-        block = NewBlock(capacity);
+                               const int capacity = length + 1;
+                               ZoStringBlock* block = useCache ? TakeFromCache(capacity) : nullptr;
+                               if (!block)
+                                   block = NewBlock(capacity);
 
-    block->manager = this;
-    block->length = length;
-    block->references.store(1, std::memory_order_relaxed);
-    return block;
+                               block->manager = this;
+                               block->length = length;
+                               block->references.store(1, std::memory_order_relaxed);
+                               return block;
+                           });
 }
 
 void ZoStringGlobals::Free(ZoStringBlock* block)

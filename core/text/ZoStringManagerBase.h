@@ -15,4 +15,12 @@ public:
 
 protected:
     ~ZoStringManagerBase() = default;
+
+    // Allocate, throwing std::bad_alloc where the slot answers null.
+    ZoStringBlock* AllocateBlock(int length, bool useCache);
+
+private:
+    wchar_t* MakeCopy(const wchar_t* source, int sourceLength, int capacity, bool forceBlock, bool exactLength,
+                      bool useCache);
+    wchar_t* MakeZeroed(int length);
 };

@@ -96,17 +96,18 @@ IZoFont* FontFactory::CreateFont(int sizePercent, UINT weightPercent, bool itali
     return MakeFont(style);
 }
 
-IZoFont* FontFactory::CreateFromDescriptor(ZoFontDescriptor* copy, int)
+IZoFont* FontFactory::CreateFromDescriptor(ZoByValue<ZoFontDescriptor> argument, int)
 {
-    const ZoReceivedCopy<ZoFontDescriptor> descriptor(copy);
-    return MakeFont({.scale = descriptor->scale,
-                     .weight = descriptor->weight,
-                     .italic = descriptor->italic,
-                     .strikeout = descriptor->strikeout,
-                     .faceName = descriptor->faceName.c_str(),
-                     .intraLineTrim = descriptor->intraLineTrim,
-                     .flags = descriptor->flags,
-                     .height = descriptor->height});
+    const ZoReceivedCopy<ZoFontDescriptor> received(argument);
+    const ZoFontDescriptor& descriptor = received.Value();
+    return MakeFont({.scale = descriptor.scale,
+                     .weight = descriptor.weight,
+                     .italic = descriptor.italic,
+                     .strikeout = descriptor.strikeout,
+                     .faceName = descriptor.faceName.c_str(),
+                     .intraLineTrim = descriptor.intraLineTrim,
+                     .flags = descriptor.flags,
+                     .height = descriptor.height});
 }
 
 IZoFont* FontFactory::FromHFONT(HFONT font)

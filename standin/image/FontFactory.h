@@ -30,7 +30,7 @@ public:
     IZoFont* GetDefaultFont() override { return m_defaultFont; }
     void GetDefaultDescriptor(ZoFontDescriptor& descriptor) override { GetDefaultFont()->GetDescriptor(descriptor); }
     IZoFont* CreateFont(int sizePercent, UINT weightPercent, bool italic) override;
-    IZoFont* CreateFromDescriptor(ZoFontDescriptor* copy, int flags) override;
+    IZoFont* CreateFromDescriptor(ZoByValue<ZoFontDescriptor> descriptor, int flags) override;
     using IZoFontFactory::CreateFromDescriptor;
     IZoFont* FromHFONT(HFONT font) override;
     void ReleaseFont(IZoFont* font) override;

@@ -138,8 +138,9 @@ LRESULT CALLBACK CMiddleScrollHelper::MouseHookProc(int code, WPARAM wParam, LPA
     return TRUE;
 }
 
-void CMiddleScrollHelper::OnCaptureChanged(const ZoWndPtr&)
+void CMiddleScrollHelper::OnCaptureChanged(ZoByValue<ZoWndPtr> newCapture)
 {
+    const ZoReceivedCopy received(newCapture);
     if (IsCreated())
         Destroy();
 }

@@ -31,7 +31,7 @@ public:
     void OnRButtonUp(const ZoPoint&) override { OnButtonUp(); }
     void OnXButtonDown(const ZoPoint&, UINT) override { OnButtonDown(); }
     void OnXButtonUp(const ZoPoint&, UINT) override { OnButtonUp(); }
-    void OnCaptureChanged(const ZoWndPtr& newCapture) override;
+    void OnCaptureChanged(ZoByValue<ZoWndPtr> newCapture) override;
     bool Destroy() override;
     void OnPostDestroy() override;
 

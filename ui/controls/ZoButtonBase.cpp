@@ -2,6 +2,7 @@
 
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/system/ZoProcessInfo.h"
 #include "ui/window/CGDIBuffer.h"
 #include "ui/window/ZoRedraw.h"
@@ -48,15 +49,19 @@ bool ZoButtonBase::Create(const ZoWndPtr& parent, const ZoString& text)
     return Create(parent);
 }
 
-bool ZoButtonBase::SetText(const ZoString& text)
+void ZoButtonBase::SetText(const ZoString& text)
 {
     if (text == m_text)
-        return false;
+        return;
 
     m_text = text;
     SetNeedsLayout();
     Invalidate();
-    return true;
+}
+
+ZoString* ZoButtonBase::GetText(ZoString* result) const
+{
+    return ZoGuardResult(L"ZoButtonBase::GetText", result, [&] { return m_text; });
 }
 
 void ZoButtonBase::SetHeldDown(bool heldDown)
@@ -127,14 +132,16 @@ void ZoButtonBase::OnMouseLeave()
     InvalidateIfClickable();
 }
 
-void ZoButtonBase::OnSetFocus(const ZoWndPtr&)
+void ZoButtonBase::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
-    InvalidateIfClickable();
+    const ZoReceivedCopy received(previous);
+    ZoGuardBoundary(L"ZoButtonBase::OnSetFocus", [&] { InvalidateIfClickable(); });
 }
 
-void ZoButtonBase::OnKillFocus(const ZoWndPtr&)
+void ZoButtonBase::OnKillFocus(ZoByValue<ZoWndPtr> next)
 {
-    InvalidateIfClickable();
+    const ZoReceivedCopy received(next);
+    ZoGuardBoundary(L"ZoButtonBase::OnKillFocus", [&] { InvalidateIfClickable(); });
 }
 
 UINT ZoButtonBase::GetCursorId(const ZoPoint& point)

@@ -40,14 +40,16 @@ public:
     void OnLButtonClick(const ZoPoint& point) override;
     void OnLButtonDblClk(const ZoPoint& point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnSetFocus(const ZoWndPtr& previous) override;
-    void OnKillFocus(const ZoWndPtr& next) override;
+    using ZoWndEvents::OnSetFocus;
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override;
+    using ZoWndEvents::OnKillFocus;
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override;
     UINT GetCursorId(const ZoPoint& point) override;
 
     // ZoWnd
     using ZoWnd::GetText;
-    ZoString* GetText(ZoString* result) const override { return ZoReturn(result, m_text); }
-    bool SetText(const ZoString& text) override; // answers whether it changed
+    ZoString* GetText(ZoString* result) const override;
+    void SetText(const ZoString& text) override;
     bool WantsKey(UINT key) const override;
     bool IsTabStop() const override;
 

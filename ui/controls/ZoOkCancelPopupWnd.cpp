@@ -147,13 +147,14 @@ void ZoOkCancelPopupWnd::PlaceAtRight(const ZoWndPtr& button, CLayoutHelper& row
     PlaceControl(button, rect);
 }
 
-ZoSize ZoOkCancelPopupWnd::CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize)
+ZoSize* ZoOkCancelPopupWnd::CalcIdealSize(ZoSize* result, ZoSize content, Margins margins, ContentSize contentSize)
 {
-    ZoSize size = ZoPopupWnd::CalcIdealSize(content, margins, contentSize);
+    ZoSize size;
+    ZoPopupWnd::CalcIdealSize(&size, content, margins, contentSize);
     size.cy += GetStandardGap() + GetButtonHeight();
     if (HasLabel())
         size.cy += ZoScale(kSeparatorHeight) + 2 * GetStandardGap();
-    return size;
+    return ZoReturn(result, size);
 }
 
 void ZoOkCancelPopupWnd::OnClose()

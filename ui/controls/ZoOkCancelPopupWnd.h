@@ -26,7 +26,8 @@ public:
     void OnClose() override;
     void OnLayout(CLayoutHelper& layout) override;
     void OnInitialize() override;
-    ZoSize CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize) override;
+    ZoSize* CalcIdealSize(ZoSize* result, ZoSize content, Margins margins, ContentSize contentSize) override;
+    using ZoPopupWnd::CalcIdealSize;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCancel() override { EndPopup(ZoPopupResult::kCancel); }
 

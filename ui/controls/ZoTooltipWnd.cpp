@@ -4,6 +4,7 @@
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoImage.h"
 #include "ui/controls/CTooltipGetInfoThread.h"
@@ -217,9 +218,11 @@ bool ZoTooltipWnd::IsCursorOverOwner() const
 
 bool ZoTooltipWnd::PreTranslateMessage(MSG* message)
 {
-    if (message && message->message == WM_MOUSEMOVE)
-        OnOwnerMouseMove();
-    return false;
+    return ZoGuardBoundary(L"ZoTooltipWnd::PreTranslateMessage", false, [&]() -> bool {
+        if (message && message->message == WM_MOUSEMOVE)
+            OnOwnerMouseMove();
+        return false;
+    });
 }
 
 void ZoTooltipWnd::OnTimer(UINT_PTR id)

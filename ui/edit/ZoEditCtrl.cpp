@@ -2,6 +2,7 @@
 
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/api/IZoFont.h"
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoSkin.h"
@@ -66,25 +67,23 @@ void ZoEditCtrl::OnUninitialize()
     ZoControlWnd::OnUninitialize();
 }
 
-bool ZoEditCtrl::Enable(bool enable)
+void ZoEditCtrl::Enable(bool enable)
 {
-    const bool wasEnabled = ZoControlWnd::Enable(enable);
+    ZoControlWnd::Enable(enable);
     if (m_searchMenuButton)
         m_searchMenuButton->Enable(GetModel().IsEnabled());
     Invalidate();
-    return wasEnabled;
 }
 
 ZoString* ZoEditCtrl::GetText(ZoString* result) const
 {
-    return ZoReturn(result, GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN));
+    return ZoGuardResult(L"ZoEditCtrl::GetText", result, [&] { return GetText(ZoEditTextPart::Whole, ZO_TEXT_PLAIN); });
 }
 
 // The window's text operation answers whether the text was taken, which an edit control always does.
-bool ZoEditCtrl::SetText(const ZoString& text)
+void ZoEditCtrl::SetText(const ZoString& text)
 {
     SetText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain);
-    return true;
 }
 
 bool ZoEditCtrl::IsTabStop() const
@@ -138,34 +137,41 @@ void ZoEditCtrl::OnTimer(UINT_PTR id)
     }
 }
 
-void ZoEditCtrl::OnSetFocus(const ZoWndPtr&)
+void ZoEditCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
-    const ZoWndDeleteProbe probe(this);
-    ResumeEditing(ZoEditSelectMode::Default);
-    if (probe.IsAlive())
-        ShowOnScreenKeyboard(true);
-    if (probe.IsAlive())
-        UpdateSuggestions();
+    const ZoReceivedCopy received(previous);
+    ZoGuardBoundary(L"ZoEditCtrl::OnSetFocus", [&] {
+        const ZoWndDeleteProbe probe(this);
+        ResumeEditing(ZoEditSelectMode::Default);
+        if (probe.IsAlive())
+            ShowOnScreenKeyboard(true);
+        if (probe.IsAlive())
+            UpdateSuggestions();
+    });
 }
 
-void ZoEditCtrl::OnKillFocus(const ZoWndPtr& next)
+void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
 {
-    const ZoWndDeleteProbe probe(this);
-    CheckSuggestionAutoHide();
-    if (!probe.IsAlive())
-        return;
+    const ZoReceivedCopy nextReceived(nextCopy);
+    const ZoWndPtr& next = nextReceived.Value();
+    ZoGuardBoundary(L"ZoEditCtrl::OnKillFocus", [&] {
+        const ZoWndDeleteProbe probe(this);
+        CheckSuggestionAutoHide();
+        if (!probe.IsAlive())
+            return;
 
-    const bool focusIsOnlyLent = IsContextMenuOpen() || m_dropDownOpen || IsFocusLentToSuggestions() ||
-                                 ZoIsDescendantWnd(next, this, ZoParentChain::ThroughOwners);
-    if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
-        return;
+        const bool focusIsOnlyLent = IsContextMenuOpen() || m_dropDownOpen || IsFocusLentToSuggestions() ||
+                                     ZoIsDescendantWnd(next, this, ZoParentChain::ThroughOwners);
+        if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
+            return;
 
-    EndEditing();
-    if (!probe.IsAlive())
-        return;
+        EndEditing();
+        if (!probe.IsAlive())
+            return;
 
-    Invalidate();
-    FireCallback(ZO_NOTIFY_KILLFOCUS);
+        Invalidate();
+        FireCallback(ZO_NOTIFY_KILLFOCUS);
+    });
 }
 
 bool ZoEditCtrl::HasKeyboardFocus() const
@@ -173,8 +179,9 @@ bool ZoEditCtrl::HasKeyboardFocus() const
     return HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true);
 }
 
-bool ZoEditCtrl::OnContextMenu(const ZoWndPtr&, const ZoPoint&)
+bool ZoEditCtrl::OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint&)
 {
+    const ZoReceivedCopy received(window);
     const ZoWndDeleteProbe probe(this);
     ShowContextMenu(ZoGetCursorClientPos());
     if (probe.IsAlive())

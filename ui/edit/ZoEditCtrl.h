@@ -82,9 +82,12 @@ public:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
     void OnChar(UINT character, UINT repeat, UINT flags) override;
-    bool OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen) override;
-    void OnSetFocus(const ZoWndPtr& previous) override;
-    void OnKillFocus(const ZoWndPtr& next) override;
+    using ZoWndEvents::OnContextMenu;
+    bool OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint& screen) override;
+    using ZoWndEvents::OnSetFocus;
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override;
+    using ZoWndEvents::OnKillFocus;
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override;
     UINT GetCursorId(const ZoPoint& point) override;
     void OnSysColorChange() override;
     void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
@@ -97,10 +100,10 @@ public:
     // ZoWnd. The text is the plain one, and setting it notifies the owner.
     void OnInitialize() override;
     void OnUninitialize() override;
-    bool Enable(bool enable) override;
+    void Enable(bool enable) override;
     using ZoWnd::GetText;
     ZoString* GetText(ZoString* result) const override;
-    bool SetText(const ZoString& text) override;
+    void SetText(const ZoString& text) override;
     bool HasVScrollbar() const override;
     using ZoWnd::GetIdealSize;
     SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;

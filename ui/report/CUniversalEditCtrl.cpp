@@ -1,5 +1,6 @@
 #include "ui/report/CUniversalEditCtrl.h"
 
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/text/ZoNumberText.h"
 #include "ui/controls/ZoCheckbox.h"
 #include "ui/edit/ZoComboBox.h"
@@ -254,38 +255,46 @@ void CUniversalEditCtrl::SetFocus()
         m_inSetFocus = false;
 }
 
-void CUniversalEditCtrl::OnSetFocus(const ZoWndPtr&)
+void CUniversalEditCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
-    // The check box takes no focus (see CreateCheck): this window holds it in the check box's place.
-    if (const ZoWndPtr child = GetChild(); child && m_kind != Kind::Check)
-        child->SetFocus();
+    const ZoReceivedCopy received(previous);
+    ZoGuardBoundary(L"CUniversalEditCtrl::OnSetFocus", [&] {
+        // The check box takes no focus (see CreateCheck): this window holds it in the check box's place.
+        if (const ZoWndPtr child = GetChild(); child && m_kind != Kind::Check)
+            child->SetFocus();
+    });
 }
 
-void CUniversalEditCtrl::OnKillFocus(const ZoWndPtr&)
+void CUniversalEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> next)
 {
-    if (m_kind == Kind::Check)
-        OnChildFocusLost();
+    const ZoReceivedCopy received(next);
+    ZoGuardBoundary(L"CUniversalEditCtrl::OnKillFocus", [&] {
+        if (m_kind == Kind::Check)
+            OnChildFocusLost();
+    });
 }
 
 bool CUniversalEditCtrl::PreTranslateMessage(MSG* message)
 {
-    if (!message || message->message != WM_KEYDOWN)
-        return false;
+    return ZoGuardBoundary(L"CUniversalEditCtrl::PreTranslateMessage", false, [&]() -> bool {
+        if (!message || message->message != WM_KEYDOWN)
+            return false;
 
-    const auto key = static_cast<UINT>(message->wParam);
-    // Tab moves to the next cell unless the focused control uses it itself; when the owner does not move, Tab goes on
-    // to the dialog as usual.
-    if (key == VK_TAB)
-    {
-        const ZoWndPtr focused = ZoGetFocusWnd(ZoFocusDepth::Innermost);
-        return !(focused && focused->WantsKey(key)) && Notify(UNIVERSAL_EDIT_MOVE, key);
-    }
-    if (!IsMoveKey(key))
-        return false;
+        const auto key = static_cast<UINT>(message->wParam);
+        // Tab moves to the next cell unless the focused control uses it itself; when the owner does not move, Tab goes
+        // on to the dialog as usual.
+        if (key == VK_TAB)
+        {
+            const ZoWndPtr focused = ZoGetFocusWnd(ZoFocusDepth::Innermost);
+            return !(focused && focused->WantsKey(key)) && Notify(UNIVERSAL_EDIT_MOVE, key);
+        }
+        if (!IsMoveKey(key))
+            return false;
 
-    // The other move keys are taken even when the owner has nowhere to go, so that they never reach the dialog.
-    Notify(UNIVERSAL_EDIT_MOVE, key);
-    return true;
+        // The other move keys are taken even when the owner has nowhere to go, so that they never reach the dialog.
+        Notify(UNIVERSAL_EDIT_MOVE, key);
+        return true;
+    });
 }
 
 bool CUniversalEditCtrl::IsMoveKey(UINT key) const

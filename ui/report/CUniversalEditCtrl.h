@@ -71,8 +71,10 @@ public:
     // ZoControlsWnd
     bool PreTranslateMessage(MSG* message) override;
     void OnLayout(CLayoutHelper& layout) override;
-    void OnSetFocus(const ZoWndPtr& previous) override;
-    void OnKillFocus(const ZoWndPtr& next) override;
+    using ZoWndEvents::OnSetFocus;
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override;
+    using ZoWndEvents::OnKillFocus;
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override;
     void OnUninitialize() override;
     using ZoWnd::GetIdealSize;
     SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;

@@ -2,6 +2,7 @@
 
 #include "core/containers/ZoStringArraySort.h"
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/ZoTranslate.h"
 #include "ui/controls/menu/ZoMenuManager.h"
 #include "ui/edit/ZoComboBox.h"
@@ -182,10 +183,13 @@ SIZE& ZoListEditWnd::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request
     return ideal = size;
 }
 
-void ZoListEditWnd::OnSetFocus(const ZoWndPtr&)
+void ZoListEditWnd::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
-    if (m_comboBox)
-        m_comboBox->SetFocus();
+    const ZoReceivedCopy received(previous);
+    ZoGuardBoundary(L"ZoListEditWnd::OnSetFocus", [&] {
+        if (m_comboBox)
+            m_comboBox->SetFocus();
+    });
 }
 
 void ZoListEditWnd::OnChildFocusLost()

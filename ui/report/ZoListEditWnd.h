@@ -43,7 +43,8 @@ public:
     // ZoControlWnd
     void OnInitialize() override;
     void OnLayout(CLayoutHelper& layout) override;
-    void OnSetFocus(const ZoWndPtr& previous) override;
+    using ZoWndEvents::OnSetFocus;
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override;
     using ZoWnd::GetIdealSize;
     SIZE& GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request = nullptr) override;
 

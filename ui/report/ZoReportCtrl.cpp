@@ -2,6 +2,7 @@
 
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "ui/window/ZoKeyboard.h"
 #include "ui/window/ZoNotify.h"
 #include "ui/window/ZoWndDeleteProbe.h"
@@ -210,22 +211,29 @@ bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
     }
 }
 
-void ZoReportCtrl::OnSetFocus(const ZoWndPtr&)
+void ZoReportCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
-    // The selection changes its colour with the focus.
-    Invalidate();
-    if (SelectsFirstItemOnFocus() && !m_focusFromPress && !GetFirstSelectedItem(ReportWalk::Expanded))
-    {
-        if (ZoReportCtrlItem* first = FirstSelectableItem())
-            SelectItem(first, {.ensureVisible = false});
-    }
+    const ZoReceivedCopy received(previous);
+    ZoGuardBoundary(L"ZoReportCtrl::OnSetFocus", [&] {
+        // The selection changes its colour with the focus.
+        Invalidate();
+        if (SelectsFirstItemOnFocus() && !m_focusFromPress && !GetFirstSelectedItem(ReportWalk::Expanded))
+        {
+            if (ZoReportCtrlItem* first = FirstSelectableItem())
+                SelectItem(first, {.ensureVisible = false});
+        }
+    });
 }
 
-void ZoReportCtrl::OnKillFocus(const ZoWndPtr& next)
+void ZoReportCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
 {
-    Invalidate();
-    if (IsWindow() && !IsAncestorOf(next) && !IsTooltipWindow(next))
-        NotifyFocusLost();
+    const ZoReceivedCopy nextReceived(nextCopy);
+    const ZoWndPtr& next = nextReceived.Value();
+    ZoGuardBoundary(L"ZoReportCtrl::OnKillFocus", [&] {
+        Invalidate();
+        if (IsWindow() && !IsAncestorOf(next) && !IsTooltipWindow(next))
+            NotifyFocusLost();
+    });
 }
 
 void ZoReportCtrl::NotifyFocusLost()

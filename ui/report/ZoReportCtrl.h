@@ -84,8 +84,10 @@ public:
     void OnShowWindow(bool show, UINT status) override;
     void OnTimer(UINT_PTR id) override;
     void OnLayout(CLayoutHelper& layout) override;
-    void OnSetFocus(const ZoWndPtr& previous) override;
-    void OnKillFocus(const ZoWndPtr& next) override;
+    using ZoWndEvents::OnSetFocus;
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override;
+    using ZoWndEvents::OnKillFocus;
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override;
     HFONT OnGetFont() override;
     LRESULT OnAppMessage(WPARAM wParam, LPARAM lParam) override;
     void OnTouchScroll(int deltaY) override;
@@ -108,7 +110,8 @@ public:
     void OnMButtonClick(const ZoPoint& point) override;
     void OnMouseWheel(short delta, const ZoPoint& point) override;
     void OnMouseHWheel(short delta, const ZoPoint& point) override;
-    bool OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen) override;
+    using ZoWndEvents::OnContextMenu;
+    bool OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint& screen) override;
     UINT GetCursorId(const ZoPoint& point) override;
     // A double click needs both presses on the same item.
     bool IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime) override;

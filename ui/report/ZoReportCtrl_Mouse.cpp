@@ -275,8 +275,10 @@ void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
     ClearHighlight();
 }
 
-bool ZoReportCtrl::OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen)
+bool ZoReportCtrl::OnContextMenu(ZoByValue<ZoWndPtr> windowCopy, const ZoPoint& screen)
 {
+    const ZoReceivedCopy windowReceived(windowCopy);
+    const ZoWndPtr& window = windowReceived.Value();
     if (OnContextMenuRequest(window, screen))
         return true;
     if (!m_press.item && !WantsContextMenuWithoutItem())

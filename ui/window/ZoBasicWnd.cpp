@@ -2,6 +2,7 @@
 
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/api/IZoFont.h"
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoScaling.h"
@@ -106,9 +107,9 @@ bool ZoBasicWnd::IsIconic() const
     return ::IsIconic(m_handle) != FALSE;
 }
 
-bool ZoBasicWnd::Enable(bool enable)
+void ZoBasicWnd::Enable(bool enable)
 {
-    return ::EnableWindow(m_handle, enable ? TRUE : FALSE) != FALSE;
+    ::EnableWindow(m_handle, enable ? TRUE : FALSE);
 }
 
 bool ZoBasicWnd::IsEnabled(bool includeParents) const
@@ -124,16 +125,15 @@ bool ZoBasicWnd::IsEnabled(bool includeParents) const
     return true;
 }
 
-bool ZoBasicWnd::Show(int showCommand)
+void ZoBasicWnd::Show(int showCommand)
 {
     const bool visible = showCommand != SW_HIDE && !IsInsideHiddenControl();
     SetVisibleFlag(visible);
 
     const ZoWndDeleteProbe probe(this);
-    const bool wasVisible = ::ShowWindow(m_handle, visible ? showCommand : SW_HIDE) != FALSE;
+    ::ShowWindow(m_handle, visible ? showCommand : SW_HIDE);
     if (probe.IsAlive() && IsVisible() && !std::exchange(m_firstShowDone, true))
         OnFirstShow();
-    return wasVisible;
 }
 
 // The system knows nothing of windowless parents, so it would show a child of a hidden one.
@@ -149,12 +149,12 @@ bool ZoBasicWnd::IsInsideHiddenControl() const
 
 ZoString* ZoBasicWnd::GetText(ZoString* result) const
 {
-    return ZoReturn(result, ZoGetWindowText(m_handle));
+    return ZoGuardResult(L"ZoBasicWnd::GetText", result, [&] { return ZoGetWindowText(m_handle); });
 }
 
-bool ZoBasicWnd::SetText(const ZoString& text)
+void ZoBasicWnd::SetText(const ZoString& text)
 {
-    return ::SetWindowTextW(m_handle, text.c_str()) != FALSE;
+    ::SetWindowTextW(m_handle, text.c_str());
 }
 
 DWORD ZoBasicWnd::GetStyle() const
@@ -229,13 +229,17 @@ void ZoBasicWnd::Update()
 
 ZoWndPtr* ZoBasicWnd::GetParent(ZoWndPtr* result) const
 {
-    if (m_handle && !GetCachedParent())
-        CacheParent(ZoWndPtr(::GetParent(m_handle)));
-    return ZoReturn(result, GetCachedParent());
+    return ZoGuardResult(L"ZoBasicWnd::GetParent", result, [&] {
+        if (m_handle && !GetCachedParent())
+            CacheParent(ZoWndPtr(::GetParent(m_handle)));
+        return GetCachedParent();
+    });
 }
 
-void ZoBasicWnd::SetParent(const ZoWndPtr& parent)
+void ZoBasicWnd::SetParent(ZoByValue<ZoWndPtr> parentCopy)
 {
+    const ZoReceivedCopy parentReceived(parentCopy);
+    const ZoWndPtr& parent = parentReceived.Value();
     // The cache may be out of date, or name a control that has since moved to another host.
     if (parent.IsSame(GetCachedParent()))
     {
@@ -244,7 +248,7 @@ void ZoBasicWnd::SetParent(const ZoWndPtr& parent)
             return;
     }
 
-    ZoCallbackWnd::SetParent(parent);
+    ZoCallbackWnd::SetParent(ZoCopyForCallee(parent));
     const HWND nativeParent = ZoGetNativeWindow(parent).GetHandle();
     m_isChild = nativeParent != nullptr;
     ::SetParent(m_handle, nativeParent);
@@ -255,11 +259,13 @@ void ZoBasicWnd::ReattachToParent()
     SetParent(GetParent());
 }
 
-bool ZoBasicWnd::IsAncestorOf(const ZoWndPtr& other) const
+bool ZoBasicWnd::IsAncestorOf(ZoByValue<ZoWndPtr> otherCopy) const
 {
+    const ZoReceivedCopy otherReceived(otherCopy);
+    const ZoWndPtr& other = otherReceived.Value();
     if (other.IsAlive())
         return ZoIsDescendantWnd(other, GetWeakPtr(), ZoParentChain::ThroughOwners);
-    return other && ZoCallbackWnd::IsAncestorOf(other);
+    return other && ZoCallbackWnd::IsAncestorOf(ZoCopyForCallee(other));
 }
 
 ZoWndPtr* ZoBasicWnd::GetLastActivePopup(ZoWndPtr* result) const
@@ -324,9 +330,10 @@ void ZoBasicWnd::SetTimer(UINT_PTR id, UINT milliseconds)
         ::SetTimer(m_handle, id, milliseconds, nullptr);
 }
 
-bool ZoBasicWnd::KillTimer(UINT_PTR id)
+void ZoBasicWnd::KillTimer(UINT_PTR id)
 {
-    return m_handle != nullptr && ::KillTimer(m_handle, id) != FALSE;
+    if (m_handle)
+        ::KillTimer(m_handle, id);
 }
 
 bool ZoBasicWnd::WantsKey(UINT key) const

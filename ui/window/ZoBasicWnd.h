@@ -33,6 +33,9 @@ public:
     using ZoWnd::GetThreadId;
     using ZoWnd::GetWindowClassName;
     using ZoWnd::GetWindowRect;
+    using ZoWnd::IsAncestorOf;
+    using ZoWnd::SetParent;
+    using ZoWnd::SetWindowPos;
     HWND GetHandle() const override { return m_handle; }
     bool IsWindow() const override;
     bool IsNative() const override { return true; }
@@ -43,14 +46,14 @@ public:
     ZoString* GetWindowClassName(ZoString* result) const override;
     bool IsZoomed() const override;
     bool IsIconic() const override;
-    bool Enable(bool enable) override; // answers whether it was disabled before
+    void Enable(bool enable) override;
     bool IsEnabled(bool includeParents = false) const override;
-    bool Show(int showCommand) override; // answers whether it was visible before
+    void Show(int showCommand) override;
     bool IsTopLevel() const override { return !m_isChild; }
     bool IsChild() const override { return m_isChild; }
     ZoString* GetText(ZoString* result) const override;
-    bool SetText(const ZoString& text) override;
-    bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) override;
+    void SetText(const ZoString& text) override;
+    void SetWindowPos(const ZoRect& rect, UINT flags, ZoByValue<ZoWndPtr> insertAfter) override;
     DWORD GetStyle() const override;
     DWORD GetExStyle() const override;
     bool ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0) override; // false when nothing changes
@@ -65,16 +68,16 @@ public:
     void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
     void Update() override;
     ZoWndPtr* GetParent(ZoWndPtr* result) const override; // of a popup, its owner
-    void SetParent(const ZoWndPtr& parent) override;
+    void SetParent(ZoByValue<ZoWndPtr> parent) override;
     void ReattachToParent() override;
-    bool IsAncestorOf(const ZoWndPtr& other) const override;
+    bool IsAncestorOf(ZoByValue<ZoWndPtr> other) const override;
     ZoWndPtr* GetLastActivePopup(ZoWndPtr* result) const override;
     bool HasCapture() const override;
     void SetCapture() override;
     void ReleaseCapture() override;
     void BringToForeground(bool force, int hostHint = 0) override;
     void SetTimer(UINT_PTR id, UINT milliseconds) override;
-    bool KillTimer(UINT_PTR id) override;
+    void KillTimer(UINT_PTR id) override;
     bool WantsKey(UINT key) const override;
     bool IsTabStop() const override;
 

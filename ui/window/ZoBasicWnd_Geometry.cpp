@@ -61,8 +61,10 @@ ZoRect ZoBasicWnd::GetVisibleRect() const
     return visible;
 }
 
-bool ZoBasicWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter)
+void ZoBasicWnd::SetWindowPos(const ZoRect& rect, UINT flags, ZoByValue<ZoWndPtr> insertAfterCopy)
 {
+    const ZoReceivedCopy insertAfterReceived(insertAfterCopy);
+    const ZoWndPtr& insertAfter = insertAfterReceived.Value();
     const std::pair<UINT, HWND> places[] = {{ZoWndPos::kTop, HWND_TOP},
                                             {ZoWndPos::kTopMost, HWND_TOPMOST},
                                             {ZoWndPos::kNotTopMost, HWND_NOTOPMOST},
@@ -78,7 +80,7 @@ bool ZoBasicWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& in
             flags &= ~(flag | SWP_NOZORDER);
         }
     }
-    return SetWindowPosNative(after, rect, flags);
+    SetWindowPosNative(after, rect, flags);
 }
 
 bool ZoBasicWnd::SetWindowPosNative(const ZoWndPtr& insertAfter, const ZoRect& rect, UINT flags)

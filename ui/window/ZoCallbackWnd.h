@@ -2,6 +2,7 @@
 
 #include "ui/window/ZoCompositeWnd.h"
 #include "ui/window/ZoNotify.h"
+#include "ui/window/ZoWndDestructor.h"
 
 #include <concepts>
 #include <functional>
@@ -36,9 +37,13 @@ concept ZoCallbackHandler = std::invocable<Handler, Target&> || std::invocable<H
 //     AddCallback(*m_okButton, *this, ZO_NOTIFY_CLICK, &MyDialog::OnOkClicked);
 //
 // and the control fires the code on itself. Registrations live as long as their source and hold their target weakly.
-class ZoCallbackWnd : public ZoCompositeWnd
+// Every window of the library is one, so this is the level that owners delete windows as: its destructor is virtual
+// through ZoWndDestructor, and ZoWnd's deleting destructor reaches it.
+class ZoCallbackWnd : public ZoCompositeWnd, public ZoWndDestructor
 {
 public:
+    ZO_DELETING_DESTRUCTOR(ZoCallbackWnd)
+
     // The handler is skipped while the target is not a created window.
     template <std::derived_from<ZoWnd> Target, ZoCallbackHandler<Target> Handler>
     static void AddCallback(ZoCallbackWnd& source, Target& target, UINT code, Handler handler)
@@ -66,6 +71,10 @@ public:
     virtual bool DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     virtual void InvokeCallbacks(ZoCallbackEvent& event);
+
+    // Declared after every slot that the host numbers: GCC's ABI gives this destructor two slots in the first table
+    // too, where it is declared, and the host's ABI none.
+    ~ZoCallbackWnd() override = default;
 
 protected:
     ZoCallbackWnd() = default;

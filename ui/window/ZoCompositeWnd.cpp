@@ -79,8 +79,10 @@ void ZoCompositeWnd::DestroyAllControls()
     }
 }
 
-bool ZoCompositeWnd::AddControl(const ZoWndPtr& control, bool owned)
+bool ZoCompositeWnd::AddControl(ZoByValue<ZoWndPtr> controlCopy, bool owned)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     if (!control)
         return false;
 
@@ -129,8 +131,10 @@ bool ZoCompositeWnd::RemoveControlAt(int position, bool destroyOwned)
     return true;
 }
 
-bool ZoCompositeWnd::ReparentControl(const ZoWndPtr& control, ZoCompositeWnd& newParent)
+bool ZoCompositeWnd::ReparentControl(ZoByValue<ZoWndPtr> controlCopy, ZoCompositeWnd& newParent)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     if (&newParent == this)
         return true;
     if (!control)
@@ -168,8 +172,10 @@ void ZoCompositeWnd::ReattachDescendants(ZoWnd& window)
         composite->ForEachControl(&ZoCompositeWnd::ReattachDescendants);
 }
 
-bool ZoCompositeWnd::IsAncestorOf(const ZoWndPtr& other) const
+bool ZoCompositeWnd::IsAncestorOf(ZoByValue<ZoWndPtr> otherCopy) const
 {
+    const ZoReceivedCopy otherReceived(otherCopy);
+    const ZoWndPtr& other = otherReceived.Value();
     for (ZoWndPtr window = other; window; window = window->GetParent())
     {
         if (window.Get() == this)

@@ -22,6 +22,16 @@ class ZoCompositeWnd : public ZoLayoutWnd
 public:
     ZO_WND_CLASS(ZoCompositeWnd, ZoLayoutWnd);
 
+    // The natural shapes of the slots below that take a weak pointer by value.
+    using ZoLayoutWnd::GetControlIdealHeight;
+    using ZoLayoutWnd::GetControlIdealWidth;
+    using ZoLayoutWnd::PlaceAttachedLabels;
+    using ZoWnd::AddControl;
+    using ZoWnd::IsAncestorOf;
+    using ZoWnd::MoveControlTimers;
+    using ZoWnd::ReparentControl;
+    using ZoWndEvents::OnContextMenu;
+
     static constexpr int kNoControl = -1;
 
     enum class LabelPlacement
@@ -60,7 +70,7 @@ public:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
     void OnChar(UINT character, UINT repeat, UINT flags) override;
-    bool OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen) override;
+    bool OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint& screen) override;
     UINT GetCursorId(const ZoPoint& point) override;
     bool OnIMESetContext(WPARAM wParam, LPARAM lParam) override;
     bool OnIMENotify(WPARAM wParam, LPARAM lParam) override;
@@ -74,13 +84,13 @@ public:
     void OnInitialize() override;
     void OnUninitialize() override;
     bool NeedsLayout() const override;
-    bool IsAncestorOf(const ZoWndPtr& other) const override;
+    bool IsAncestorOf(ZoByValue<ZoWndPtr> other) const override;
 
     // Takes in a control that was already created under this window. The last one added is on top.
-    bool AddControl(const ZoWndPtr& control, bool owned) override;
+    bool AddControl(ZoByValue<ZoWndPtr> control, bool owned) override;
 
     // Moves a child, with its timers and its ownership, to another window. Its labels are removed.
-    bool ReparentControl(const ZoWndPtr& control, ZoCompositeWnd& newParent) override;
+    bool ReparentControl(ZoByValue<ZoWndPtr> control, ZoCompositeWnd& newParent) override;
 
     // The child that gets all mouse input. Setting one takes the mouse capture, clearing it gives the capture up.
     ZoWnd* GetCaptureControl() const override;
@@ -89,15 +99,15 @@ public:
     // A child's timers, run under this window's own ids. When all of those are taken, a new timer does not start.
     void SetControlTimer(ZoWnd& control, UINT_PTR id, UINT milliseconds) override;
     bool KillControlTimer(ZoWnd& control, UINT_PTR id) override;
-    void MoveControlTimers(ZoWnd& control, const ZoWndPtr& newParent) override;
+    void MoveControlTimers(ZoWnd& control, ZoByValue<ZoWndPtr> newParent) override;
 
     // ZoCoreWnd. A press that goes to a child never continues this window's own click sequence.
     bool IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime) override;
 
     // ZoLayoutWnd. These count a control's labels in.
-    int GetControlIdealHeight(const ZoWndPtr& control, int width) override;
-    int GetControlIdealWidth(const ZoWndPtr& control) override;
-    void PlaceAttachedLabels(const ZoWndPtr& control, CLayoutHelper& layout) override;
+    int GetControlIdealHeight(ZoByValue<ZoWndPtr> control, int width) override;
+    int GetControlIdealWidth(ZoByValue<ZoWndPtr> control) override;
+    void PlaceAttachedLabels(ZoByValue<ZoWndPtr> control, CLayoutHelper& layout) override;
 
     // Draws the visible children that the canvas's clip touches, each clipped and shifted to its own rectangle.
     virtual void DrawControls(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& cursor);
@@ -151,6 +161,7 @@ public:
 
 protected:
     ZoCompositeWnd() = default;
+    ~ZoCompositeWnd() = default;
 
     // Visits the children that exist, in order. The visitor may add or remove children, or delete this window.
     template <class Visit>

@@ -163,8 +163,10 @@ UINT ZoCompositeWnd::GetCursorId(const ZoPoint& point)
     return target ? target->GetCursorId(target->ParentPointToClient(point)) : ZoCursorId::kDefault;
 }
 
-bool ZoCompositeWnd::OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen)
+bool ZoCompositeWnd::OnContextMenu(ZoByValue<ZoWndPtr> windowCopy, const ZoPoint& screen)
 {
+    const ZoReceivedCopy windowReceived(windowCopy);
+    const ZoWndPtr& window = windowReceived.Value();
     const ZoWndPtr target = screen == kKeyboardMenuPoint
                                 ? GetFocusedChild(FocusPurpose::Keyboard)
                                 : ControlFromPoint(ScreenToClient(screen), ZoHitMode::Click, {.useCapture = true});

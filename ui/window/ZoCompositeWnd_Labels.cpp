@@ -92,8 +92,10 @@ int ZoCompositeWnd::GetLabelWidth(const ZoControlAttachedLabelInfo& info)
     return (info.extent ? *info.extent : GetControlIdealWidth(info.label)) + GetStandardGap();
 }
 
-int ZoCompositeWnd::GetControlIdealHeight(const ZoWndPtr& control, int width)
+int ZoCompositeWnd::GetControlIdealHeight(ZoByValue<ZoWndPtr> controlCopy, int width)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     int labelsAbove = 0;
     for (const ZoControlAttachedLabelInfo& info : GetMeasuredLabels(control))
     {
@@ -101,13 +103,15 @@ int ZoCompositeWnd::GetControlIdealHeight(const ZoWndPtr& control, int width)
             labelsAbove += GetControlIdealHeight(info.label, width) + ZoScale(kGapBelowLabel);
         width -= GetLabelWidth(info);
     }
-    return labelsAbove + ZoLayoutWnd::GetControlIdealHeight(control, width);
+    return labelsAbove + ZoLayoutWnd::GetControlIdealHeight(ZoCopyForCallee(control), width);
 }
 
-int ZoCompositeWnd::GetControlIdealWidth(const ZoWndPtr& control)
+int ZoCompositeWnd::GetControlIdealWidth(ZoByValue<ZoWndPtr> controlCopy)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     // A control without a wish takes all the room there is, with labels or without.
-    int width = ZoLayoutWnd::GetControlIdealWidth(control);
+    int width = ZoLayoutWnd::GetControlIdealWidth(ZoCopyForCallee(control));
     if (width < 0)
         return width;
 
@@ -117,8 +121,10 @@ int ZoCompositeWnd::GetControlIdealWidth(const ZoWndPtr& control)
     return width;
 }
 
-void ZoCompositeWnd::PlaceAttachedLabels(const ZoWndPtr& control, CLayoutHelper& layout)
+void ZoCompositeWnd::PlaceAttachedLabels(ZoByValue<ZoWndPtr> controlCopy, CLayoutHelper& layout)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     const ZoWndDeleteProbe probe(this);
     for (const ZoControlAttachedLabelInfo& info : GetMeasuredLabels(control))
     {

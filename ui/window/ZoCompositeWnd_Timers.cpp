@@ -81,8 +81,10 @@ void ZoCompositeWnd::KillAllControlTimers()
     StopControlTimers([](const CControlTimer&) { return true; });
 }
 
-void ZoCompositeWnd::MoveControlTimers(ZoWnd& control, const ZoWndPtr& newParent)
+void ZoCompositeWnd::MoveControlTimers(ZoWnd& control, ZoByValue<ZoWndPtr> newParentCopy)
 {
+    const ZoReceivedCopy newParentReceived(newParentCopy);
+    const ZoWndPtr& newParent = newParentReceived.Value();
     if (!newParent || newParent.Get() == this)
         return;
 

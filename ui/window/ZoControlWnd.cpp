@@ -80,13 +80,11 @@ void ZoControlWnd::OnMouseLeave()
     DestroyTooltip();
 }
 
-bool ZoControlWnd::Enable(bool enable)
+void ZoControlWnd::Enable(bool enable)
 {
-    const bool wasEnabled = m_enabled.exchange(enable);
     // A disabled control is drawn dimmed.
-    if (wasEnabled != enable)
+    if (m_enabled.exchange(enable) != enable)
         Invalidate();
-    return wasEnabled;
 }
 
 bool ZoControlWnd::IsEnabled(bool includeParents) const
@@ -94,13 +92,13 @@ bool ZoControlWnd::IsEnabled(bool includeParents) const
     return m_enabled && (!includeParents || AllParents([](const ZoWnd& parent) { return parent.IsEnabled(); }));
 }
 
-bool ZoControlWnd::Show(int showCommand)
+void ZoControlWnd::Show(int showCommand)
 {
     const bool visible = showCommand == SW_SHOW || showCommand == SW_SHOWNOACTIVATE;
     // Any other command is taken as done and changes nothing. The comparison reads the control's own flag, not its
     // parents', which Show does not change.
     if ((!visible && showCommand != SW_HIDE) || visible == ZoCoreWnd::IsVisible())
-        return true;
+        return;
 
     const ZoWndDeleteProbe probe(this);
     SetVisibleFlag(visible);
@@ -109,7 +107,6 @@ bool ZoControlWnd::Show(int showCommand)
         OnShowWindow(visible, 0);
     if (!probe.IsDeleted())
         Invalidate();
-    return true;
 }
 
 // The system doesn't know that a native window sits inside this control, so it would leave it as it is.
@@ -123,15 +120,17 @@ void ZoControlWnd::ShowNativeDescendants(bool visible)
     });
 }
 
-bool ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr&)
+void ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, ZoByValue<ZoWndPtr> insertAfter)
 {
+    // A windowless control has no place in the z-order of native windows.
+    const ZoReceivedCopy received(insertAfter);
     const ZoWndDeleteProbe probe(this);
     if (rect != m_rect || NeedsLayout())
     {
         m_rect = rect;
         RecalcLayout();
         if (probe.IsDeleted())
-            return true;
+            return;
     }
 
     if ((flags & SWP_SHOWWINDOW) != 0)
@@ -143,7 +142,6 @@ bool ZoControlWnd::SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr&)
         // Counted even when nothing moved: the parent's layout tells by the count which children it placed, and hides
         // the others when it is asked to.
         CountMove();
-    return true;
 }
 
 bool ZoControlWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
@@ -189,13 +187,15 @@ void ZoControlWnd::Update()
         parent->Update();
 }
 
-void ZoControlWnd::SetParent(const ZoWndPtr& parent)
+void ZoControlWnd::SetParent(ZoByValue<ZoWndPtr> parentCopy)
 {
+    const ZoReceivedCopy parentReceived(parentCopy);
+    const ZoWndPtr& parent = parentReceived.Value();
     if (const ZoWndPtr oldParent = GetParent())
         // A windowless control's timers run on its parent's, so a new parent takes them over; they would otherwise fire
         // at a window that no longer holds the control.
         oldParent->MoveControlTimers(*this, parent);
-    ZoCallbackWnd::SetParent(parent);
+    ZoCallbackWnd::SetParent(ZoCopyForCallee(parent));
 }
 
 bool ZoControlWnd::HasCapture() const
@@ -223,10 +223,10 @@ void ZoControlWnd::SetTimer(UINT_PTR id, UINT milliseconds)
         parent->SetControlTimer(*this, id, milliseconds);
 }
 
-bool ZoControlWnd::KillTimer(UINT_PTR id)
+void ZoControlWnd::KillTimer(UINT_PTR id)
 {
-    const ZoWndPtr parent = GetParent();
-    return parent && parent->KillControlTimer(*this, id);
+    if (const ZoWndPtr parent = GetParent())
+        parent->KillControlTimer(*this, id);
 }
 
 bool ZoControlWnd::IsTabStop() const

@@ -77,14 +77,16 @@ public:
     using ZoWnd::GetRectInParent;
     using ZoWnd::GetThreadId;
     using ZoWnd::GetWindowRect;
+    using ZoWnd::SetParent;
+    using ZoWnd::SetWindowPos;
     bool IsWindow() const override;
     DWORD& GetThreadId(DWORD& threadId) const override { return threadId = m_threadId; }
     DWORD GetProcessId() const override;
     bool Destroy() override;
-    bool Enable(bool enable) override; // answers the state before
+    void Enable(bool enable) override;
     bool IsEnabled(bool includeParents = false) const override;
-    bool Show(int showCommand) override; // knows SW_HIDE, SW_SHOWNOACTIVATE and SW_SHOW only
-    bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) override;
+    void Show(int showCommand) override; // knows SW_HIDE, SW_SHOWNOACTIVATE and SW_SHOW only
+    void SetWindowPos(const ZoRect& rect, UINT flags, ZoByValue<ZoWndPtr> insertAfter) override;
     DWORD GetStyle() const override { return m_style; }
     bool ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0) override;
     void GetWindowRect(RECT& rect) const override;
@@ -92,12 +94,12 @@ public:
     void GetRectInParent(RECT& rect) const override { rect = m_rect; }
     void Invalidate(bool updateNow = false, const ZoRect* rect = nullptr, bool allChildren = false) override;
     void Update() override;
-    void SetParent(const ZoWndPtr& parent) override;
+    void SetParent(ZoByValue<ZoWndPtr> parent) override;
     bool HasCapture() const override;
     void SetCapture() override;
     void ReleaseCapture() override;
     void SetTimer(UINT_PTR id, UINT milliseconds) override;
-    bool KillTimer(UINT_PTR id) override;
+    void KillTimer(UINT_PTR id) override;
     bool IsTabStop() const override;
     bool RedrawAnimated(UINT milliseconds, const ZoRect* rect = nullptr) override;
     void StopAnimation() override;

@@ -2,6 +2,7 @@
 
 #include "core/ZoApp.h"
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "ui/window/ZoTimerId.h"
 #include "ui/window/ZoWndGlobals.h"
 #include "ui/window/ZoWndQueries.h"
@@ -264,7 +265,19 @@ void ZoCoreWnd::AddDeleteProbe(IZoWndDeleteProbe* probe) const
 {
     // One lock for all windows, not one per window: a probe on another thread may be taken off while this window is
     // being destroyed, and a lock of the window's own would go with it.
-    m_probes.Add(probe, ZoWndGlobals::Get().probeLock);
+    const bool added = ZoGuardBoundary(L"ZoCoreWnd::AddDeleteProbe", false, [&] {
+        m_probes.Add(probe, ZoWndGlobals::Get().probeLock);
+        return true;
+    });
+    // A probe that is not on the list would not hear of the window's end, and go on using it: it hears now, so that a
+    // weak pointer reads null and a guard reports the window gone.
+    if (!added && probe)
+        probe->OnWndDeleted(const_cast<ZoCoreWnd*>(this)); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+ZoWndPtr* ZoCoreWnd::GetParent(ZoWndPtr* result) const
+{
+    return ZoGuardResult(L"ZoCoreWnd::GetParent", result, [&]() -> const ZoWndPtr& { return m_parent; });
 }
 
 void ZoCoreWnd::RemoveDeleteProbe(IZoWndDeleteProbe* probe) const
@@ -272,21 +285,35 @@ void ZoCoreWnd::RemoveDeleteProbe(IZoWndDeleteProbe* probe) const
     m_probes.Remove(probe, ZoWndGlobals::Get().probeLock);
 }
 
-void ZoCoreWnd::SetOwnedObject(void* object, ZoOwnedObjectRelease release)
+void ZoCoreWnd::SetOwnedObject(void* object, BYTE flags)
 {
     // A window keeps one object at a time; the one it held goes first.
     ReleaseOwnedObject();
     m_ownedObject = object;
-    m_releaseOwnedObject = release;
+    m_ownedFlags = flags;
 }
 
 void ZoCoreWnd::ReleaseOwnedObject()
 {
-    // Both are taken out before the release runs, so that a release that comes back here, or sets a new object, finds
-    // nothing to release a second time.
+    // All is taken out before the release runs, so that a destructor that comes back here, or sets a new object,
+    // finds nothing to release a second time.
     void* const object = std::exchange(m_ownedObject, nullptr);
-    if (const ZoOwnedObjectRelease release = std::exchange(m_releaseOwnedObject, nullptr); release && object)
-        release(object);
+    const BYTE flags = std::exchange(m_ownedFlags, ZoOwnedObject::kDelete);
+    const auto deleteObject = std::exchange(m_deleteOwnedObject, nullptr);
+    if (!object || (flags & ZoOwnedObject::kDelete) == 0)
+        return;
+    if (deleteObject)
+        deleteObject(object);
+    else if ((flags & ZoOwnedObject::kArray) != 0)
+        ::operator delete[](object);
+    else
+        ::operator delete(object);
+}
+
+void ZoCoreWnd::SetParent(ZoByValue<ZoWndPtr> parent)
+{
+    const ZoReceivedCopy received(parent);
+    m_parent = received;
 }
 
 bool ZoCoreWnd::HitTest(const ZoPoint& point, ZoHitMode mode) const

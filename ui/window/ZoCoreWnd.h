@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 // Names what the mouse would hover over inside a window; only that window knows what the number means.
 using ZoHoverItem = std::uint64_t;
@@ -13,11 +14,12 @@ inline constexpr ZoHoverItem kNoHoverItem = 0;
 
 // What all windows share: the weak pointer to the parent, the life-cycle state, the visible flag and the delete probes.
 // It also turns raw mouse messages into enter, leave, hover, and single, double and triple clicks.
+// Its destructor is not virtual, since that would add slots that the host does not have: windows are deleted as
+// ZoCallbackWnd, or through ZoWnd's deleting destructor.
 class ZoCoreWnd : public ZoWnd
 {
 public:
     ZO_WND_CLASS(ZoCoreWnd, ZoWnd);
-    ZO_DELETING_DESTRUCTOR(ZoCoreWnd)
 
     // The natural shapes of the slots below that answer through the caller's storage.
     using ZoWnd::ClientPointToParent;
@@ -37,7 +39,7 @@ public:
     using ZoWnd::ParentPointToClient;
     using ZoWnd::ParentToClient;
     using ZoWnd::ScreenToClient;
-    using ZoWnd::SetOwnedObject;
+    using ZoWnd::SetParent;
 
     // ZoWndEvents
     void OnTimer(UINT_PTR id) override;
@@ -82,7 +84,7 @@ public:
     bool IsTopLevel() const override { return false; }
     bool IsChild() const override { return true; }
     ZoString* GetText(ZoString* result) const override { return ZoReturn(result); }
-    bool SetText(const ZoString&) override { return false; }
+    void SetText(const ZoString&) override {}
     bool HasVScrollbar() const override { return false; }
     SIZE& GetMinTrackSize(SIZE& size) override { return size = ZoSize{kNoIdealSize, kNoIdealSize}; }
     DWORD GetStyle() const override { return 0; }
@@ -106,8 +108,8 @@ public:
     POINT* ClientPointToParent(POINT* result, POINT point) const override;
     POINT* ParentPointToClient(POINT* result, POINT point) const override;
     void Update() override {}
-    ZoWndPtr* GetParent(ZoWndPtr* result) const override { return ZoReturn(result, m_parent); }
-    void SetParent(const ZoWndPtr& parent) override { m_parent = parent; }
+    ZoWndPtr* GetParent(ZoWndPtr* result) const override;
+    void SetParent(ZoByValue<ZoWndPtr> parent) override;
     void ReattachToParent() override {}
     ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const override;
     bool IsParentNativeHost() const override;
@@ -124,12 +126,19 @@ public:
     void AddDeleteProbe(IZoWndDeleteProbe* probe) const override;
     void RemoveDeleteProbe(IZoWndDeleteProbe* probe) const override;
     ZoWndEvents* GetWndEvents() override { return this; }
-    void SetOwnedObject(void* object, ZoOwnedObjectRelease release) override;
+    void SetOwnedObject(void* object, BYTE flags) override;
+    // One of this library's own objects, or an array of them, which the window deletes with their destructors.
+    template <class T>
+    void SetOwnedObject(std::unique_ptr<T> object)
+    {
+        SetOwnedObject(object.release(), ZoOwnedObject::kDelete);
+        m_deleteOwnedObject = [](void* owned) {
+            const std::unique_ptr<T> held(static_cast<std::remove_extent_t<T>*>(owned));
+        };
+    }
     void* GetOwnedObject() const override { return m_ownedObject; }
     void SetExtraFlag(bool flag) override { m_extraFlag = flag; }
     bool GetExtraFlag() const override { return m_extraFlag; }
-    ZoWnd* FindHandleOwner() const override;
-    ZoWnd* CreateWrapper() const override;
 
     // A second flag for the window's owner. Once set, it stays.
     virtual void SetSecondExtraFlag() { m_secondExtraFlag = true; }
@@ -149,9 +158,6 @@ public:
     // Ends the mouse tracking and raises OnMouseLeave.
     virtual void NotifyMouseLeave();
 
-    // Deleting through ZoWnd goes through the deleting destructor; within this module an owner may delete any level.
-    virtual ~ZoCoreWnd();
-
     // Makes every left click of a fast series a single click.
     void SetSingleClicks(bool singleClicks) { m_singleClicks = singleClicks; }
 
@@ -160,6 +166,7 @@ public:
 
 protected:
     ZoCoreWnd() = default;
+    ~ZoCoreWnd();
 
     void SetState(ZoWndState state) { m_state = state; }
     void SetVisibleFlag(bool visible) { m_visible = visible; }
@@ -228,7 +235,9 @@ private:
     HINSTANCE m_appId = nullptr;
 
     void* m_ownedObject = nullptr;
-    ZoOwnedObjectRelease m_releaseOwnedObject = nullptr;
+    BYTE m_ownedFlags = ZoOwnedObject::kDelete;
+    // How one of this library's own objects is deleted; null for an object of unknown type.
+    void (*m_deleteOwnedObject)(void* object) = nullptr;
     bool m_extraFlag = false;
     bool m_secondExtraFlag = false;
 

@@ -25,22 +25,28 @@ int ResolveGap(int gap, const CLayoutHelper& layout)
 }
 } // namespace
 
-int ZoLayoutWnd::GetControlIdealHeight(const ZoWndPtr& control, int width)
+int ZoLayoutWnd::GetControlIdealHeight(ZoByValue<ZoWndPtr> controlCopy, int width)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     const ZoIdealSizeRequest request{.width = width, .kind = ZoIdealSizeRequest::Kind::HeightForWidth};
     const int height = control ? control->GetIdealSize(&request).Height() : kNoIdealSize;
     // A control with no wish of its own gets a button's height, so that it still has a usable row.
     return height != kNoIdealSize ? height : GetButtonHeight();
 }
 
-int ZoLayoutWnd::GetControlIdealWidth(const ZoWndPtr& control)
+int ZoLayoutWnd::GetControlIdealWidth(ZoByValue<ZoWndPtr> controlCopy)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     const ZoIdealSizeRequest request{.kind = ZoIdealSizeRequest::Kind::Width};
     return control ? control->GetIdealSize(&request).Width() : kNoIdealSize;
 }
 
-void ZoLayoutWnd::PlaceControl(const ZoWndPtr& control, const ZoRect& rect, AttachedLabels labels)
+void ZoLayoutWnd::PlaceControl(ZoByValue<ZoWndPtr> controlCopy, const ZoRect& rect, AttachedLabels labels)
 {
+    const ZoReceivedCopy controlReceived(controlCopy);
+    const ZoWndPtr& control = controlReceived.Value();
     if (!control)
         return;
 
@@ -58,7 +64,7 @@ void ZoLayoutWnd::PlaceControl(const ZoWndPtr& control, const ZoRect& rect, Atta
         control->SetWindowPos(layout.remaining, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-ZoSize ZoLayoutWnd::CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize)
+ZoSize* ZoLayoutWnd::CalcIdealSize(ZoSize* result, ZoSize content, Margins margins, ContentSize contentSize)
 {
     ZoRect insets = GetNonClientInsets();
     if (contentSize == ContentSize::Unscaled)
@@ -73,7 +79,8 @@ ZoSize ZoLayoutWnd::CalcIdealSize(ZoSize content, Margins margins, ContentSize c
     // One standard gap on either side. A client area of 300 x 200 with insets of 1 and the gap of 8 needs a window of
     // 300 + 2 + 16 = 318 by 218.
     const int around = margins == Margins::With ? 2 * GetStandardGap() : 0;
-    return {content.cx + insets.left + insets.right + around, content.cy + insets.top + insets.bottom + around};
+    return ZoReturn(result, content.cx + insets.left + insets.right + around,
+                    content.cy + insets.top + insets.bottom + around);
 }
 
 void ZoLayoutWnd::RecalcLayout()

@@ -24,7 +24,7 @@ public:
     };
 
     // Whether CalcIdealSize adds the standard gap on every side of the content.
-    enum class Margins
+    enum class Margins : bool
     {
         Without,
         With,
@@ -32,7 +32,7 @@ public:
 
     // What the content size given to CalcIdealSize is measured in. An unscaled size is scaled, and so are the
     // window's insets with it, as a size from a layout written for 100 % wants.
-    enum class ContentSize
+    enum class ContentSize : bool
     {
         Scaled,
         Unscaled,
@@ -47,24 +47,44 @@ public:
     SIZE& GetIdealSize(SIZE& size, const ZoIdealSizeRequest* = nullptr) override { return size = m_idealSize; }
 
     // What a control wants. Without a wish, the height is a button's and the width is kNoIdealSize.
-    virtual int GetControlIdealHeight(const ZoWndPtr& control, int width);
-    virtual int GetControlIdealWidth(const ZoWndPtr& control);
+    virtual int GetControlIdealHeight(ZoByValue<ZoWndPtr> control, int width);
+    int GetControlIdealHeight(const ZoWndPtr& control, int width)
+    {
+        return GetControlIdealHeight(ZoCopyForCallee(control), width);
+    }
+    virtual int GetControlIdealWidth(ZoByValue<ZoWndPtr> control);
+    int GetControlIdealWidth(const ZoWndPtr& control) { return GetControlIdealWidth(ZoCopyForCallee(control)); }
 
     // Whether placing a control also places the labels attached to it, which then take their part of the rectangle
     // first, or leaves them where they are.
-    enum class AttachedLabels
+    enum class AttachedLabels : bool
     {
         Leave,
         Place,
     };
 
     // Moves a control to the rectangle and shows it.
-    virtual void PlaceControl(const ZoWndPtr& control, const ZoRect& rect,
-                              AttachedLabels labels = AttachedLabels::Place);
-    virtual void PlaceAttachedLabels(const ZoWndPtr& /*control*/, CLayoutHelper&) {}
+    virtual void PlaceControl(ZoByValue<ZoWndPtr> control, const ZoRect& rect, AttachedLabels labels);
+    void PlaceControl(const ZoWndPtr& control, const ZoRect& rect, AttachedLabels labels = AttachedLabels::Place)
+    {
+        PlaceControl(ZoCopyForCallee(control), rect, labels);
+    }
+    virtual void PlaceAttachedLabels(ZoByValue<ZoWndPtr> control, CLayoutHelper&)
+    {
+        const ZoReceivedCopy received(control);
+    }
+    void PlaceAttachedLabels(const ZoWndPtr& control, CLayoutHelper& layout)
+    {
+        PlaceAttachedLabels(ZoCopyForCallee(control), layout);
+    }
 
     // The window size that holds a client area of the given size.
-    virtual ZoSize CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize);
+    virtual ZoSize* CalcIdealSize(ZoSize* result, ZoSize content, Margins margins, ContentSize contentSize);
+    ZoSize CalcIdealSize(ZoSize content, Margins margins, ContentSize contentSize)
+    {
+        return ZoCallReturning<ZoSize>(
+            [&](ZoSize* result) { return CalcIdealSize(result, content, margins, contentSize); });
+    }
 
     virtual bool CanLayout() const { return true; }
 
@@ -95,6 +115,7 @@ public:
 
 protected:
     ZoLayoutWnd() = default;
+    ~ZoLayoutWnd() = default;
 
     // Every move or resize through the framework counts, even to the same place.
     void CountMove() { ++m_moveCount; }

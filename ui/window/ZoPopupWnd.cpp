@@ -3,6 +3,7 @@
 #include "core/ZoApp.h"
 #include "core/files/ZoDataFolder.h"
 #include "core/host/HostServices.h"
+#include "core/host/ZoBoundaryGuard.h"
 #include "core/host/api/IZoFontFactory.h"
 #include "core/host/api/IZoMessagePump.h"
 #include "core/host/api/IZoTools.h"
@@ -279,14 +280,16 @@ LRESULT ZoPopupWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool ZoPopupWnd::PreTranslateMessage(MSG* message)
 {
-    if (!message || message->message != WM_KEYDOWN || !HandlesDialogKeys(message) || !ShouldActOnKey(*message))
-        return false;
+    return ZoGuardBoundary(L"ZoPopupWnd::PreTranslateMessage", false, [&]() -> bool {
+        if (!message || message->message != WM_KEYDOWN || !HandlesDialogKeys(message) || !ShouldActOnKey(*message))
+            return false;
 
-    if (message->wParam == VK_RETURN)
-        OnOK();
-    else
-        OnCancel();
-    return true;
+        if (message->wParam == VK_RETURN)
+            OnOK();
+        else
+            OnCancel();
+        return true;
+    });
 }
 
 bool ZoPopupWnd::ShouldActOnKey(const MSG& message) const

@@ -80,8 +80,12 @@ void ZoSystemWnd::OnDestroy()
         Default();
 }
 
-void ZoSystemWnd::OnChangeCbChain(const ZoWndPtr& removed, const ZoWndPtr& next)
+void ZoSystemWnd::OnChangeCbChain(ZoByValue<ZoWndPtr> removedCopy, ZoByValue<ZoWndPtr> nextCopy)
 {
+    const ZoReceivedCopy removedReceived(removedCopy);
+    const ZoWndPtr& removed = removedReceived.Value();
+    const ZoReceivedCopy nextReceived(nextCopy);
+    const ZoWndPtr& next = nextReceived.Value();
     const ZoWndDeleteProbe probe(this);
     Default();
     if (!probe.IsAlive() || !m_nextClipboardViewer)

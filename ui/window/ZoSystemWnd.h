@@ -21,7 +21,7 @@ public:
     // ZoWndEvents
     bool OnCreate(CREATESTRUCTW* create) override;
     void OnDestroy() override;
-    void OnChangeCbChain(const ZoWndPtr& removed, const ZoWndPtr& next) override;
+    void OnChangeCbChain(ZoByValue<ZoWndPtr> removed, ZoByValue<ZoWndPtr> next) override;
 
     // ZoWnd
     bool Destroy() override;

@@ -70,15 +70,12 @@ inline constexpr UINT kNotTopMost = 0x04000000;
 inline constexpr UINT kBottom = 0x08000000;
 } // namespace ZoWndPos
 
-// Lets go of an object that a window keeps for its owner.
-using ZoOwnedObjectRelease = void (*)(void* object);
-
-template <class T>
-void ZoReleaseOwnedObject(void* object) noexcept
+// How a window lets go of the object that it keeps for its owner (ZoWnd::SetOwnedObject).
+namespace ZoOwnedObject
 {
-    // The holder that the object came out of takes it back and lets it go, as an array where it was one.
-    const std::unique_ptr<T> held(static_cast<std::remove_extent_t<T>*>(object));
-}
+inline constexpr BYTE kDelete = 0x01; // the window deletes the object
+inline constexpr BYTE kArray = 0x02;  // as an array
+} // namespace ZoOwnedObject
 
 // Adapts a slot that fills a RECT, POINT or SIZE to ZoCallReturning.
 template <class Window, class Value>
@@ -168,9 +165,9 @@ public:
     // State. With requireArea, a window is visible only if it has a client area and is not minimised.
     [[nodiscard]] virtual bool IsZoomed() const = 0;
     [[nodiscard]] virtual bool IsIconic() const = 0;
-    virtual bool Enable(bool enable) = 0;
+    virtual void Enable(bool enable) = 0;
     [[nodiscard]] virtual bool IsEnabled(bool includeParents = false) const = 0;
-    virtual bool Show(int showCommand) = 0;
+    virtual void Show(int showCommand) = 0;
     [[nodiscard]] virtual bool IsVisible(bool includeParents = false, bool requireArea = false) const = 0;
     [[nodiscard]] virtual bool AcceptsHitTest(ZoHitMode mode, bool includeParents) const = 0;
     [[nodiscard]] virtual bool HasVisibleArea() const = 0;
@@ -183,7 +180,7 @@ public:
     {
         return ZoCallReturning<ZoString>([this](ZoString* result) { return GetText(result); });
     }
-    virtual bool SetText(const ZoString& text) = 0;
+    virtual void SetText(const ZoString& text) = 0;
     [[nodiscard]] virtual bool HasVScrollbar() const = 0;
 
     // Layout. The counters tell whether a move or a pass happened between two readings. In a size, kNoIdealSize
@@ -204,7 +201,11 @@ public:
     }
 
     // The rectangle is in the parent's client coordinates; the flags are SWP_ and ZoWndPos ones.
-    virtual bool SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {}) = 0;
+    virtual void SetWindowPos(const ZoRect& rect, UINT flags, ZoByValue<ZoWndPtr> insertAfter) = 0;
+    void SetWindowPos(const ZoRect& rect, UINT flags, const ZoWndPtr& insertAfter = {})
+    {
+        SetWindowPos(rect, flags, ZoCopyForCallee(insertAfter));
+    }
 
     // Styles and messages.
     [[nodiscard]] virtual DWORD GetStyle() const = 0;
@@ -291,9 +292,11 @@ public:
     {
         return ZoCallReturning<ZoWndPtr>([this](ZoWndPtr* result) { return GetParent(result); });
     }
-    virtual void SetParent(const ZoWndPtr& parent) = 0;
+    virtual void SetParent(ZoByValue<ZoWndPtr> parent) = 0;
+    void SetParent(const ZoWndPtr& parent) { SetParent(ZoCopyForCallee(parent)); }
     virtual void ReattachToParent() = 0;
-    [[nodiscard]] virtual bool IsAncestorOf(const ZoWndPtr& other) const = 0;
+    [[nodiscard]] virtual bool IsAncestorOf(ZoByValue<ZoWndPtr> other) const = 0;
+    [[nodiscard]] bool IsAncestorOf(const ZoWndPtr& other) const { return IsAncestorOf(ZoCopyForCallee(other)); }
     virtual ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const = 0;
     [[nodiscard]] ZoWndPtr GetNativeHost(ZoNativeHostSearch from) const
     {
@@ -325,7 +328,7 @@ public:
 
     // Timers; setting a running one restarts it. ZoTimerId lists the numbers that are taken.
     virtual void SetTimer(UINT_PTR id, UINT milliseconds) = 0;
-    virtual bool KillTimer(UINT_PTR id) = 0;
+    virtual void KillTimer(UINT_PTR id) = 0;
 
     // Whether the window handles this key itself, so that TAB, Enter and Esc are not taken from it.
     [[nodiscard]] virtual bool WantsKey(UINT key) const = 0;
@@ -336,13 +339,22 @@ public:
     virtual void StopAnimation() = 0;
 
     // Services to windowless children; see ZoCompositeWnd.
-    virtual bool AddControl(const ZoWndPtr& control, bool owned) = 0;
-    virtual bool ReparentControl(const ZoWndPtr& control, ZoCompositeWnd& newParent) = 0;
+    virtual bool AddControl(ZoByValue<ZoWndPtr> control, bool owned) = 0;
+    bool AddControl(const ZoWndPtr& control, bool owned) { return AddControl(ZoCopyForCallee(control), owned); }
+    virtual bool ReparentControl(ZoByValue<ZoWndPtr> control, ZoCompositeWnd& newParent) = 0;
+    bool ReparentControl(const ZoWndPtr& control, ZoCompositeWnd& newParent)
+    {
+        return ReparentControl(ZoCopyForCallee(control), newParent);
+    }
     [[nodiscard]] virtual ZoWnd* GetCaptureControl() const = 0;
     virtual void SetCaptureControl(ZoWnd* control) = 0;
     virtual void SetControlTimer(ZoWnd& control, UINT_PTR id, UINT milliseconds) = 0;
     virtual bool KillControlTimer(ZoWnd& control, UINT_PTR id) = 0;
-    virtual void MoveControlTimers(ZoWnd& control, const ZoWndPtr& newParent) = 0;
+    virtual void MoveControlTimers(ZoWnd& control, ZoByValue<ZoWndPtr> newParent) = 0;
+    void MoveControlTimers(ZoWnd& control, const ZoWndPtr& newParent)
+    {
+        MoveControlTimers(control, ZoCopyForCallee(newParent));
+    }
 
     // Watching a window does not change it, so these are const. They may be called from any thread.
     virtual void AddDeleteProbe(IZoWndDeleteProbe* probe) const = 0;
@@ -350,24 +362,14 @@ public:
 
     virtual ZoWndEvents* GetWndEvents() = 0;
 
-    // Kept for the window's owner; the framework reads neither. The window lets the object go with `release`, when
-    // another object takes its place and when the window is deleted; without `release` it is only forgotten. The
-    // wrapper takes a std::unique_ptr to one object or to an array.
-    virtual void SetOwnedObject(void* object, ZoOwnedObjectRelease release) = 0;
-    template <class T>
-    void SetOwnedObject(std::unique_ptr<T> object)
-    {
-        SetOwnedObject(object.release(), &ZoReleaseOwnedObject<T>);
-    }
+    // Kept for the window's owner; the framework reads neither. With ZoOwnedObject::kDelete the window deletes the
+    // object when another takes its place and when the window is deleted, as an array with kArray too; without it the
+    // object is only forgotten. A deleted object of unknown type loses its memory alone: the library's own objects go
+    // through ZoCoreWnd::SetOwnedObject with a std::unique_ptr, which runs their destructors.
+    virtual void SetOwnedObject(void* object, BYTE flags) = 0;
     [[nodiscard]] virtual void* GetOwnedObject() const = 0;
     virtual void SetExtraFlag(bool flag) = 0;
     [[nodiscard]] virtual bool GetExtraFlag() const = 0;
-
-    // For a host library's ZoWndPtr, which has no window framework to copy this library's wrappers with: the
-    // framework window that owns this window's handle (or null), and a new wrapper for the handle, which the caller
-    // deletes through its deleting destructor. They come after the host's slots, and the library never calls them.
-    [[nodiscard]] virtual ZoWnd* FindHandleOwner() const = 0;
-    [[nodiscard]] virtual ZoWnd* CreateWrapper() const = 0;
 
 protected:
     ZoWnd() = default;

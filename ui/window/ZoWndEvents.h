@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Win32.h"
+#include "core/ZoBoundary.h"
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
 #include "core/containers/ZoOwnedPtr.h"
@@ -21,6 +22,8 @@ enum class ZoMouseButton
 // The event handlers of a window: one for each window message and for each event that the framework makes up from
 // them. Points are in the window's client coordinates and in logical units unless their name says otherwise.
 // Any handler may destroy its window; whoever raises an event takes a ZoWndDeleteProbe first.
+// A weak pointer that the host passes by value arrives as a ZoByValue (core/ZoBoundary.h): an override receives it
+// with ZoReceivedCopy, which destroys the caller's copy, and raises the event with the inline of the natural shape.
 class ZoWndEvents
 {
 public:
@@ -92,7 +95,12 @@ public:
 
     virtual void OnMouseWheel(short /*delta*/, const ZoPoint&) { Default(); }
     virtual void OnMouseHWheel(short /*delta*/, const ZoPoint&) { Default(); }
-    virtual void OnCaptureChanged(const ZoWndPtr& /*newCapture*/) { Default(); }
+    virtual void OnCaptureChanged(ZoByValue<ZoWndPtr> newCapture)
+    {
+        const ZoReceivedCopy received(newCapture);
+        Default();
+    }
+    void OnCaptureChanged(const ZoWndPtr& newCapture) { OnCaptureChanged(ZoCopyForCallee(newCapture)); }
     virtual LRESULT OnNcHitTest(const ZoPoint& /*screen*/) { return Default(); }
     virtual void OnNcMouseMove(const ZoPoint& /*screen*/) { Default(); }
 
@@ -101,17 +109,45 @@ public:
     virtual void OnKeyUp(UINT /*key*/, UINT /*repeat*/, UINT /*flags*/) { Default(); }
     virtual void OnChar(UINT /*character*/, UINT /*repeat*/, UINT /*flags*/) { Default(); }
     virtual void OnFlick(const ZoPoint&, int /*direction*/) {}
-    virtual void OnVScroll(UINT /*code*/, UINT /*position*/, const ZoWndPtr& /*bar*/) { Default(); }
-    virtual void OnHScroll(UINT /*code*/, UINT /*position*/, const ZoWndPtr& /*bar*/) { Default(); }
+    virtual void OnVScroll(UINT /*code*/, UINT /*position*/, ZoByValue<ZoWndPtr> bar)
+    {
+        const ZoReceivedCopy received(bar);
+        Default();
+    }
+    void OnVScroll(UINT code, UINT position, const ZoWndPtr& bar) { OnVScroll(code, position, ZoCopyForCallee(bar)); }
+    virtual void OnHScroll(UINT /*code*/, UINT /*position*/, ZoByValue<ZoWndPtr> bar)
+    {
+        const ZoReceivedCopy received(bar);
+        Default();
+    }
+    void OnHScroll(UINT code, UINT position, const ZoWndPtr& bar) { OnHScroll(code, position, ZoCopyForCallee(bar)); }
 
     // Answers whether it was handled. The point is (-1, -1) when the keyboard asked for the menu.
-    virtual bool OnContextMenu(const ZoWndPtr& /*window*/, const ZoPoint& /*screen*/) { return false; }
+    virtual bool OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint& /*screen*/)
+    {
+        const ZoReceivedCopy received(window);
+        return false;
+    }
+    bool OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen)
+    {
+        return OnContextMenu(ZoCopyForCallee(window), screen);
+    }
 
     // Focus and activation. The first two come from the host's focus tracker alone.
-    virtual void OnSetFocus(const ZoWndPtr& /*previous*/) {}
-    virtual void OnKillFocus(const ZoWndPtr& /*next*/) {}
+    virtual void OnSetFocus(ZoByValue<ZoWndPtr> previous) { const ZoReceivedCopy received(previous); }
+    void OnSetFocus(const ZoWndPtr& previous) { OnSetFocus(ZoCopyForCallee(previous)); }
+    virtual void OnKillFocus(ZoByValue<ZoWndPtr> next) { const ZoReceivedCopy received(next); }
+    void OnKillFocus(const ZoWndPtr& next) { OnKillFocus(ZoCopyForCallee(next)); }
     virtual void OnActivateApp(bool /*active*/, DWORD /*threadId*/) { Default(); }
-    virtual void OnActivate(UINT /*state*/, const ZoWndPtr& /*other*/, bool /*minimized*/) { Default(); }
+    virtual void OnActivate(UINT /*state*/, ZoByValue<ZoWndPtr> other, bool /*minimized*/)
+    {
+        const ZoReceivedCopy received(other);
+        Default();
+    }
+    void OnActivate(UINT state, const ZoWndPtr& other, bool minimized)
+    {
+        OnActivate(state, ZoCopyForCallee(other), minimized);
+    }
     virtual bool OnNcActivate(bool /*active*/) { return Default() != 0; }
 
     // The number of the system cursor to show at the point (see ZoCursorId); 0 leaves the default one.
@@ -121,7 +157,16 @@ public:
     virtual HFONT OnGetFont() { return reinterpret_cast<HFONT>(Default()); }
     virtual UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
     virtual void OnDrawClipboard() { Default(); }
-    virtual void OnChangeCbChain(const ZoWndPtr& /*removed*/, const ZoWndPtr& /*next*/) { Default(); }
+    virtual void OnChangeCbChain(ZoByValue<ZoWndPtr> removed, ZoByValue<ZoWndPtr> next)
+    {
+        const ZoReceivedCopy receivedRemoved(removed);
+        const ZoReceivedCopy receivedNext(next);
+        Default();
+    }
+    void OnChangeCbChain(const ZoWndPtr& removed, const ZoWndPtr& next)
+    {
+        OnChangeCbChain(ZoCopyForCallee(removed), ZoCopyForCallee(next));
+    }
     virtual bool OnQueryEndSession() { return Default() != 0; }
     virtual void OnEndSession(bool /*ending*/) { Default(); }
     virtual LRESULT OnPowerBroadcast(WPARAM /*event*/) { return Default(); }

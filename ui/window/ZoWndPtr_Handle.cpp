@@ -45,13 +45,3 @@ ZoWnd* ZoWndPtr::NewWrapperLike(const ZoWnd& wrapper)
 {
     return NewWrapper(wrapper.GetHandle());
 }
-
-ZoWnd* ZoCoreWnd::FindHandleOwner() const
-{
-    return FindFrameworkWindow(GetHandle());
-}
-
-ZoWnd* ZoCoreWnd::CreateWrapper() const
-{
-    return NewWrapper(GetHandle());
-}

@@ -1,5 +1,8 @@
 #include "standin/tools/window/WindowMap.h"
 
+#include "standin/tools/Tools.h"
+#include "standin/tools/window/OwnWindowMap.h"
+
 void WindowMap::Add(HWND handle, ZoWnd* window)
 {
     const ZoAutoLock lock(m_lock);
@@ -21,4 +24,10 @@ ZoWnd* WindowMap::Lookup(HWND handle, bool searchParents) const
             return found->second;
     }
     return nullptr;
+}
+
+IZoWindowMap* FindOwnWindowMap()
+{
+    Tools* const tools = Tools::Find();
+    return tools ? tools->GetUIContext(/*create=*/false)->GetWindowMap(/*create=*/false) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
 #include "core/ZoSize.h"
+#include "standin/tools/window/OwnWindowMap.h"
 #include "tests/abi/runtime/WideText.h"
 #include "ui/window/ZoWndPtr.h"
 
@@ -281,6 +282,12 @@ extern "C" __declspec(dllexport) void EndSampleFocusTracker(IZoFocusTracker* tra
 }
 
 // How many of the objects above the library has made, and how many of them it has destroyed.
+// The sample has no window map: every handle that its weak pointers are given stands for a foreign window.
+IZoWindowMap* FindOwnWindowMap()
+{
+    return nullptr;
+}
+
 extern "C" __declspec(dllexport) int CountSampleObjectsMade()
 {
     return g_ledger.made;

@@ -17,10 +17,15 @@ class Spy final : public Base
 public:
     Spy(std::string name, std::vector<std::string>& events) : m_name(std::move(name)), m_events(events) {}
 
-    void OnSetFocus(const ZoWndPtr&) override { m_events.push_back("+" + m_name); }
-
-    void OnKillFocus(const ZoWndPtr&) override
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override
     {
+        const ZoReceivedCopy received(previous);
+        m_events.push_back("+" + m_name);
+    }
+
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override
+    {
+        const ZoReceivedCopy received(next);
         m_events.push_back("-" + m_name);
         if (const auto action = std::exchange(m_onKillFocus, nullptr))
             action();

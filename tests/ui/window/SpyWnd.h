@@ -40,8 +40,16 @@ public:
     void OnMButtonClick(const ZoPoint& point) override { Note("middle click", point); }
     void OnRButtonClick(const ZoPoint& point) override { Note("right click", point); }
     void OnHover(ZoHoverItem item) override { Note("hover " + std::to_string(item)); }
-    void OnSetFocus(const ZoWndPtr&) override { Note("focus"); }
-    void OnKillFocus(const ZoWndPtr&) override { Note("blur"); }
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override
+    {
+        const ZoReceivedCopy received(previous);
+        Note("focus");
+    }
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override
+    {
+        const ZoReceivedCopy received(next);
+        Note("blur");
+    }
 
     void OnMouseLeave() override
     {
@@ -91,10 +99,11 @@ public:
             Base::OnChar(character, repeat, flags);
     }
 
-    bool OnContextMenu(const ZoWndPtr& window, const ZoPoint& screen) override
+    bool OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint& screen) override
     {
+        const ZoReceivedCopy received(window);
         if (Note("menu", screen))
-            Base::OnContextMenu(window, screen);
+            Base::OnContextMenu(ZoCopyForCallee(received.Value()), screen);
         return true;
     }
 

@@ -40,7 +40,7 @@ public:
     const std::map<UINT_PTR, UINT>& GetPeriods() const { return m_periods; }
 
     void SetTimer(UINT_PTR id, UINT milliseconds) override { m_periods[id] = milliseconds; }
-    bool KillTimer(UINT_PTR id) override { return m_periods.erase(id) > 0; }
+    void KillTimer(UINT_PTR id) override { m_periods.erase(id); }
 
 private:
     std::map<UINT_PTR, UINT> m_periods;
@@ -182,8 +182,8 @@ TEST_F(ZoCompositeWndTest, TimersOfNestedControlsArriveUnderTheirOwnIds)
     inner.SetTimer(1, 10);
     ASSERT_TRUE(TestPump::Until([&] { return inner.Saw("timer 1") && outer.Saw("timer 1"); }));
 
-    EXPECT_TRUE(inner.KillTimer(1));
-    EXPECT_FALSE(inner.KillTimer(1));
+    inner.KillTimer(1);
+    inner.KillTimer(1);
     inner.TakeEvents();
     TestPump::For(50);
     EXPECT_THAT(inner.TakeEvents(), IsEmpty());
@@ -196,7 +196,8 @@ TEST(ZoCompositeWndTimers, HandsOutTheLowestOfAThousandIds)
     for (UINT_PTR id = 1; id <= 1001; ++id)
         control.SetTimer(id, kNeverMs);
     EXPECT_EQ(host.GetPeriods().size(), 1000u);
-    EXPECT_FALSE(control.KillTimer(1001));
+    control.KillTimer(1001);
+    EXPECT_EQ(host.GetPeriods().size(), 1000u);
 
     control.KillTimer(500);
     control.KillTimer(8);

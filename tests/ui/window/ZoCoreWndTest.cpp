@@ -304,7 +304,7 @@ TEST(ZoCoreWnd, LetsGoOfItsOwnedObjectTheWayItWasMade)
 
     CountedObject borrowed;
     borrowed.destroyed = &lent;
-    window->SetOwnedObject(&borrowed, nullptr);
+    window->SetOwnedObject(&borrowed, /*flags=*/0);
     EXPECT_EQ(array, 3);
 
     object = std::make_unique<CountedObject>();

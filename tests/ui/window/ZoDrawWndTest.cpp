@@ -103,7 +103,7 @@ TEST_F(ZoDrawWndTest, TheOldLookFadesIntoTheNewOne)
     EXPECT_EQ(Host().GetAnimationHelper().GetAnimationCount(), 1);
     WaitForFades();
     EXPECT_EQ(TestPicture::Of(swatch).Count(kBlue), 100 * 50);
-    EXPECT_FALSE(Host().KillTimer(ZoTimerId::kAnimation));
+    EXPECT_FALSE(::KillTimer(Host().GetHandle(), ZoTimerId::kAnimation));
 }
 
 TEST(VAnimationHelperTest, OpacityFallsAlongASquareRoot)

@@ -53,8 +53,8 @@ private:
     void UpdateVisualState(const ZoPoint&) override { Note("VisualState"); }
     bool OnDraw(CGDIBuffer&, const ZoRect&, const ZoPoint&) override { Note("Draw"); return true; }
     void OnTimer(UINT_PTR id) override { Note("Timer", id); }
-    void OnSetFocus(const ZoWndPtr&) override { Note("SetFocus"); }
-    void OnKillFocus(const ZoWndPtr&) override { Note("KillFocus"); }
+    void OnSetFocus(ZoByValue<ZoWndPtr> previous) override { const ZoReceivedCopy received(previous); Note("SetFocus"); }
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override { const ZoReceivedCopy received(next); Note("KillFocus"); }
     void OnMouseEnter(const ZoPoint&) override { Note("MouseEnter"); }
     void OnLButtonClick(const ZoPoint&) override { Note("Click"); }
     void OnLButtonDblClk(const ZoPoint& point) override { Note("DblClk", point.x, point.y); }
@@ -63,12 +63,21 @@ private:
     void OnMouseHWheel(short delta, const ZoPoint& point) override { Note("HWheel", delta, point.x, point.y); }
     void OnNcMouseMove(const ZoPoint& point) override { Note("NcMove", point.x, point.y); }
     UINT GetCursorId(const ZoPoint&) override { Note("Cursor"); return ZoCursorId::kDefault; }
-    bool OnContextMenu(const ZoWndPtr&, const ZoPoint& at) override { Note("Menu", at.x, at.y); return false; }
+    bool OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint& at) override
+    {
+        const ZoReceivedCopy received(window);
+        Note("Menu", at.x, at.y);
+        return false;
+    }
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override { Note("KeyDown", key, repeat, flags); }
     void OnChar(UINT character, UINT, UINT) override { Note("Char", character); }
     void OnHotKey(WPARAM id, LPARAM keys) override { Note("HotKey", id, keys); }
     void OnFlick(const ZoPoint& point, int direction) override { Note("Flick", point.x, point.y, direction); }
-    void OnVScroll(UINT code, UINT at, const ZoWndPtr& bar) override { Note("VScroll", code, at, bar.Get() == this); }
+    void OnVScroll(UINT code, UINT at, ZoByValue<ZoWndPtr> bar) override
+    {
+        const ZoReceivedCopy received(bar);
+        Note("VScroll", code, at, received.Value().Get() == this);
+    }
     void OnCommand(UINT id, UINT code) override { Note("Command", id, code); }
     void OnCustomCommand(UINT id) override { Note("CustomCommand", id); }
     void OnNotify(UINT from, UINT code, NMHDR*, LRESULT* result) override { *result = 7; Note("Notify", from, code); }
@@ -87,8 +96,16 @@ private:
     void OnActivateApp(bool active, DWORD thread) override { Note("ActivateApp", active, thread); }
     void OnSizing(UINT edge, RECT* rect) override { Note("Sizing", edge, rect->right); }
     void OnMoving(RECT* rect) override { Note("Moving", rect->bottom); }
-    void OnCaptureChanged(const ZoWndPtr& capture) override { Note("Capture", capture.Get() == this); }
-    void OnHScroll(UINT code, UINT at, const ZoWndPtr& bar) override { Note("HScroll", code, at, bar.Get() == this); }
+    void OnCaptureChanged(ZoByValue<ZoWndPtr> capture) override
+    {
+        const ZoReceivedCopy received(capture);
+        Note("Capture", received.Value().Get() == this);
+    }
+    void OnHScroll(UINT code, UINT at, ZoByValue<ZoWndPtr> bar) override
+    {
+        const ZoReceivedCopy received(bar);
+        Note("HScroll", code, at, received.Value().Get() == this);
+    }
     void OnGesture(GESTUREINFO*) override { Note("Gesture"); }
     void OnTouchScroll(int step) override { Note("Touch", step); }
     SIZE& GetMinTrackSize(SIZE& size) override { return size = {123, kNoIdealSize}; }

@@ -24,21 +24,18 @@ protected:
         ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 };
 
-// A wrapper that stands for one made in the host, whose table ends with the host's own slots.
+// A wrapper that stands for one made in the host, whose code this library must not rely on: it is asked for its handle
+// alone.
 class HostWrapper final : public ZoBasicWnd
 {
 public:
+    using ZoBasicWnd::GetNativeHost;
     using ZoBasicWnd::ZoBasicWnd;
 
-    ZoWnd* FindHandleOwner() const override
+    ZoWndPtr* GetNativeHost(ZoWndPtr* result, bool includeSelf) const override
     {
-        ADD_FAILURE() << "a wrapper from another module was asked for its handle's owner";
-        return nullptr;
-    }
-    ZoWnd* CreateWrapper() const override
-    {
-        ADD_FAILURE() << "a wrapper from another module was asked for a copy";
-        return nullptr;
+        ADD_FAILURE() << "a wrapper from another module was asked to make a pointer to itself";
+        return ZoBasicWnd::GetNativeHost(result, includeSelf);
     }
 };
 } // namespace

@@ -32,8 +32,10 @@ public:
     void OnRButtonClick(const ZoPoint& point) override { OnItemClick(ClientToScreen(point)); }
     void OnMouseWheel(short delta, const ZoPoint& point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnKillFocus(const ZoWndPtr& next) override { CheckClose(next); }
-    void OnActivate(UINT state, const ZoWndPtr& other, bool minimized) override;
+    using ZoWndEvents::OnKillFocus;
+    void OnKillFocus(ZoByValue<ZoWndPtr> next) override;
+    using ZoWndEvents::OnActivate;
+    void OnActivate(UINT state, ZoByValue<ZoWndPtr> other, bool minimized) override;
     UINT GetCursorId(const ZoPoint&) override { return ZoCursorId::kArrow; }
 
     // ZoWnd

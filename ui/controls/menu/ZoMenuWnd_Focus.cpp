@@ -1,5 +1,6 @@
 #include "ui/controls/menu/ZoMenuWnd.h"
 
+#include "core/host/ZoBoundaryGuard.h"
 #include "ui/controls/menu/ZoMenu.h"
 #include "ui/controls/menu/ZoMenuManager.h"
 #include "ui/window/ZoWndDeleteProbe.h"
@@ -26,10 +27,12 @@ void ZoMenuWnd::OnTimer(UINT_PTR id)
         CheckClose({});
 }
 
-void ZoMenuWnd::OnActivate(UINT state, const ZoWndPtr& other, bool minimized)
+void ZoMenuWnd::OnActivate(UINT state, ZoByValue<ZoWndPtr> otherCopy, bool minimized)
 {
+    const ZoReceivedCopy otherReceived(otherCopy);
+    const ZoWndPtr& other = otherReceived.Value();
     const ZoWndDeleteProbe probe(this);
-    ZoDrawWnd::OnActivate(state, other, minimized);
+    ZoDrawWnd::OnActivate(state, ZoCopyForCallee(other), minimized);
     if (probe.IsAlive() && state == WA_INACTIVE)
         CheckClose(other);
 }
@@ -45,6 +48,12 @@ bool ZoMenuWnd::Close()
     if (heir)
         heir->SetFocus();
     return wasVisible;
+}
+
+void ZoMenuWnd::OnKillFocus(ZoByValue<ZoWndPtr> next)
+{
+    const ZoReceivedCopy received(next);
+    ZoGuardBoundary(L"ZoMenuWnd::OnKillFocus", [&] { CheckClose(received.Value()); });
 }
 
 void ZoMenuWnd::CheckClose(const ZoWndPtr& focus)
