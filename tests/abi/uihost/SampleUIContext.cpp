@@ -2,7 +2,7 @@
 
 namespace
 {
-// How long the queue has to stay quiet before the idle task runs.
+// How long the queue has to go without input or posted messages before the idle task runs.
 constexpr DWORD kQuietMs = 60;
 } // namespace
 

@@ -65,7 +65,8 @@ private:
     int m_count = 0;
 };
 
-// What the pump does while the queue is quiet.
+// What the pump does while the queue is quiet: no input and no posted message for a while, whatever painting and
+// timers go on.
 class IIdleTask
 {
 public:
@@ -91,7 +92,7 @@ public:
     WNDPROC GetWindowProc() override { return WindowProc; }
     void RestoreWindowProc(HWND window, WNDPROC& savedProc) override;
 
-    // The task runs whenever no message has come for a while; null stops it.
+    // The task runs whenever the queue has been quiet for a while; null stops it.
     void SetIdleTask(IIdleTask* task) { m_idleTask = task; }
 
 private:
