@@ -38,17 +38,26 @@ foreach(list IN LISTS import_lists)
         DEPENDS "${list}" VERBATIM)
 endforeach()
 
-# zo_add_msvc_module(<name> EXECUTABLE|LIBRARY ENTRY <function> SOURCES <file>... IMPORTS <library>...)
-# Builds bin/<name>.exe or bin/<name>.dll. Sources are relative to the project's root.
+# zo_add_msvc_module(<name> EXECUTABLE|LIBRARY ENTRY <function> [FOLDER <folder>] [OUTPUT_NAME <file name>]
+#                    SOURCES <file>... IMPORTS <library>...)
+# Builds bin/<name>.exe or bin/<name>.dll, or that file name in a folder under bin. Sources are relative to the
+# project's root.
 function(zo_add_msvc_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "EXECUTABLE;LIBRARY" "ENTRY" "SOURCES;IMPORTS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "EXECUTABLE;LIBRARY" "ENTRY;FOLDER;OUTPUT_NAME" "SOURCES;IMPORTS")
+    set(folder "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    if(arg_FOLDER)
+        string(APPEND folder "/${arg_FOLDER}")
+    endif()
     if(arg_LIBRARY)
-        set(output "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.dll")
+        set(output "${folder}/${name}.dll")
         # The import library stays out of the output folder: the tests load the library by name.
         set(kind /dll "/implib:${ZO_MSVC_DIR}/${name}.lib")
     else()
-        set(output "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.exe")
+        set(output "${folder}/${name}.exe")
         set(kind /subsystem:console)
+    endif()
+    if(arg_OUTPUT_NAME)
+        set(output "${folder}/${arg_OUTPUT_NAME}")
     endif()
 
     set(objects)
@@ -63,6 +72,7 @@ function(zo_add_msvc_module name)
 
     list(TRANSFORM arg_IMPORTS REPLACE ".+" "${ZO_MSVC_DIR}/\\0.lib" OUTPUT_VARIABLE libraries)
     add_custom_command(OUTPUT "${output}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
         COMMAND "${ZO_MSVC_LINKER}" /nologo /nodefaultlib /entry:${arg_ENTRY} ${kind} "/out:${output}" ${objects}
             ${libraries}
         DEPENDS ${objects} ${libraries} VERBATIM)

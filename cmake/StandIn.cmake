@@ -22,6 +22,8 @@ zo_add_service(ZoTools standin/tools zo_core z)
 target_sources(ZoTools PRIVATE ui/window/ZoWndPtr.cpp ui/window/ZoPlacement.cpp)
 zo_add_service(ZoReader standin/reader zo_core winhttp ws2_32)
 zo_add_service(ZoImage standin/image zo_core)
+# A font descriptor comes by value, so the library destroys its copy, and the descriptor is a class with a table.
+target_sources(ZoImage PRIVATE ui/window/ZoFontDescriptor.cpp)
 # Its pixel loops are worth vectorising.
 target_compile_options(ZoImage PRIVATE $<$<CONFIG:Release>:-fvect-cost-model=dynamic>)
 

@@ -93,3 +93,21 @@ zo_add_msvc_module(SampleHost EXECUTABLE ENTRY SampleHostMain
         ${runtime_sources}
     IMPORTS kernel32 ntdll oleaut32 shell32)
 add_dependencies(plugin_tests SampleHost)
+
+# A host whose window services and image library are its own, built in the host's ABI: it opens the configure dialog
+# and works it. It runs from a folder of its own, an installation beside which the product finds this image library.
+set(uihost_folder "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/uihost")
+zo_add_msvc_module(SampleUIImage LIBRARY ENTRY SampleImageLibraryEntry FOLDER uihost OUTPUT_NAME ZoImage.dll
+    SOURCES tests/abi/uihost/SampleImageLibrary.cpp ${runtime_sources}
+    IMPORTS kernel32 ntdll gdi32)
+zo_add_msvc_module(SampleUIHost EXECUTABLE ENTRY SampleUIHostMain FOLDER uihost
+    SOURCES tests/abi/uihost/SampleUIHost.cpp tests/abi/uihost/SampleUIContext.cpp
+        tests/abi/uihost/SampleFocusTracker.cpp tests/abi/uihost/HostWndPtr.cpp tests/abi/uihost/ArgumentStacks.cpp
+        tests/abi/runtime/ConsoleLine.cpp ${runtime_sources}
+    IMPORTS kernel32 ntdll oleaut32 shell32 user32 gdi32)
+add_custom_target(SampleUIHostFolder ALL
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${uihost_folder}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:gal_lights> $<TARGET_FILE:ZoTools>
+        $<TARGET_FILE:ZoReader> "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Portable.dat" "${uihost_folder}"
+    DEPENDS gal_lights ZoTools ZoReader VERBATIM)
+add_dependencies(plugin_tests SampleUIImage SampleUIHost SampleUIHostFolder)

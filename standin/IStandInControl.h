@@ -2,6 +2,7 @@
 
 #include "core/Win32.h"
 
+class IZoUIContext;
 struct ZoMessageBoxInfo;
 
 // The services that can be withheld, to see how a module copes with a host that lacks them.
@@ -52,6 +53,9 @@ public:
     virtual void SetFixedWidthFont(bool enabled) = 0;
     // Cancels the open wait messages as the user would.
     virtual void CancelWaitMessages() = 0;
+    // Hands out another module's window services in place of its own, as a host whose user-interface context another
+    // library makes; null goes back to its own. The context is not owned.
+    virtual void SetUIContext(IZoUIContext* context) = 0;
 
 protected:
     ~IStandInControl() = default;

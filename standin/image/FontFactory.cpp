@@ -96,8 +96,10 @@ IZoFont* FontFactory::CreateFont(int sizePercent, UINT weightPercent, bool itali
     return MakeFont(style);
 }
 
-IZoFont* FontFactory::CreateFromDescriptor(const ZoFontDescriptor& descriptor, int)
+IZoFont* FontFactory::CreateFromDescriptor(ZoByValue<ZoFontDescriptor> argument, int)
 {
+    const ZoReceivedCopy<ZoFontDescriptor> received(argument);
+    const ZoFontDescriptor& descriptor = received.Value();
     return MakeFont({.scale = descriptor.scale,
                      .weight = descriptor.weight,
                      .italic = descriptor.italic,

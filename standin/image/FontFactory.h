@@ -30,7 +30,8 @@ public:
     IZoFont* GetDefaultFont() override { return m_defaultFont; }
     void GetDefaultDescriptor(ZoFontDescriptor& descriptor) override { GetDefaultFont()->GetDescriptor(descriptor); }
     IZoFont* CreateFont(int sizePercent, UINT weightPercent, bool italic) override;
-    IZoFont* CreateFromDescriptor(const ZoFontDescriptor& descriptor, int flags) override;
+    IZoFont* CreateFromDescriptor(ZoByValue<ZoFontDescriptor> descriptor, int flags) override;
+    using IZoFontFactory::CreateFromDescriptor;
     IZoFont* FromHFONT(HFONT font) override;
     void ReleaseFont(IZoFont* font) override;
     ZoSize* MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,

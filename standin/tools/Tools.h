@@ -46,7 +46,11 @@ public:
     IMainThreadMessageManager* GetMainThreadMessageManager(bool create) override;
     IZoDateParser* GetDateParser(bool) override { return IfAvailable(StandInService::DateParser, m_dateParser); }
     IZoPathChecker* GetPathChecker(bool) override { return &m_pathChecker; }
-    IZoUIContext* GetUIContext(bool) override { return &m_uiContext; }
+    IZoUIContext* GetUIContext(bool) override
+    {
+        IZoUIContext* const other = m_otherUIContext.load(std::memory_order_acquire);
+        return other ? other : &m_uiContext;
+    }
     IZoSettingsKey* OpenSettingsKey(const wchar_t* path, ZoSettingsScope scope, int flags) override;
     IZoDecompressorFactory* CreateDecompressorFactory() override;
     ZoPopupWindowList& GetPopupWindowList() override { return m_popups; }
@@ -58,6 +62,7 @@ public:
     void SetScaleFactor(double factor) override;
     void SetFixedWidthFont(bool enabled) override { m_images.SetFixedWidthFont(enabled); }
     void CancelWaitMessages() override { m_dialogs.CancelWaitMessages(); }
+    void SetUIContext(IZoUIContext* context) override { m_otherUIContext.store(context, std::memory_order_release); }
 
 private:
     Tools() = default;
@@ -92,6 +97,7 @@ private:
     DateParser m_dateParser;
     PathChecker m_pathChecker;
     UIContext m_uiContext;
+    std::atomic<IZoUIContext*> m_otherUIContext = nullptr;
     Skin m_skin{m_images};
     StateImages m_stateImages{m_skin};
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -23,8 +24,8 @@ struct HostRun
     std::vector<std::string> lines;
 };
 
-// Runs the sample host from the program's folder and gathers its standard output.
-HostRun RunSampleHost(const std::wstring& arguments)
+// Runs a sample host from its folder, given relative to the program's, and gathers its standard output.
+HostRun RunSampleHost(const std::wstring& program, const std::wstring& arguments)
 {
     constexpr DWORD kTimeLimitMs = 60000;
     SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
@@ -35,9 +36,11 @@ HostRun RunSampleHost(const std::wstring& arguments)
         !::SetHandleInformation(output.Get(), HANDLE_FLAG_INHERIT, 0))
         return run;
 
-    std::wstring folder(GetModulePath(nullptr).c_str());
-    folder.resize(folder.find_last_of(L'\\') + 1);
-    std::wstring commandLine = L'"' + folder + L"SampleHost.exe\" " + arguments;
+    std::wstring path(GetModulePath(nullptr).c_str());
+    path.resize(path.find_last_of(L'\\') + 1);
+    path += program;
+    const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+    std::wstring commandLine = L'"' + path + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -88,7 +91,7 @@ TEST(SampleHost, RunsThePluginsMainRoadAndEndsItThroughItsDeletingDestructor)
 {
     RecordedHome home;
     // A scene first, then every light on.
-    const HostRun run = RunSampleHost(L'"' + home.GetUrl() + L"\" 2 0");
+    const HostRun run = RunSampleHost(L"SampleHost.exe", L'"' + home.GetUrl() + L"\" 2 0");
     EXPECT_EQ(run.exitCode, 0u);
 
     const std::vector<std::string> properties = {
@@ -167,4 +170,30 @@ TEST(SampleHost, RunsThePluginsMainRoadAndEndsItThroughItsDeletingDestructor)
                 ElementsAre("GET /api/v1/", "GET /api/v1/nodes", "GET /api/v1/scenes",
                             "PATCH /api/v1/scenes/Movie%20night/on"));
     EXPECT_THAT(home.GetLevels(), Each(SimulatedHome::kFullLevel));
+}
+
+// The configure dialog in a host whose window services and image library the host's compiler built: the focus tracker
+// raises the focus events with the weak pointer by value, and the font factory takes the descriptor by value, so the
+// handler and the library destroy the copies they are given. The host works the dialog with Tab, clicks and typing,
+// and ends it with OK and then with Cancel.
+TEST(SampleUIHost, WorksTheConfigureDialogAndEverythingThatCrossesEndsOnce)
+{
+    RecordedHome first;
+    RecordedHome second{{{"7", "Lantern"}}, {{"Dusk", {{"7", 30}}}}};
+    const HostRun run =
+        RunSampleHost(L"uihost\\SampleUIHost.exe", L'"' + first.GetUrl() + L"\" \"" + second.GetUrl() + L'"');
+    EXPECT_EQ(run.exitCode, 0u);
+    // OK keeps the address typed and the box ticked; Cancel puts back the address with which the dialog opened, and
+    // does not store the box.
+    const std::wstring url = second.GetUrl();
+    const std::string kept = std::string(url.begin(), url.end()) + '/';
+    EXPECT_THAT(run.lines,
+                ElementsAre("configure OK: true, every step taken true", "stored after OK: " + kept + ", hide all 1",
+                            "configure Cancel: true, every step taken true",
+                            "stored after Cancel: " + kept + ", hide all 1",
+                            "focus events raised true, pointers left registered 0", "images made true, not ended 0",
+                            "fonts made true, not ended 0",
+                            "string blocks made true, not released 0, released again 0, unknown 0", "unloaded true"));
+    // The address typed before OK was checked against its server.
+    EXPECT_THAT(second.TakeRequests(), Contains("GET /api/v1/"));
 }

@@ -2,6 +2,7 @@
 
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
+#include "ui/window/ZoFontDescriptor.h"
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "ui/window/ZoWndQueries.h"
 
+#include "core/ZoApp.h"
 #include "core/host/HostServices.h"
 #include "core/host/api/IZoFocusTracker.h"
 #include "core/host/api/IZoScaling.h"
@@ -103,7 +104,10 @@ ZoWndPtr ZoWindowFromPoint(const ZoPoint& screenPoint)
 {
     const ZoRect native = GetHostScaling().RectToNative(ZoRect(screenPoint, ZoSize()), ZoCoordinateSpace::Screen);
     const ZoWndPtr window(::WindowFromPoint(native.TopLeft()));
-    if (const auto* host = ZoWndCast<ZoCompositeWnd>(window.Get()))
+    // Another module's window may name itself a composite too, but its fields are laid out by its own build: only
+    // this library's windows are searched for controls. The answer comes through the table, which every module shares.
+    const bool isOwn = window && window->GetAppId() == GetAppInstance();
+    if (const auto* host = isOwn ? ZoWndCast<ZoCompositeWnd>(window.Get()) : nullptr)
     {
         if (ZoWnd* control =
                 host->ControlFromPoint(host->ScreenToClient(screenPoint), ZoHitMode::Locate, {.deep = true}))

@@ -6,9 +6,13 @@
 #include "core/host/api/ZoTextFlags.h"
 
 #include <cstdint>
+#include <type_traits>
 
 class IZoFont;
 struct ZoFontDescriptor;
+
+// The descriptor travels as a plain pointer to the caller's copy, which both ABIs pass alike.
+static_assert(std::is_trivially_copyable_v<ZoByValue<ZoFontDescriptor>>);
 
 // Makes fonts and measures text. Owned by the host; usable from any thread.
 class IZoFontFactory
@@ -20,7 +24,15 @@ public:
 
     // The caller releases these. Size and weight are in percent of the default font's; a null handle gives null.
     [[nodiscard]] virtual IZoFont* CreateFont(int sizePercent, UINT weightPercent, bool italic) = 0;
-    [[nodiscard]] virtual IZoFont* CreateFromDescriptor(const ZoFontDescriptor& descriptor, int flags = 0) = 0;
+    // The host takes the descriptor by value: the callee destroys the copy (core/ZoBoundary.h).
+    [[nodiscard]] virtual IZoFont* CreateFromDescriptor(ZoByValue<ZoFontDescriptor> descriptor, int flags) = 0;
+    // A template only so that ZoFontDescriptor need be complete where it is called, not here.
+    template <class Descriptor = ZoFontDescriptor>
+    [[nodiscard]] IZoFont* CreateFromDescriptor(const Descriptor& descriptor, int flags = 0)
+    {
+        ZoCopyForCallee<Descriptor> copy(descriptor);
+        return CreateFromDescriptor(static_cast<ZoByValue<Descriptor>>(copy), flags);
+    }
     [[nodiscard]] virtual IZoFont* FromHFONT(HFONT font) = 0;
     virtual void ReleaseFont(IZoFont* font) = 0;
 

@@ -254,6 +254,22 @@ TEST_F(ZoWndQueriesTest, FindsWindowsUnderThePointAndUpTheChain)
     EXPECT_FALSE(ZoIsMouseOverWnd(&panel, overInner));
 }
 
+// A window of another module in the process answers to the same class names, but its fields are that module's.
+TEST_F(ZoWndQueriesTest, LooksForControlsOnlyInsideItsOwnWindows)
+{
+    class ForeignWnd final : public CountingWnd
+    {
+        HINSTANCE GetAppId() const override { return ::GetModuleHandleW(L"kernel32.dll"); }
+    };
+    ForeignWnd foreign;
+    ASSERT_TRUE(foreign.Create(0, kClass, L"", WS_CHILD | WS_VISIBLE, {20, 20, 220, 120}, &Host()));
+    auto& control = AddControlTo<ZoControlWnd>(foreign, {10, 10, 90, 50});
+    auto& own = AddControl<ZoControlWnd>({300, 20, 400, 120});
+
+    EXPECT_EQ(ZoWindowFromPoint(control.GetWindowRect().Center()).Get(), &foreign);
+    EXPECT_EQ(ZoWindowFromPoint(own.GetWindowRect().Center()).Get(), &own);
+}
+
 TEST_F(ZoWndQueriesTest, ReadsTheTextOfNativeWindows)
 {
     const HWND list = ::CreateWindowExW(0, L"ListBox", L"title", WS_CHILD, 0, 0, 50, 50, Host().GetHandle(), nullptr,
