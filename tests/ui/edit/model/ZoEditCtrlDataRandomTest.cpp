@@ -3,6 +3,7 @@
 #include "core/host/api/IZoImage.h"
 #include "tests/ui/edit/model/TestEditModel.h"
 #include "ui/controls/ZoClipboard.h"
+#include "ui/edit/model/ZoEditCtrlSharedText.h"
 #include "ui/edit/model/ZoEditCtrlTag.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -357,6 +360,79 @@ TEST_P(ZoEditCtrlDataRandomTest, CaretAndAnchorStayBetweenTheStepsOfTheText)
         ASSERT_TRUE(model.GetLayout().IsCurrent()) << "step " << step;
         model.UpdateCaret();
         model.GetLayout().PaintText(*canvas, monkey.PickPoint());
+    }
+}
+
+// The states share the blocks of text that a change left alone. A block changed in place, or shared where the texts
+// differ, shows as a state that reads otherwise than it did when it was committed: the history is kept here once more
+// as plain copies of every state, and each undo and redo is compared with them.
+TEST_P(ZoEditCtrlDataRandomTest, UndoAndRedoRestoreEveryStateOfALongTextAsItWas)
+{
+    const unsigned seed = GetParam();
+    TestEditModel model({.multiLine = true, .designView = (seed & 1) != 0}, {40, 6});
+    std::mt19937 random(seed);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+
+    // Several blocks' worth, so that edits land in the first, the middle and the last of them and on their edges.
+    std::wstring paragraphs;
+    while (paragraphs.size() < 4 * ZoEditCtrlSharedText::kBlockLength)
+        paragraphs += std::wstring(kWords[pick(std::size(kWords))]) + (pick(8) ? L" " : L"\r\n");
+    model.SetText(ZoString(paragraphs), ZoEditNotify::IfChanged, ZoEditInput::Plain);
+    model.ActivateEditing(ZoEditSelectMode::Keep);
+
+    // The markup of each state, and the markup with the caret and the anchor marked.
+    std::vector<std::pair<std::wstring, std::wstring>> history{{model.GetMarkup(), model.GetState()}};
+    std::size_t current = 0;
+    const auto record = [&] {
+        if (model.GetMarkup() == history[current].first)
+            return;
+        history.resize(current + 1);
+        history.emplace_back(model.GetMarkup(), model.GetState());
+        current = history.size() - 1;
+    };
+    const auto place = [&] {
+        const ZoString text = model.GetTokens().GetText(0);
+        return model.At(model.MakeLexer(text).SnapToStep(pick(text.GetLength() + 1)));
+    };
+
+    for (int step = 0; step < 400; ++step)
+    {
+        const int roll = pick(10);
+        if (roll < 3)
+        {
+            // Typed at a place, or over a selection, which may leave the text as long as it was.
+            if (pick(2))
+                model.GetSelection().MoveTo(place(), ZoSelectionEnds::Both);
+            else
+                model.GetSelection().Set(place(), place());
+            const std::wstring_view word = kWords[pick(std::size(kWords))];
+            model.InsertText(ZoString(pick(3) ? word : std::wstring(word) + L"\r\n"));
+            record();
+        }
+        else if (roll < 5)
+        {
+            model.GetSelection().Set(place(), place());
+            model.Press(VK_DELETE);
+            record();
+        }
+        else if (roll < 8 && model.CanUndo())
+        {
+            model.Undo();
+            --current;
+            // The oldest state comes back with all its text selected.
+            if (current == 0)
+                ASSERT_EQ(model.GetMarkup(), history[0].first) << "undo at step " << step;
+            else
+                ASSERT_EQ(model.GetState(), history[current].second) << "undo at step " << step;
+        }
+        else if (model.CanRedo())
+        {
+            model.Redo();
+            ++current;
+            ASSERT_EQ(model.GetState(), history[current].second) << "redo at step " << step;
+        }
+        ASSERT_EQ(model.CanUndo(), current > 0) << "step " << step;
+        ASSERT_EQ(model.CanRedo(), current + 1 < history.size()) << "step " << step;
     }
 }
 
