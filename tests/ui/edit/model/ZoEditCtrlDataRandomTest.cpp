@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -333,6 +335,90 @@ TEST_P(ZoEditCtrlDataRandomTest, KeepsTheLayoutThatAFullLayoutWouldMake)
             model.SetTextRect(model.GetTextRect());
         const std::string differences = CompareWithFullLayout(model, reference);
         ASSERT_EQ(differences, "") << "step " << step << " in " << testing::PrintToString(model.GetState());
+    }
+}
+
+// A change is laid out again from the line before it until the new lines meet the old ones. Each edit of the table,
+// at each place where lines wrap and at either end, leaves the layout that a full one makes.
+TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFullLayoutWouldMake)
+{
+    struct Text
+    {
+        std::wstring_view markup;
+        bool designView;
+    };
+    const std::wstring longWord(30, L'w');
+    const std::wstring prose = L"the kitchen lamp is on and the dimmer in the hall is at 12 while an old lamp "
+                               L"switched off a moment ago, and the lamp by the door waits for the evening ";
+    const std::wstring withLongWord = L"a " + longWord + L" b cc " + longWord + L"d ee fff gggg hh i";
+    const std::wstring withBreaks = prose + L"\nshort\n\n" + prose;
+    const std::wstring marked = L"the <b>kitchen lamp</b> is on &amp; the <font size=150>dimmer</font> in the hall "
+                                L"is <i>at 12</i> while<br />an <f name=t>old</f> lamp <li>switched off</li> a "
+                                L"moment ago, and <a href=\"h\">the lamp by the door</a> waits";
+    // Wider letters, with which a word may already be wider than a line when it has to wrap.
+    const std::wstring mixedSizes = L"a bb <font size=150>cccccc</font>ddd ee <font size=300>ff</font>ggggggg h "
+                                    L"<font size=150>iiiiiii</font>jj k <font size=250>l</font>mmmmmmmmm n o";
+    const Text texts[] = {{prose, false}, {withLongWord, false}, {withBreaks, false},
+                          {marked, true}, {prose + prose, true}, {mixedSizes, true}};
+
+    struct Edit
+    {
+        const char* what;
+        std::function<void(TestEditModel&)> apply;
+    };
+    const Edit edits[] = {
+        {"a letter", [](TestEditModel& model) { model.InsertText(L"x"); }},
+        {"a blank", [](TestEditModel& model) { model.InsertText(L" "); }},
+        {"a word longer than a line", [&](TestEditModel& model) { model.InsertText(ZoString(longWord)); }},
+        {"a line break", [](TestEditModel& model) { model.InsertText(L"\r\n"); }},
+        {"markup", [](TestEditModel& model) { model.InsertText(L"<b>bold</b> ", {.isHtml = true}); }},
+        {"Backspace", [](TestEditModel& model) { model.Press(VK_BACK); }},
+        {"Delete", [](TestEditModel& model) { model.Press(VK_DELETE); }},
+        {"a deleted range", [](TestEditModel& model) {
+             ZoEditCtrlPosition end = model.GetSelection().GetCaret();
+             for (int step = 0; step < 15; ++step)
+                 end.MoveChar(1);
+             model.GetSelection().Set(end, model.GetSelection().GetCaret());
+             model.Press(VK_DELETE);
+         }}};
+
+    for (const Text& text : texts)
+    {
+        const ZoEditCtrlOptions options{.multiLine = true, .designView = text.designView};
+        TestEditModel reference(options, {12, 6});
+
+        // The places: either end, and each line's first character with its neighbours.
+        std::vector<int> places;
+        {
+            TestEditModel model(options, {12, 6});
+            model.SetText(ZoString(text.markup), ZoEditNotify::Never, ZoEditInput::Markup);
+            int line = -1;
+            for (const ZoEditCtrlTextDrawPiece& piece : model.GetLayout().GetPieces())
+            {
+                if (piece.line != std::exchange(line, piece.line) && piece.offset >= 0)
+                    places.insert(places.end(), {piece.offset - 1, piece.offset, piece.offset + 1});
+            }
+            places.push_back(static_cast<int>(text.markup.size()));
+        }
+
+        for (const int place : places)
+        {
+            for (const Edit& edit : edits)
+            {
+                TestEditModel model(options, {12, 6});
+                model.SetText(ZoString(text.markup), ZoEditNotify::Never, ZoEditInput::Markup);
+                model.ActivateEditing(ZoEditSelectMode::Keep);
+                const ZoString markup = model.GetTokens().GetText(0);
+                const int offset = model.MakeLexer(markup).SnapToStep(std::clamp(place, 0, markup.GetLength()));
+                model.GetSelection().Set(model.At(offset), model.At(offset));
+
+                edit.apply(model);
+                if (!model.GetLayout().IsCurrent())
+                    model.SetTextRect(model.GetTextRect());
+                ASSERT_EQ(CompareWithFullLayout(model, reference), "")
+                    << edit.what << " at " << offset << " in " << testing::PrintToString(std::wstring(text.markup));
+            }
+        }
     }
 }
 
