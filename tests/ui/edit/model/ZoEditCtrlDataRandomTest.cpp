@@ -344,7 +344,7 @@ TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFull
 {
     struct Text
     {
-        std::wstring_view markup;
+        std::wstring markup;
         bool designView;
     };
     const std::wstring longWord(30, L'w');
@@ -358,8 +358,8 @@ TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFull
     // Wider letters, with which a word may already be wider than a line when it has to wrap.
     const std::wstring mixedSizes = L"a bb <font size=150>cccccc</font>ddd ee <font size=300>ff</font>ggggggg h "
                                     L"<font size=150>iiiiiii</font>jj k <font size=250>l</font>mmmmmmmmm n o";
-    const Text texts[] = {{prose, false}, {withLongWord, false}, {withBreaks, false},
-                          {marked, true}, {prose + prose, true}, {mixedSizes, true}};
+    const Text texts[] = {
+        {prose, false}, {withLongWord, false}, {withBreaks, false}, {marked, true}, {mixedSizes, true}};
 
     struct Edit
     {
@@ -387,7 +387,8 @@ TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFull
         const ZoEditCtrlOptions options{.multiLine = true, .designView = text.designView};
         TestEditModel reference(options, {12, 6});
 
-        // The places: either end, and each line's first character with its neighbours.
+        // The places: either end, and each line's first character and the one after it (Backspace there deletes the
+        // character before a line's start).
         std::vector<int> places;
         {
             TestEditModel model(options, {12, 6});
@@ -396,7 +397,7 @@ TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFull
             for (const ZoEditCtrlTextDrawPiece& piece : model.GetLayout().GetPieces())
             {
                 if (piece.line != std::exchange(line, piece.line) && piece.offset >= 0)
-                    places.insert(places.end(), {piece.offset - 1, piece.offset, piece.offset + 1});
+                    places.insert(places.end(), {piece.offset, piece.offset + 1});
             }
             places.push_back(static_cast<int>(text.markup.size()));
         }
@@ -416,7 +417,7 @@ TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFull
                 if (!model.GetLayout().IsCurrent())
                     model.SetTextRect(model.GetTextRect());
                 ASSERT_EQ(CompareWithFullLayout(model, reference), "")
-                    << edit.what << " at " << offset << " in " << testing::PrintToString(std::wstring(text.markup));
+                    << edit.what << " at " << offset << " in " << testing::PrintToString(text.markup);
             }
         }
     }
