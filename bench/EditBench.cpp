@@ -349,6 +349,22 @@ const Bench kEditMemory("edit memory", [] {
                   peer.workingSetBytes / kMegabyte);
     Bench::Inform(std::string("Edit: working set that holding them adds / RichEdit 2.0") + sizes,
                   ours.workingSetBytes / peer.workingSetBytes);
+
+    // Each key keeps the state that it leaves for undo.
+    const auto bytesPerKey = [&](auto& typist) {
+        constexpr int kRuns = 6;
+        const double before = GetHeapBytesInUse();
+        for (int run = 0; run < kRuns; ++run)
+            typist.Type();
+        return (GetHeapBytesInUse() - before) / (kRuns * static_cast<double>(kTyped.size()));
+    };
+    OurTypist ourTypist(text, text.GetLength() / 2);
+    const double ourKey = bytesPerKey(ourTypist);
+    RichEditTypist peerTypist(text, text.GetLength() / 2);
+    const double peerKey = bytesPerKey(peerTypist);
+    std::snprintf(sizes, sizeof(sizes), " (%.1f KB, %.1f KB)", ourKey / 1024, peerKey / 1024);
+    Bench::Inform(std::string("Edit: bytes that a key in them adds, with its undo / RichEdit 2.0") + sizes,
+                  ourKey / peerKey);
 });
 
 const Bench kPaste("edit paste", [] {
