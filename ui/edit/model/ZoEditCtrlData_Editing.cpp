@@ -142,9 +142,10 @@ void ZoEditCtrlData::CommitChange(ZoEditCommit commit, ZoEditNotify notify)
 
     if (notify != ZoEditNotify::Always && !DiffersFromCommittedText())
     {
-        // The same text in other tokens is no change, but the content to compare with next time is theirs.
-        if (m_tokens.GetUncommittedChanges().GetScope() == ZoEditCtrlTokenList::ChangeScope::Any)
-            m_committedContent = ZoEditCtrlSnapshot(m_tokens);
+        // No change to record. But the tokens may hold the text otherwise than the snapshot (split differently, or
+        // changed where the output's transformation hides it), and the next snapshot is made from theirs.
+        if (m_tokens.GetUncommittedChanges().GetScope() != ZoEditCtrlTokenList::ChangeScope::None)
+            m_committedContent = m_committedContent.Updated(m_tokens);
         m_tokens.ForgetUncommittedChanges();
         return;
     }
