@@ -6,10 +6,15 @@
 #include "ui/window/ZoControlsWnd.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstdio>
 #include <limits>
+#include <memory>
+#include <psapi.h>
+#include <random>
 #include <richedit.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -154,30 +159,114 @@ ZoString MakeLines(int length)
     return Repeat(paragraph, length).Left(length);
 }
 
-// The milliseconds of one key with its repaint, ours and the rich edit control's, typed in turns in the middle of the
-// same text. Infinite for a control that lost a key, or could not be made.
-std::pair<double, double> TimeKeystrokes(int length)
+// The spread of ratios measured in turns, judged by its middle.
+struct Ratios
 {
-    const ZoString text = MakeLines(length);
-    OurTypist ours(text, length / 2);
-    RichEditTypist peer(text, length / 2);
-    if (!peer.IsCreated())
-        return {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    double median = std::numeric_limits<double>::infinity();
+    double min = median;
+    double max = median;
+};
 
-    constexpr int kTurns = 7;
-    double ourMs = std::numeric_limits<double>::infinity();
-    double peerMs = ourMs;
-    for (int turn = 0; turn < kTurns; ++turn)
-    {
-        ourMs = std::min(ourMs, Bench::Time([&] { ours.Type(); }, 1, [&] { ours.Focus(); }));
-        peerMs = std::min(peerMs, Bench::Time([&] { peer.Type(); }, 1, [&] { peer.Focus(); }));
-    }
-    const auto perKey = [](double ms, bool typedAll) {
-        return typedAll ? ms / static_cast<double>(kTyped.size()) : std::numeric_limits<double>::infinity();
-    };
-    return {perKey(ourMs, ours.TypedAll()), perKey(peerMs, peer.TypedAll())};
+Ratios Summarize(std::vector<double> ratios)
+{
+    if (ratios.empty())
+        return {};
+    std::ranges::sort(ratios);
+    const std::size_t middle = ratios.size() / 2;
+    const double median = ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    return {.median = median, .min = ratios.front(), .max = ratios.back()};
 }
 
+std::string Describe(std::string_view what, const Ratios& ratios)
+{
+    char spread[64];
+    std::snprintf(spread, sizeof(spread), " (%.2f to %.2f)", ratios.min, ratios.max);
+    return std::string(what) + spread;
+}
+
+// Each figure is the middle of this many ratios, each of one turn of both sides.
+constexpr int kTurns = 9;
+
+// The ratios of one key with its repaint, ours over the rich edit control's, typed in turns at the same place of the
+// same text. Infinite for a control that lost a key, or could not be made.
+Ratios TimeKeystrokes(const ZoString& text, int caret)
+{
+    OurTypist ours(text, caret);
+    RichEditTypist peer(text, caret);
+    if (!peer.IsCreated())
+        return {};
+
+    std::vector<double> ratios;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        const double ourMs = Bench::Time([&] { ours.Type(); }, 1, [&] { ours.Focus(); });
+        const double peerMs = Bench::Time([&] { peer.Type(); }, 1, [&] { peer.Focus(); });
+        ratios.push_back(ourMs / peerMs);
+    }
+    return ours.TypedAll() && peer.TypedAll() ? Summarize(ratios) : Ratios{};
+}
+
+// Every block in use on every heap of the process, with the heaps' own overhead: the rich edit control keeps its text
+// on another heap than ours.
+double GetHeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    double bytes = 0;
+    for (const HANDLE heap : heaps)
+    {
+        PROCESS_HEAP_ENTRY entry{};
+        while (::HeapWalk(heap, &entry))
+        {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData + entry.cbOverhead;
+        }
+    }
+    return bytes;
+}
+
+// The memory of the process that is its own, which also counts what a heap keeps after it was freed.
+double GetWorkingSetBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof(counters);
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
+    return static_cast<double>(counters.WorkingSetSize);
+}
+
+struct Holding
+{
+    double heapBytes = 0;
+    double workingSetBytes = 0;
+};
+
+// The bytes that holding the text takes, made and shown; the text itself is the caller's.
+template <typename Typist>
+Holding MeasureHolding(const ZoString& text)
+{
+    const Holding before{GetHeapBytesInUse(), GetWorkingSetBytes()};
+    const Typist typist(text, 0);
+    return {GetHeapBytesInUse() - before.heapBytes, GetWorkingSetBytes() - before.workingSetBytes};
+}
+
+// One paragraph that wraps over many lines, with no line break in it: words in an order without a period, as a
+// writer's are. (A text that repeats one sentence wraps with the sentence's period, and a key that puts the lines out
+// of step with that period leaves them out of step to the paragraph's end, where a layout of its own has to follow.)
+ZoString MakeParagraph(int length)
+{
+    constexpr std::wstring_view kWords[] = {L"the",  L"quick", L"brown", L"fox", L"jumps",  L"over",  L"lazy",
+                                            L"dog,", L"and",   L"then",  L"it",  L"runs",   L"away.", L"a",
+                                            L"lamp", L"in",    L"hall",  L"is",  L"dimmed", L"on",    L"kitchen"};
+    std::mt19937 random(1);
+    ZoString text;
+    text.Reserve(static_cast<std::size_t>(length) + 16);
+    while (text.GetLength() < length)
+    {
+        text.Append(kWords[random() % std::size(kWords)]);
+        text.AppendChar(L' ');
+    }
+    return text.Left(length);
+}
 double TimePasteAndDelete(bool designView, int bytes)
 {
     const ZoString text = Repeat(designView ? kHtml : kProse, bytes);
@@ -205,12 +294,77 @@ const Bench kKeystroke("edit keystroke", [] {
     for (const auto& [length, what] : {std::pair(10'000, "10,000"), {100'000, "100,000"}, {1'000'000, "1,000,000"}})
     {
         // Either control losing a key voids the row.
-        const auto [ours, peer] = TimeKeystrokes(length);
-        const double figure =
-            std::isfinite(ours) && std::isfinite(peer) ? ours / peer : std::numeric_limits<double>::infinity();
-        Bench::Report(std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0",
-                      figure, 1.5);
+        const Ratios ratios = TimeKeystrokes(MakeLines(length), length / 2);
+        const std::string row =
+            std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0";
+        Bench::Report(Describe(row, ratios), ratios.median, length >= 1'000'000 ? 1.0 : 1.5);
     }
+    const Ratios atStart = TimeKeystrokes(MakeLines(1'000'000), 0);
+    Bench::Report(Describe("Edit: the same at the start of 1,000,000 characters / RichEdit 2.0", atStart),
+                  atStart.median, 1.0);
+});
+
+const Bench kParagraph("edit paragraph", [] {
+    // In turns, so that load on the machine falls on every size; the figure is the middle of the ratios of the
+    // largest to the smallest.
+    const std::array lengths{10'000, 100'000, 1'000'000};
+    std::vector<std::unique_ptr<OurTypist>> typists;
+    for (const int length : lengths)
+        typists.push_back(std::make_unique<OurTypist>(MakeParagraph(length), length / 2));
+
+    std::array<std::vector<double>, 3> times;
+    std::vector<double> ratios;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        for (std::size_t size = 0; size < lengths.size(); ++size)
+        {
+            OurTypist& typist = *typists[size];
+            times[size].push_back(Bench::Time([&] { typist.Type(); }, 1, [&] { typist.Focus(); }) /
+                                  static_cast<double>(kTyped.size()));
+        }
+        ratios.push_back(times[2].back() / times[0].back());
+    }
+    const bool typedAll = std::ranges::all_of(typists, [](const auto& typist) { return typist->TypedAll(); });
+    char costs[96];
+    std::snprintf(costs, sizeof(costs), " (%.3g, %.3g, %.3g ms)", Summarize(times[0]).median,
+                  Summarize(times[1]).median, Summarize(times[2]).median);
+    const Ratios growth = typedAll ? Summarize(ratios) : Ratios{};
+    Bench::Report(Describe(std::string("Edit: a key in one paragraph, 1,000,000 / 10,000") + costs, growth),
+                  growth.median, 2.0);
+});
+
+const Bench kEditMemory("edit memory", [] {
+    ::LoadLibraryW(L"riched20.dll");
+    const ZoString text = MakeLines(1'000'000);
+    // Each control once before, so that what either makes only once is not counted.
+    MeasureHolding<OurTypist>(MakeLines(1000));
+    MeasureHolding<RichEditTypist>(MakeLines(1000));
+    const Holding ours = MeasureHolding<OurTypist>(text);
+    const Holding peer = MeasureHolding<RichEditTypist>(text);
+    char sizes[64];
+    std::snprintf(sizes, sizeof(sizes), " (%.1f MB, %.1f MB)", ours.heapBytes / kMegabyte, peer.heapBytes / kMegabyte);
+    Bench::Report(std::string("Edit: bytes held for 1,000,000 characters of many lines / RichEdit 2.0") + sizes,
+                  ours.heapBytes / peer.heapBytes, 1.0);
+    std::snprintf(sizes, sizeof(sizes), " (%.1f MB, %.1f MB)", ours.workingSetBytes / kMegabyte,
+                  peer.workingSetBytes / kMegabyte);
+    Bench::Inform(std::string("Edit: working set that holding them adds / RichEdit 2.0") + sizes,
+                  ours.workingSetBytes / peer.workingSetBytes);
+
+    // Each key keeps the state that it leaves for undo.
+    const auto bytesPerKey = [&](auto& typist) {
+        constexpr int kRuns = 6;
+        const double before = GetHeapBytesInUse();
+        for (int run = 0; run < kRuns; ++run)
+            typist.Type();
+        return (GetHeapBytesInUse() - before) / (kRuns * static_cast<double>(kTyped.size()));
+    };
+    OurTypist ourTypist(text, text.GetLength() / 2);
+    const double ourKey = bytesPerKey(ourTypist);
+    RichEditTypist peerTypist(text, text.GetLength() / 2);
+    const double peerKey = bytesPerKey(peerTypist);
+    std::snprintf(sizes, sizeof(sizes), " (%.1f KB, %.1f KB)", ourKey / 1024, peerKey / 1024);
+    Bench::Inform(std::string("Edit: bytes that a key in them adds, with its undo / RichEdit 2.0") + sizes,
+                  ourKey / peerKey);
 });
 
 const Bench kPaste("edit paste", [] {

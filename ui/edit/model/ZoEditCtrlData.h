@@ -319,7 +319,8 @@ private:
     bool Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll);
     void EnsureCaretToken();
     bool LeaveEditing();
-    void RecordChange(const ZoString& markup);
+    bool DiffersFromCommittedText() const;
+    void RecordChange();
     void AnnounceChange();
 
     // Keys.
@@ -356,7 +357,9 @@ private:
     ZoEditCtrlUndoHistory m_undoHistory;
     ZoOwnedPtr<ISpellChecker> m_spellChecker;
     std::optional<TypeAheadOffer> m_typeAhead;
-    ZoString m_committedText;
+    // The content at the last commit, and its text as it went out when the output is transformed.
+    ZoEditCtrlSnapshot m_committedContent;
+    ZoString m_committedOutput;
 
     ZoRect m_textRect;
     ZoPoint m_scrollOffset;

@@ -142,22 +142,36 @@ void ZoEditCtrlData::CommitChange(ZoEditCommit commit, ZoEditNotify notify)
     }
     Relayout();
 
-    const ZoString markup = GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP);
-    if (markup == m_committedText && notify != ZoEditNotify::Always)
+    if (notify != ZoEditNotify::Always && !DiffersFromCommittedText())
+    {
+        // No change to record. But the tokens may hold the text otherwise than the snapshot (split differently, or
+        // changed where the output's transformation hides it), and the next snapshot is made from theirs.
+        if (m_tokens.GetUncommittedChanges().GetScope() != ZoEditCtrlTokenList::ChangeScope::None)
+            m_committedContent = m_committedContent.Updated(m_tokens);
+        m_tokens.ForgetUncommittedChanges();
         return;
+    }
 
-    RecordChange(markup);
+    RecordChange();
     if (notify != ZoEditNotify::Never)
         AnnounceChange();
 }
 
-void ZoEditCtrlData::RecordChange(const ZoString& markup)
+bool ZoEditCtrlData::DiffersFromCommittedText() const
 {
-    ZoEditCtrlState state{.tokens = {}, .selection = m_selection};
-    state.tokens.CloneFrom(m_tokens);
-    m_undoHistory.AddUndoState(std::move(state));
+    if (TransformsOutput())
+        return GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP) != m_committedOutput;
+    return !m_committedContent.HasSameText(m_tokens);
+}
+
+void ZoEditCtrlData::RecordChange()
+{
+    m_committedContent = m_committedContent.Updated(m_tokens);
+    m_tokens.ForgetUncommittedChanges();
+    if (TransformsOutput())
+        m_committedOutput = GetText(ZoEditTextPart::Whole, ZO_TEXT_MARKUP);
+    m_undoHistory.AddUndoState({.content = m_committedContent, .selection = m_selection});
     CancelPendingChange();
-    m_committedText = markup;
 }
 
 void ZoEditCtrlData::AnnounceChange()
@@ -209,7 +223,7 @@ void ZoEditCtrlData::RestoreState(const ZoEditCtrlState& state, bool selectAll)
     const Probe probe(*this);
     const bool wasRestoring = m_undoHistory.IsRestoring();
     m_undoHistory.SetRestoring(true);
-    m_tokens.CloneFrom(state.tokens);
+    m_tokens.Assign(state.content.MakeTokens());
     CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
 
     if (probe.IsAlive())

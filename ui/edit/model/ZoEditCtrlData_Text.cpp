@@ -100,9 +100,9 @@ void ZoEditCtrlData::InsertAtCaret(const ZoString& text, int caretMove, ZoSelect
     const int token = m_selection.GetCaret().GetToken();
     const int offset = m_selection.GetCaret().GetOffset();
 
-    const ZoString before = m_tokens.GetText(token);
-    const bool atEnd = offset == before.GetLength();
-    const ZoString typed = ZoEditCtrlTokenList::Splice(before, {offset, offset}, text.View());
+    const bool atEnd = offset == m_tokens.GetLength(token);
+    m_tokens.ReplaceText(token, {offset, offset}, text.View());
+    const ZoString typed = m_tokens.GetText(token);
 
     // Without a completion the typed text is shown as it is, not copied once more.
     const ZoString completed = atEnd && !m_options.suggestions ? CompleteEntry(typed) : ZoString();
@@ -111,9 +111,7 @@ void ZoEditCtrlData::InsertAtCaret(const ZoString& text, int caretMove, ZoSelect
 
     // The host judges the entry as a whole, and one that it rejects is emptied.
     const bool accepted = ZoIsAcceptedEditInput(shown, m_options);
-    if (accepted && !completes)
-        m_tokens.SetText(token, shown, offset, before.GetLength() - offset);
-    else
+    if (!accepted || completes)
         m_tokens.SetText(token, accepted ? shown : ZoString());
     m_selection.MoveBy(caretMove, ends, ZO_MOVECHAR_RAW);
 

@@ -13,9 +13,12 @@ namespace
 constexpr wchar_t kPasswordCharacter = L'\u25CF';
 
 // Flags of a stored piece that only the layout sees.
-constexpr std::uint32_t kCleanBreak = 0x40000000;  // a line feed after which no tag is open
+constexpr std::uint32_t kResumable = 0x40000000;   // the first of its step, with no tag open before it
 constexpr std::uint32_t kStoredLabel = 0x20000000; // its offset is no place in the text, and never moves
-constexpr std::uint32_t kStoredOnly = kCleanBreak | kStoredLabel;
+constexpr std::uint32_t kFreshLine = 0x10000000;   // it begins a line, which nothing before it bears on
+constexpr std::uint32_t kStoredOnly = kResumable | kStoredLabel | kFreshLine;
+// A line at which a layout may begin again, or which it may take over as it was.
+constexpr std::uint32_t kRestartLine = kResumable | kFreshLine;
 constexpr std::uint32_t kLinkFlags = ZO_PIECE_LINK | ZO_PIECE_CTRL_LINK;
 
 // Room made in the gap at once, so that a paragraph typed into does not move the pieces after it at every key.
@@ -110,35 +113,37 @@ bool ZoEditCtrlLayout::LayoutChange(const ZoRect& rect)
         return false;
 
     const auto* token = dynamic_cast<const ZoEditCtrlTextToken*>(&tokens[change.token]);
-    const ZoString text = tokens.GetText(change.token);
-    if (!token || change.lengthBefore == 0 || text.IsEmpty())
+    const int length = tokens.GetLength(change.token);
+    if (!token || change.lengthBefore == 0 || length == 0)
         return false;
 
-    const std::optional<Restart> restart = FindRestart(change, m_owner.MakeLexer(text));
+    const std::optional<Restart> restart = FindRestart(change);
     if (!restart)
         return false;
 
-    const int oldLineCount = static_cast<int>(m_lines.size());
     PlaceGapAt(change, restart->piece);
-
-    const int length = text.GetLength();
-    Resync& resync = m_resync.emplace(Resync{.token = change.token,
+    Resync& resync = m_resync.emplace(Resync{.pen = MakePen(rect),
+                                             .token = change.token,
                                              .lengthDelta = length - change.lengthBefore,
                                              .changeEnd = length - change.keptEnd,
                                              .lineBase = restart->line});
     m_newLines.clear();
-    Pen pen = MakePen(rect);
-    StartLine(pen);
+    StartLine(resync.pen);
+    BeginWrap(restart->piece, change.token, resync.pen);
     token->LayoutFrom(*this, restart->resume);
-    WrapPieces(restart->piece, change.token, pen, /*endsToken=*/!HasCaughtUp());
+    resync.wrapping = false;
 
     if (HasCaughtUp())
     {
-        KeepTail(resync, oldLineCount);
+        KeepTail(resync);
         m_gapTokenLength = length;
     }
     else
-        LayoutTokensAfter(change.token, restart->line, pen);
+    {
+        EndWrap(resync.pen, /*endsToken=*/true);
+        resync.possible = false;
+        LayoutTokensAfter(change.token, restart->line, resync.pen);
+    }
     m_resync.reset();
     return true;
 }
@@ -174,25 +179,31 @@ void ZoEditCtrlLayout::LayoutTokensAfter(int token, int restartLine, Pen& pen)
     m_damage = {.all = false, .top = top, .bottom = std::numeric_limits<int>::max()};
 }
 
-// The first piece that the change can touch: the one after the last line feed whose step lies before the change, and
-// after which no tag was open; or the first piece of all.
-std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoEditCtrlTokenList::TextChange& change,
-                                                                       const ZoEditCtrlLexer& lexer) const
+// The piece that begins the nearest line, at which a layout may begin again, before the line of the first piece that
+// the change can touch: the break before that line depends on the first word of the line after it, which the change
+// may have made shorter or longer. Or the first piece of all.
+std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(
+    const ZoEditCtrlTokenList::TextChange& change) const
 {
-    for (int index = FindPiece(change.token, change.keptStart) - 1; index >= 0; --index)
+    // The piece before the first at the change may belong to a step that the change reaches into.
+    const int touched = FindPiece(change.token, change.keptStart) - 1;
+    if (touched >= 0 && m_store[GetStoreIndex(touched)].token == change.token)
     {
-        const Piece& stored = m_store[GetStoreIndex(index)];
-        if (stored.token != change.token)
-            break;
-        if ((stored.flags & kCleanBreak) == 0)
-            continue;
-
-        const Piece piece = GetStoredPiece(index);
-        if (const int end = lexer.StepAt(piece.offset).end; end <= change.keptStart)
+        const int touchedLine = GetStoredPiece(touched).line;
+        for (int index = touched - 1; index >= 0; --index)
         {
-            return Restart{.piece = index + 1,
-                           .line = piece.line + 1,
-                           .resume = {.offset = end,
+            const Piece& stored = m_store[GetStoreIndex(index)];
+            if (stored.token != change.token)
+                break;
+            if ((stored.flags & kRestartLine) != kRestartLine)
+                continue;
+
+            const Piece piece = GetStoredPiece(index);
+            if (piece.line >= touchedLine)
+                continue;
+            return Restart{.piece = index,
+                           .line = piece.line,
+                           .resume = {.offset = piece.offset,
                                       .format = piece.format == &m_baseFormat ? nullptr : piece.format,
                                       .flags = piece.flags & kLinkFlags}};
         }
@@ -204,26 +215,25 @@ std::optional<ZoEditCtrlLayout::Restart> ZoEditCtrlLayout::FindRestart(const ZoE
     return std::nullopt;
 }
 
-// The new pieces have caught up with a kept line feed: the pieces and lines after it stay, moved as the lines before
-// them grew or shrank.
-void ZoEditCtrlLayout::KeepTail(const Resync& resync, int oldLineCount)
+// The new pieces have caught up with a kept line: the pieces and lines from it on stay, moved as the lines before them
+// grew or shrank.
+void ZoEditCtrlLayout::KeepTail(const Resync& resync)
 {
-    const int caughtUp = m_gapEnd + resync.cursorPastGap;
-    const int oldLine = m_store[caughtUp].line + oldLineCount;
-    m_store[m_gapStart - 1].flags |= m_store[caughtUp].flags & ZO_PIECE_TOKEN_END;
-    m_gapEnd = caughtUp + 1;
+    const int oldLine = m_store[resync.oldStart].line + static_cast<int>(m_lines.size());
+    m_gapStart = resync.newStart;
+    m_gapEnd = resync.oldStart;
 
-    // The line started after the new line feed is the kept one.
+    // The line begun for the new piece is the kept one, which now begins where that line did.
+    const int top = m_newLines.back().top;
     m_newLines.pop_back();
-    const ZoRect& newLine = m_newLines.back();
-    const int shift = newLine.bottom - m_lines[oldLine].bottom;
+    const int shift = top - m_lines[oldLine].top;
     m_damage = {.all = false,
-                .top = m_newLines.front().top,
-                .bottom = shift == 0 ? newLine.bottom : std::numeric_limits<int>::max()};
+                .top = m_newLines.empty() ? top : m_newLines.front().top,
+                .bottom = shift == 0 ? top : std::numeric_limits<int>::max()};
 
-    // The new lines take the place of those from the restart through the kept line feed's.
+    // The new lines take the place of those from the restart up to the kept one.
     const auto base = m_lines.begin() + resync.lineBase;
-    const std::ptrdiff_t oldCount = oldLine + 1 - resync.lineBase;
+    const std::ptrdiff_t oldCount = oldLine - resync.lineBase;
     const std::ptrdiff_t newCount = std::ssize(m_newLines);
     if (newCount > oldCount)
         m_lines.insert(base + oldCount, newCount - oldCount, ZoRect());
@@ -234,8 +244,14 @@ void ZoEditCtrlLayout::KeepTail(const Resync& resync, int oldLineCount)
         std::for_each(tail, m_lines.end(), [shift](ZoRect& line) { line = line.Shifted(0, shift); });
 }
 
-void ZoEditCtrlLayout::FindCaughtUpPiece(Resync& resync, const Piece& piece)
+// Whether the new piece, which begins a fresh line, begins it where a kept piece began a fresh line: the text from
+// there on is as it was, and so are the state of the markup and the wrapping, so the layout from there on would be too.
+bool ZoEditCtrlLayout::CatchUpAt(Resync& resync, int index)
 {
+    const Piece& piece = m_store[index];
+    if (!resync.possible || (piece.flags & kResumable) == 0 || piece.offset < resync.changeEnd)
+        return false;
+
     const int oldOffset = piece.offset - resync.lengthDelta;
     for (;; ++resync.cursorPastGap)
     {
@@ -243,7 +259,7 @@ void ZoEditCtrlLayout::FindCaughtUpPiece(Resync& resync, const Piece& piece)
         if (storeIndex >= std::ssize(m_store) || m_store[storeIndex].token != resync.token)
         {
             resync.possible = false;
-            return;
+            return false;
         }
 
         const Piece& old = m_store[storeIndex];
@@ -251,12 +267,14 @@ void ZoEditCtrlLayout::FindCaughtUpPiece(Resync& resync, const Piece& piece)
             continue;
         const int offset = old.offset + m_gapTokenLength;
         if (offset > oldOffset)
-            return;
-        if (offset == oldOffset && old.ch == L'\n' && (old.flags & kCleanBreak) != 0 && old.format == piece.format &&
+            return false;
+        if (offset == oldOffset && (old.flags & kRestartLine) == kRestartLine && old.format == piece.format &&
             (old.flags & kLinkFlags) == (piece.flags & kLinkFlags))
         {
             resync.caughtUp = true;
-            return;
+            resync.newStart = index;
+            resync.oldStart = storeIndex;
+            return true;
         }
     }
 }
@@ -400,24 +418,23 @@ void ZoEditCtrlLayout::ReservePieces(int count)
         m_store.reserve(needed + needed / 4);
 }
 
-void ZoEditCtrlLayout::AddPiece(const Piece& piece)
+void ZoEditCtrlLayout::AddPiece(const Piece& piece, ResumeHere resume)
 {
+    if (HasCaughtUp())
+        return;
+
     Piece& added = NextSlot();
     added = piece;
     if (!added.format)
         added.format = &m_baseFormat;
     if (added.IsLabel())
         added.flags |= kStoredLabel;
+    if (resume == ResumeHere::Yes)
+        added.flags |= kResumable;
     MeasurePiece(added);
-}
 
-void ZoEditCtrlLayout::AddLineBreak(const Piece& piece)
-{
-    AddPiece(piece);
-    Piece& added = m_store[m_gapStart - 1];
-    added.flags |= kCleanBreak;
-    if (m_resync && m_resync->possible && !m_resync->caughtUp && added.offset >= m_resync->changeEnd)
-        FindCaughtUpPiece(*m_resync, added);
+    if (m_resync && m_resync->wrapping)
+        WrapPiece(m_gapStart - 1, m_resync->pen);
 }
 
 void ZoEditCtrlLayout::MeasurePiece(Piece& piece)
@@ -439,36 +456,73 @@ std::pair<wchar_t, wchar_t> ZoEditCtrlLayout::GetShownCharacter(const Piece& pie
 // gap.
 void ZoEditCtrlLayout::WrapPieces(int start, int token, Pen& pen, bool endsToken)
 {
-    const int count = m_gapStart;
-    const bool wraps = GetOptions().multiLine;
-    int wordStart = start;
-    int wordWidth = 0;
-    const auto placeWord = [&](int end) {
-        PlacePieces(wordStart, end, token, pen);
-        wordStart = end;
-        wordWidth = 0;
-    };
+    BeginWrap(start, token, pen);
+    for (int index = start, count = m_gapStart; index < count; ++index)
+        WrapPiece(index, pen);
+    EndWrap(pen, endsToken);
+}
 
-    for (int index = start; index < count; ++index)
+void ZoEditCtrlLayout::BeginWrap(int start, int token, Pen& pen) const
+{
+    pen.token = token;
+    pen.wordStart = start;
+    pen.wordWidth = 0;
+    pen.fresh = pen.left == pen.area.left && pen.right == pen.area.right;
+}
+
+void ZoEditCtrlLayout::WrapPiece(int index, Pen& pen)
+{
+    if (pen.fresh && index == pen.wordStart)
     {
-        const Piece& piece = m_store[index];
-        if (wraps && wordWidth + piece.width > pen.right - pen.left)
-        {
-            // A word that does not fit even an empty line is broken here.
-            if (pen.left <= pen.area.left && pen.right >= pen.area.right)
-                placeWord(index);
-            StartLine(pen);
-        }
-
-        wordWidth += piece.width;
-        if (piece.ch == L' ' || piece.ch == L'\n')
-            placeWord(index + 1);
-        if (piece.ch == L'\n')
-            StartLine(pen);
+        m_store[index].flags |= kFreshLine;
+        if (m_resync && CatchUpAt(*m_resync, index))
+            return;
     }
-    placeWord(count);
+    pen.fresh = false;
+
+    const Piece& piece = m_store[index];
+    if (GetOptions().multiLine && pen.wordWidth + piece.width > pen.right - pen.left)
+    {
+        // A word that does not fit even an empty line is broken here.
+        if (pen.left <= pen.area.left && pen.right >= pen.area.right)
+            PlaceWord(index, pen);
+        StartLine(pen);
+
+        // The word goes on the new line. Unless it is already wider than a line, it goes there as it would on any
+        // empty line, and the wrapping from it on owes nothing to what came before.
+        if (pen.wordWidth + piece.width <= pen.right - pen.left)
+        {
+            m_store[pen.wordStart].flags |= kFreshLine;
+            if (m_resync && CatchUpAt(*m_resync, pen.wordStart))
+                return;
+        }
+    }
+
+    pen.wordWidth += m_store[index].width;
+    const wchar_t ch = m_store[index].ch;
+    if (ch == L' ' || ch == L'\n')
+        PlaceWord(index + 1, pen);
+    if (ch == L'\n')
+    {
+        StartLine(pen);
+        pen.fresh = true;
+        pen.wordStart = index + 1;
+    }
+}
+
+void ZoEditCtrlLayout::EndWrap(Pen& pen, bool endsToken)
+{
+    const int count = m_gapStart;
+    PlaceWord(count, pen);
     if (endsToken && count > 0)
         m_store[count - 1].flags |= ZO_PIECE_TOKEN_END;
+}
+
+void ZoEditCtrlLayout::PlaceWord(int end, Pen& pen)
+{
+    PlacePieces(pen.wordStart, end, pen.token, pen);
+    pen.wordStart = end;
+    pen.wordWidth = 0;
 }
 
 void ZoEditCtrlLayout::PlacePieces(int start, int end, int token, Pen& pen)

@@ -2,7 +2,6 @@
 
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
-#include "ui/edit/model/ZoEditCtrlLexer.h"
 #include "ui/edit/model/ZoEditCtrlTextDrawFormat.h"
 #include "ui/edit/model/ZoEditCtrlTextDrawPiece.h"
 #include "ui/edit/model/ZoEditCtrlTokenList.h"
@@ -19,7 +18,7 @@
 class IZoImage;
 class ZoEditCtrlData;
 
-// Where a layout goes on in the middle of a token: after a line feed at which no tag was open, so that nothing before
+// Where a layout goes on in the middle of a token: at a character before which no tag is open, so that nothing before
 // it bears on what follows but the format and the flags of the pieces.
 struct ZoEditCtrlLayoutResume
 {
@@ -31,11 +30,12 @@ struct ZoEditCtrlLayoutResume
 // Turns the tokens of an edit control into draw pieces on lines, and paints them. It is a member of the model, and
 // owns the pieces and their formats. Its coordinates are the control's client coordinates before scrolling.
 //
-// A change to one token's text is laid out again from the paragraph that it touches up to the first line feed after
-// it where the text and the state of the markup are as they were; the pieces and lines beyond are kept. To keep them
-// without moving them, the pieces lie in a buffer with a gap at the last change, and those after the gap hold their
-// line and, in the changed token, their offset counted from the end. Anything else, and a spell checker, which must see
-// every word again after each layout, makes a full layout, whose result a partial one always equals.
+// A change to one token's text is laid out again from the start of the line before the one that it touches, up to the
+// first line after it that begins where an old one began, with the text, the state of the markup and the wrapping as
+// they were there; the pieces and lines beyond are kept. So a key costs a few lines, however long its paragraph. To
+// keep them without moving them, the pieces lie in a buffer with a gap at the last change, and those after the gap
+// hold their line and, in the changed token, their offset counted from the end. Anything else, and a spell checker,
+// which must see every word again after each layout, makes a full layout, whose result a partial one always equals.
 class ZoEditCtrlLayout
 {
 public:
@@ -138,21 +138,33 @@ public:
     ZoEditCtrlTextDrawFormat& GetFormat(const ZoEditCtrlTextStyle& style);
     void ReservePieces(int count);
 
-    // Measures the piece and appends it. Without a format it takes the base format.
-    void AddPiece(const Piece& piece);
-    // A line feed after which no tag is open. The layout may find there that it has caught up with the kept pieces.
-    void AddLineBreak(const Piece& piece);
+    // Whether a layout may begin again at a piece: it is the first of its step, and no tag is open before it.
+    enum class ResumeHere
+    {
+        No,
+        Yes
+    };
+
+    // Measures the piece and appends it. Without a format it takes the base format. A partial layout wraps it at once,
+    // and may find that it has caught up with the pieces that it kept.
+    void AddPiece(const Piece& piece, ResumeHere resume = ResumeHere::No);
     // Then the token adds no more pieces.
     bool HasCaughtUp() const { return m_resync && m_resync->caughtUp; }
 
 private:
-    // The free part of the line being filled.
+    // The free part of the line being filled, and the word that waits to learn which line it goes on.
     struct Pen
     {
         ZoRect area;
         int lineHeight = 0;
         int left = 0;
         int right = 0;
+        int token = 0;
+        int wordStart = 0;
+        int wordWidth = 0;
+        // The line holds nothing yet, and what comes next goes on it as on an empty line: nothing before the next
+        // piece bears on where the pieces from it on go.
+        bool fresh = false;
     };
 
     struct PieceLook
@@ -174,16 +186,21 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
-    // The search, during a partial layout, for the kept piece at which the new ones have caught up.
+    // The search, during a partial layout, for the kept piece at which the new ones have caught up: one that begins a
+    // line as the new piece does.
     struct Resync
     {
+        Pen pen;
         int token = 0;
         int lengthDelta = 0;
         int changeEnd = 0;     // in the new text
         int lineBase = 0;      // the index of the first new line
         int cursorPastGap = 0; // the next kept piece to compare, counted from the end of the gap
+        bool wrapping = true;  // the new pieces are wrapped as they come
         bool possible = true;
         bool caughtUp = false;
+        int newStart = 0; // once caught up: the new piece that begins the kept line again, and is dropped
+        int oldStart = 0; // and the kept piece, in the store, that begins it
     };
 
     // Where a partial layout begins.
@@ -199,10 +216,9 @@ private:
     void LayoutAll(const ZoRect& rect);
     bool LayoutChange(const ZoRect& rect);
     void LayoutTokens(int first, Pen& pen);
-    std::optional<Restart> FindRestart(const ZoEditCtrlTokenList::TextChange& change,
-                                       const ZoEditCtrlLexer& lexer) const;
-    void FindCaughtUpPiece(Resync& resync, const Piece& piece);
-    void KeepTail(const Resync& resync, int oldLineCount);
+    std::optional<Restart> FindRestart(const ZoEditCtrlTokenList::TextChange& change) const;
+    bool CatchUpAt(Resync& resync, int index);
+    void KeepTail(const Resync& resync);
     void PlaceGapAt(const ZoEditCtrlTokenList::TextChange& change, int piece);
     void LayoutTokensAfter(int token, int restartLine, Pen& pen);
     // A partial layout makes its lines apart, to put them in the place of the old ones at its end.
@@ -219,6 +235,10 @@ private:
 
     void MeasurePiece(Piece& piece);
     void WrapPieces(int start, int token, Pen& pen, bool endsToken);
+    void BeginWrap(int start, int token, Pen& pen) const;
+    void WrapPiece(int index, Pen& pen);
+    void EndWrap(Pen& pen, bool endsToken);
+    void PlaceWord(int end, Pen& pen);
     void PlacePieces(int start, int end, int token, Pen& pen);
     void StartLine(Pen& pen);
     void CentreSingleLine(const Pen& pen);

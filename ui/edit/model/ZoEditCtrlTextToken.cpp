@@ -40,7 +40,9 @@ public:
             if (event.kind != ZO_MARKUP_NONE)
                 OnTag(event);
             else if (event.step.IsVisible())
-                AddCharacter(event.step.ch, event.step.ch2, event.step.begin);
+                AddCharacter(event.step.ch, event.step.ch2, event.step.begin,
+                             m_reader.GetOpenTags().empty() ? ZoEditCtrlLayout::ResumeHere::Yes
+                                                            : ZoEditCtrlLayout::ResumeHere::No);
         }
         if (!m_layout.HasCaughtUp())
             AddMarker(m_position);
@@ -114,20 +116,17 @@ private:
         return style;
     }
 
-    void AddCharacter(wchar_t ch, wchar_t ch2, int offset)
+    void AddCharacter(wchar_t ch, wchar_t ch2, int offset, ZoEditCtrlLayout::ResumeHere resume)
     {
-        const ZoEditCtrlTextDrawPiece piece{
-            .ch = ch, .ch2 = ch2, .offset = offset, .flags = m_flags, .format = m_format};
-        if (ch == L'\n' && m_reader.GetOpenTags().empty())
-            m_layout.AddLineBreak(piece);
-        else
-            m_layout.AddPiece(piece);
+        m_layout.AddPiece({.ch = ch, .ch2 = ch2, .offset = offset, .flags = m_flags, .format = m_format}, resume);
     }
 
+    // Pieces that a tag makes: a layout that began again at their offset would read the tag, and the state of the
+    // markup before it, once more.
     void AddText(std::wstring_view text, int offset)
     {
         for (const wchar_t ch : text)
-            AddCharacter(ch, 0, offset);
+            AddCharacter(ch, 0, offset, ZoEditCtrlLayout::ResumeHere::No);
     }
 
     void AddMarker(int offset) { m_layout.AddPiece({.offset = offset, .flags = m_flags, .format = &m_labelFormat}); }
@@ -180,11 +179,7 @@ void ZoEditCtrlTextToken::LayoutFrom(ZoEditCtrlLayout& layout, const ZoEditCtrlL
     for (ZoEditCtrlStep step = lexer.StepAt(resume.offset); step.begin < lexer.GetLength() && !layout.HasCaughtUp();
          step = lexer.StepAt(step.end))
     {
-        const ZoEditCtrlTextDrawPiece piece{.ch = step.ch, .ch2 = step.ch2, .offset = step.begin};
-        if (step.ch == L'\n')
-            layout.AddLineBreak(piece);
-        else
-            layout.AddPiece(piece);
+        layout.AddPiece({.ch = step.ch, .ch2 = step.ch2, .offset = step.begin}, ZoEditCtrlLayout::ResumeHere::Yes);
     }
 }
 

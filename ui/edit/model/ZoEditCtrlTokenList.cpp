@@ -90,18 +90,48 @@ ZoString ZoEditCtrlTokenList::Splice(const ZoString& text, ZoTextRange replaced,
     return spliced;
 }
 
+void ZoEditCtrlTokenList::ReplaceText(int index, ZoTextRange replaced, std::wstring_view inserted)
+{
+    ZoEditCtrlToken& token = *m_tokens[index];
+    ZoString text = token.GetText();
+    const int lengthBefore = text.GetLength();
+    replaced.end = std::clamp(replaced.end, 0, lengthBefore);
+    replaced.start = std::clamp(replaced.start, 0, replaced.end);
+
+    // The token lets go of its text, which then belongs to this copy alone and changes in place.
+    token.SetText({});
+    if (replaced.end > replaced.start)
+        text.Delete(replaced.start, replaced.end - replaced.start);
+    text.Insert(replaced.start, inserted);
+    token.SetText(text);
+    ++m_revision;
+    NoteTextChange(index, lengthBefore, replaced.start, lengthBefore - replaced.end);
+}
+
 void ZoEditCtrlTokenList::NoteTextChange(int index, int lengthBefore, int keptStart, int keptEnd)
 {
-    switch (m_changeScope)
+    m_layoutNotes.NoteTextChange(index, lengthBefore, keptStart, keptEnd);
+    m_commitNotes.NoteTextChange(index, lengthBefore, keptStart, keptEnd);
+}
+
+void ZoEditCtrlTokenList::NoteAnyChange()
+{
+    m_layoutNotes.NoteAnyChange();
+    m_commitNotes.NoteAnyChange();
+}
+
+void ZoEditCtrlTokenList::ChangeNotes::NoteTextChange(int index, int lengthBefore, int keptStart, int keptEnd)
+{
+    switch (m_scope)
     {
     case ChangeScope::None:
-        m_changeScope = ChangeScope::OneToken;
+        m_scope = ChangeScope::OneToken;
         m_textChange = {.token = index, .lengthBefore = lengthBefore, .keptStart = keptStart, .keptEnd = keptEnd};
         break;
     case ChangeScope::OneToken:
         // What is alike now and was alike after the earlier changes is still what the text had at first.
         if (m_textChange.token != index)
-            m_changeScope = ChangeScope::Any;
+            m_scope = ChangeScope::Any;
         m_textChange.keptStart = std::min(m_textChange.keptStart, keptStart);
         m_textChange.keptEnd = std::min(m_textChange.keptEnd, keptEnd);
         break;
@@ -116,21 +146,21 @@ void ZoEditCtrlTokenList::InsertAt(int index, std::unique_ptr<ZoEditCtrlToken> t
     m_tokens.insert(m_tokens.begin() + std::clamp(index, 0, GetCount()), std::move(token));
     ++m_revision;
     // Tokens that come or go move every one after them, so the notes no longer try to narrow the change down.
-    m_changeScope = ChangeScope::Any;
+    NoteAnyChange();
 }
 
 void ZoEditCtrlTokenList::RemoveAt(int index)
 {
     m_tokens.erase(m_tokens.begin() + index);
     ++m_revision;
-    m_changeScope = ChangeScope::Any;
+    NoteAnyChange();
 }
 
 void ZoEditCtrlTokenList::RemoveAll()
 {
     m_tokens.clear();
     ++m_revision;
-    m_changeScope = ChangeScope::Any;
+    NoteAnyChange();
 }
 
 void ZoEditCtrlTokenList::CloneFrom(const ZoEditCtrlTokenList& other)
@@ -140,4 +170,11 @@ void ZoEditCtrlTokenList::CloneFrom(const ZoEditCtrlTokenList& other)
         // Deep copies: an undo state must never share a token with the live text, which goes on changing. RemoveAll has
         // raised the revision once for the whole exchange.
         m_tokens.push_back(token->Clone());
+}
+
+void ZoEditCtrlTokenList::Assign(std::vector<std::unique_ptr<ZoEditCtrlToken>> tokens)
+{
+    m_tokens = std::move(tokens);
+    ++m_revision;
+    NoteAnyChange();
 }

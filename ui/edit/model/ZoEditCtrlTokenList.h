@@ -10,8 +10,9 @@
 
 // The content of an edit control: its tokens in order, which it owns. Every change goes through the list and raises
 // its revision, by which whatever was derived from the text (draw pieces, a type-ahead offer) knows that it is stale.
-// The list also notes how far the text changed since the last call to ForgetChanges, so that the layout can lay out
-// again only what a change can touch.
+// The list also notes how far the text changed, twice over: since the last layout, so that the layout can lay out
+// again only what a change can touch, and since the last commit, so that a snapshot of the content for the undo
+// history can share what the change left alone.
 class ZoEditCtrlTokenList
 {
 public:
@@ -53,23 +54,51 @@ public:
     void RemoveAt(int index);
     void RemoveAll();
 
-    // The text with the range replaced, made in one copy: a token's text may be long, and is shared with the undo
-    // history, so that any change copies it.
+    // Replaces a range of the token's text. The text is changed where it lies when nothing else shares it, so that a
+    // key in a long text moves the characters after it and copies none.
+    void ReplaceText(int index, ZoTextRange replaced, std::wstring_view inserted);
+
+    // The text with the range replaced, made in one copy.
     static ZoString Splice(const ZoString& text, ZoTextRange replaced, std::wstring_view inserted);
 
     // Replaces the tokens by clones of the other list's.
     void CloneFrom(const ZoEditCtrlTokenList& other);
+    // Replaces the tokens by these.
+    void Assign(std::vector<std::unique_ptr<ZoEditCtrlToken>> tokens);
 
-    [[nodiscard]] ChangeScope GetChangeScope() const { return m_changeScope; }
+    // How far the text changed since the notes began.
+    class ChangeNotes
+    {
+    public:
+        [[nodiscard]] ChangeScope GetScope() const { return m_scope; }
+        // Only for the scope OneToken.
+        [[nodiscard]] const TextChange& GetTextChange() const { return m_textChange; }
+
+        void NoteTextChange(int index, int lengthBefore, int keptStart, int keptEnd);
+        void NoteAnyChange() { m_scope = ChangeScope::Any; }
+        void Forget() { m_scope = ChangeScope::None; }
+
+    private:
+        ChangeScope m_scope = ChangeScope::Any;
+        TextChange m_textChange;
+    };
+
+    // Since the last layout.
+    [[nodiscard]] ChangeScope GetChangeScope() const { return m_layoutNotes.GetScope(); }
     // Only for the scope OneToken.
-    [[nodiscard]] const TextChange& GetTextChange() const { return m_textChange; }
-    void ForgetChanges() { m_changeScope = ChangeScope::None; }
+    [[nodiscard]] const TextChange& GetTextChange() const { return m_layoutNotes.GetTextChange(); }
+    void ForgetChanges() { m_layoutNotes.Forget(); }
+
+    // Since the last commit.
+    [[nodiscard]] const ChangeNotes& GetUncommittedChanges() const { return m_commitNotes; }
+    void ForgetUncommittedChanges() { m_commitNotes.Forget(); }
 
 private:
     void NoteTextChange(int index, int lengthBefore, int keptStart, int keptEnd);
+    void NoteAnyChange();
 
     std::vector<std::unique_ptr<ZoEditCtrlToken>> m_tokens;
     Revision m_revision = 0;
-    ChangeScope m_changeScope = ChangeScope::Any;
-    TextChange m_textChange;
+    ChangeNotes m_layoutNotes;
+    ChangeNotes m_commitNotes;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ui/edit/model/ZoEditCtrlSelection.h"
-#include "ui/edit/model/ZoEditCtrlTokenList.h"
+#include "ui/edit/model/ZoEditCtrlSnapshot.h"
 
 #include <deque>
 
-// The whole content of an edit control, and its selection, after one change.
+// The whole content of an edit control, and its selection, after one change. States share the parts of the content
+// that they have in common.
 struct ZoEditCtrlState
 {
-    ZoEditCtrlTokenList tokens;
+    ZoEditCtrlSnapshot content;
     ZoEditCtrlSelection selection;
 };
 

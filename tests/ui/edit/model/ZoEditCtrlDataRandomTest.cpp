@@ -3,13 +3,18 @@
 #include "core/host/api/IZoImage.h"
 #include "tests/ui/edit/model/TestEditModel.h"
 #include "ui/controls/ZoClipboard.h"
+#include "ui/edit/model/ZoEditCtrlSharedText.h"
 #include "ui/edit/model/ZoEditCtrlTag.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -333,6 +338,91 @@ TEST_P(ZoEditCtrlDataRandomTest, KeepsTheLayoutThatAFullLayoutWouldMake)
     }
 }
 
+// A change is laid out again from the line before it until the new lines meet the old ones. Each edit of the table,
+// at each place where lines wrap and at either end, leaves the layout that a full one makes.
+TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFullLayoutWouldMake)
+{
+    struct Text
+    {
+        std::wstring markup;
+        bool designView;
+    };
+    const std::wstring longWord(30, L'w');
+    const std::wstring prose = L"the kitchen lamp is on and the dimmer in the hall is at 12 while an old lamp "
+                               L"switched off a moment ago, and the lamp by the door waits for the evening ";
+    const std::wstring withLongWord = L"a " + longWord + L" b cc " + longWord + L"d ee fff gggg hh i";
+    const std::wstring withBreaks = prose + L"\nshort\n\n" + prose;
+    const std::wstring marked = L"the <b>kitchen lamp</b> is on &amp; the <font size=150>dimmer</font> in the hall "
+                                L"is <i>at 12</i> while<br />an <f name=t>old</f> lamp <li>switched off</li> a "
+                                L"moment ago, and <a href=\"h\">the lamp by the door</a> waits";
+    // Wider letters, with which a word may already be wider than a line when it has to wrap.
+    const std::wstring mixedSizes = L"a bb <font size=150>cccccc</font>ddd ee <font size=300>ff</font>ggggggg h "
+                                    L"<font size=150>iiiiiii</font>jj k <font size=250>l</font>mmmmmmmmm n o";
+    const Text texts[] = {
+        {prose, false}, {withLongWord, false}, {withBreaks, false}, {marked, true}, {mixedSizes, true}};
+
+    struct Edit
+    {
+        const char* what;
+        std::function<void(TestEditModel&)> apply;
+    };
+    const Edit edits[] = {
+        {"a letter", [](TestEditModel& model) { model.InsertText(L"x"); }},
+        {"a blank", [](TestEditModel& model) { model.InsertText(L" "); }},
+        {"a word longer than a line", [&](TestEditModel& model) { model.InsertText(ZoString(longWord)); }},
+        {"a line break", [](TestEditModel& model) { model.InsertText(L"\r\n"); }},
+        {"markup", [](TestEditModel& model) { model.InsertText(L"<b>bold</b> ", {.isHtml = true}); }},
+        {"Backspace", [](TestEditModel& model) { model.Press(VK_BACK); }},
+        {"Delete", [](TestEditModel& model) { model.Press(VK_DELETE); }},
+        {"a deleted range", [](TestEditModel& model) {
+             ZoEditCtrlPosition end = model.GetSelection().GetCaret();
+             for (int step = 0; step < 15; ++step)
+                 end.MoveChar(1);
+             model.GetSelection().Set(end, model.GetSelection().GetCaret());
+             model.Press(VK_DELETE);
+         }}};
+
+    for (const Text& text : texts)
+    {
+        const ZoEditCtrlOptions options{.multiLine = true, .designView = text.designView};
+        TestEditModel reference(options, {12, 6});
+
+        // The places: either end, and each line's first character and the one after it (Backspace there deletes the
+        // character before a line's start).
+        std::vector<int> places;
+        {
+            TestEditModel model(options, {12, 6});
+            model.SetText(ZoString(text.markup), ZoEditNotify::Never, ZoEditInput::Markup);
+            int line = -1;
+            for (const ZoEditCtrlTextDrawPiece& piece : model.GetLayout().GetPieces())
+            {
+                if (piece.line != std::exchange(line, piece.line) && piece.offset >= 0)
+                    places.insert(places.end(), {piece.offset, piece.offset + 1});
+            }
+            places.push_back(static_cast<int>(text.markup.size()));
+        }
+
+        for (const int place : places)
+        {
+            for (const Edit& edit : edits)
+            {
+                TestEditModel model(options, {12, 6});
+                model.SetText(ZoString(text.markup), ZoEditNotify::Never, ZoEditInput::Markup);
+                model.ActivateEditing(ZoEditSelectMode::Keep);
+                const ZoString markup = model.GetTokens().GetText(0);
+                const int offset = model.MakeLexer(markup).SnapToStep(std::clamp(place, 0, markup.GetLength()));
+                model.GetSelection().Set(model.At(offset), model.At(offset));
+
+                edit.apply(model);
+                if (!model.GetLayout().IsCurrent())
+                    model.SetTextRect(model.GetTextRect());
+                ASSERT_EQ(CompareWithFullLayout(model, reference), "")
+                    << edit.what << " at " << offset << " in " << testing::PrintToString(text.markup);
+            }
+        }
+    }
+}
+
 TEST_P(ZoEditCtrlDataRandomTest, CaretAndAnchorStayBetweenTheStepsOfTheText)
 {
     const unsigned seed = GetParam();
@@ -357,6 +447,79 @@ TEST_P(ZoEditCtrlDataRandomTest, CaretAndAnchorStayBetweenTheStepsOfTheText)
         ASSERT_TRUE(model.GetLayout().IsCurrent()) << "step " << step;
         model.UpdateCaret();
         model.GetLayout().PaintText(*canvas, monkey.PickPoint());
+    }
+}
+
+// The states share the blocks of text that a change left alone. A block changed in place, or shared where the texts
+// differ, shows as a state that reads otherwise than it did when it was committed: the history is kept here once more
+// as plain copies of every state, and each undo and redo is compared with them.
+TEST_P(ZoEditCtrlDataRandomTest, UndoAndRedoRestoreEveryStateOfALongTextAsItWas)
+{
+    const unsigned seed = GetParam();
+    TestEditModel model({.multiLine = true, .designView = (seed & 1) != 0}, {40, 6});
+    std::mt19937 random(seed);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+
+    // Several blocks' worth, so that edits land in the first, the middle and the last of them and on their edges.
+    std::wstring paragraphs;
+    while (paragraphs.size() < 4 * ZoEditCtrlSharedText::kBlockLength)
+        paragraphs += std::wstring(kWords[pick(std::size(kWords))]) + (pick(8) ? L" " : L"\r\n");
+    model.SetText(ZoString(paragraphs), ZoEditNotify::IfChanged, ZoEditInput::Plain);
+    model.ActivateEditing(ZoEditSelectMode::Keep);
+
+    // The markup of each state, and the markup with the caret and the anchor marked.
+    std::vector<std::pair<std::wstring, std::wstring>> history{{model.GetMarkup(), model.GetState()}};
+    std::size_t current = 0;
+    const auto record = [&] {
+        if (model.GetMarkup() == history[current].first)
+            return;
+        history.resize(current + 1);
+        history.emplace_back(model.GetMarkup(), model.GetState());
+        current = history.size() - 1;
+    };
+    const auto place = [&] {
+        const ZoString text = model.GetTokens().GetText(0);
+        return model.At(model.MakeLexer(text).SnapToStep(pick(text.GetLength() + 1)));
+    };
+
+    for (int step = 0; step < 400; ++step)
+    {
+        const int roll = pick(10);
+        if (roll < 3)
+        {
+            // Typed at a place, or over a selection, which may leave the text as long as it was.
+            if (pick(2))
+                model.GetSelection().MoveTo(place(), ZoSelectionEnds::Both);
+            else
+                model.GetSelection().Set(place(), place());
+            const std::wstring_view word = kWords[pick(std::size(kWords))];
+            model.InsertText(ZoString(pick(3) ? word : std::wstring(word) + L"\r\n"));
+            record();
+        }
+        else if (roll < 5)
+        {
+            model.GetSelection().Set(place(), place());
+            model.Press(VK_DELETE);
+            record();
+        }
+        else if (roll < 8 && model.CanUndo())
+        {
+            model.Undo();
+            --current;
+            // The oldest state comes back with all its text selected.
+            if (current == 0)
+                ASSERT_EQ(model.GetMarkup(), history[0].first) << "undo at step " << step;
+            else
+                ASSERT_EQ(model.GetState(), history[current].second) << "undo at step " << step;
+        }
+        else if (model.CanRedo())
+        {
+            model.Redo();
+            ++current;
+            ASSERT_EQ(model.GetState(), history[current].second) << "redo at step " << step;
+        }
+        ASSERT_EQ(model.CanUndo(), current > 0) << "step " << step;
+        ASSERT_EQ(model.CanRedo(), current + 1 < history.size()) << "step " << step;
     }
 }
 

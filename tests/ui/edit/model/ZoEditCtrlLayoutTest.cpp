@@ -175,3 +175,35 @@ TEST(ZoEditCtrlLayoutTest, ChecksTheSpellingOfPaintedWordsOncePerLayout)
     const Painting again(model, kMouseAway, firstLine);
     EXPECT_EQ(checker.GetAskedWords().size(), 4u);
 }
+
+// However long the paragraph, a key lays out again only the lines about it: from the line before its own to where the
+// new lines meet the old ones, which in text without a period comes within a few lines.
+TEST(ZoEditCtrlLayoutTest, AKeyInALongParagraphLaysOutOnlyTheLinesAboutIt)
+{
+    constexpr std::wstring_view kWords[] = {L"a", L"lamp", L"is", L"dimmed", L"in", L"the", L"kitchen", L"hall"};
+    for (const bool designView : {false, true})
+    {
+        std::wstring text = designView ? L"<b>switched</b> " : L"";
+        for (unsigned index = 0; text.size() < 20'000; ++index)
+            text += std::wstring(kWords[(index * 7 + index / 5) % std::size(kWords)]) + L" ";
+
+        TestEditModel model({.multiLine = true, .designView = designView}, {40, 6});
+        model.SetText(ZoString(text), ZoEditNotify::Never, ZoEditInput::Markup);
+        model.ActivateEditing(ZoEditSelectMode::Keep);
+        const int middle = static_cast<int>(text.size()) / 2;
+
+        for (const auto& [what, edit] : {std::pair(
+                                             "a letter", +[](TestEditModel& edited) { edited.InsertText(L"x"); }),
+                                         {"Backspace", +[](TestEditModel& edited) { edited.Press(VK_BACK); }}})
+        {
+            model.GetSelection().Set(model.At(middle), model.At(middle));
+            const int caretLine = model.GetSelection().GetCaret().GetCaretX().line;
+            edit(model);
+
+            const ZoEditCtrlLayout::Damage& damage = model.GetLayout().GetDamage();
+            EXPECT_FALSE(damage.all) << what << (designView ? " in design view" : "");
+            EXPECT_GE(damage.top, model.GetLayout().GetLines()[caretLine - 1].top) << what;
+            EXPECT_LE(damage.bottom, model.GetLayout().GetLines()[caretLine + 4].bottom) << what;
+        }
+    }
+}
