@@ -5,11 +5,10 @@
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/window/ZoControlsWnd.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <richedit.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -155,59 +154,73 @@ ZoString MakeLines(int length)
 }
 
 // The milliseconds of one key with its repaint, ours and the rich edit control's, typed in turns in the middle of the
-// same text. Infinite for a control that lost a key, or could not be made.
-std::pair<double, double> TimeKeystrokes(int length)
+// same text. Empty for a control that could not be made; a control that lost a key voids the row.
+struct KeystrokeTimes
+{
+    Bench::Runs ours;
+    Bench::Runs peer;
+    bool typedAll = false;
+};
+
+KeystrokeTimes TimeKeystrokes(int length)
 {
     const ZoString text = MakeLines(length);
     OurTypist ours(text, length / 2);
     RichEditTypist peer(text, length / 2);
     if (!peer.IsCreated())
-        return {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        return {};
 
-    constexpr int kTurns = 7;
-    double ourMs = std::numeric_limits<double>::infinity();
-    double peerMs = ourMs;
-    for (int turn = 0; turn < kTurns; ++turn)
-    {
-        ourMs = std::min(ourMs, Bench::Time([&] { ours.Type(); }, 1, [&] { ours.Focus(); }));
-        peerMs = std::min(peerMs, Bench::Time([&] { peer.Type(); }, 1, [&] { peer.Focus(); }));
-    }
-    const auto perKey = [](double ms, bool typedAll) {
-        return typedAll ? ms / static_cast<double>(kTyped.size()) : std::numeric_limits<double>::infinity();
-    };
-    return {perKey(ourMs, ours.TypedAll()), perKey(peerMs, peer.TypedAll())};
+    auto [ourRuns, peerRuns] = Bench::TimeInTurns({[&] { ours.Type(); }, [&] { ours.Focus(); }},
+                                                  {[&] { peer.Type(); }, [&] { peer.Focus(); }});
+    const auto keys = static_cast<double>(kTyped.size());
+    return {ourRuns / keys, peerRuns / keys, ours.TypedAll() && peer.TypedAll()};
 }
 
-double TimePasteAndDelete(bool designView, int bytes)
+// The milliseconds of pasting a text and deleting half of it, in a control of its own for each size.
+class PasteAndDelete
 {
-    const ZoString text = Repeat(designView ? kHtml : kProse, bytes);
-    ZoSetClipboardText(text);
-    ZoSetClipboardHTML(text);
+public:
+    PasteAndDelete(bool designView, int bytes) : m_text(Repeat(designView ? kHtml : kProse, bytes))
+    {
+        m_window.Edit().Options().designView = designView;
+    }
 
-    EditWindow window;
-    ZoEditCtrl& edit = window.Edit();
-    edit.Options().designView = designView;
-    int length = 0;
-    const auto pasteAndDelete = [&] {
+    // Off the clock: the clipboard holds the text of one size at a time.
+    void Prepare()
+    {
+        ZoSetClipboardText(m_text);
+        ZoSetClipboardHTML(m_text);
+        m_window.Edit().Clear();
+    }
+
+    void Run()
+    {
+        ZoEditCtrl& edit = m_window.Edit();
         edit.Paste();
-        length = edit.GetDocumentEnd().GetOffset();
+        const int length = edit.GetDocumentEnd().GetOffset();
+        // The markup that is stored may be longer than the pasted text, never shorter.
+        m_pastedAll = m_pastedAll && length >= m_text.GetLength();
         edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, length / 4), ZoEditCtrlPosition(edit, 0, length / 4 * 3));
         edit.Delete(ZoEditDirection::Forward);
         edit.Update();
-    };
-    const double milliseconds = Bench::Time(pasteAndDelete, 5, [&] { edit.Clear(); });
-    // The markup that is stored may be longer than the pasted text, never shorter.
-    return length >= text.GetLength() ? milliseconds : std::numeric_limits<double>::infinity();
-}
+    }
+
+    [[nodiscard]] bool PastedAll() const { return m_pastedAll; }
+
+private:
+    ZoString m_text;
+    EditWindow m_window;
+    bool m_pastedAll = true;
+};
 
 const Bench kKeystroke("edit keystroke", [] {
     ::LoadLibraryW(L"riched20.dll");
     for (const auto& [length, what] : {std::pair(10'000, "10,000"), {100'000, "100,000"}, {1'000'000, "1,000,000"}})
     {
         // Either control losing a key voids the row.
-        const auto [ours, peer] = TimeKeystrokes(length);
-        const double figure =
-            std::isfinite(ours) && std::isfinite(peer) ? ours / peer : std::numeric_limits<double>::infinity();
+        const KeystrokeTimes times = TimeKeystrokes(length);
+        const Bench::Figure figure =
+            times.typedAll ? times.ours / times.peer : Bench::Figure::Exact(std::numeric_limits<double>::infinity());
         Bench::Report(std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0",
                       figure, 1.5);
     }
@@ -217,10 +230,19 @@ const Bench kPaste("edit paste", [] {
     for (const bool designView : {false, true})
     {
         const std::string what = std::string("Edit: paste ") + (designView ? "HTML" : "text") + " and delete half, ";
-        const double small = TimePasteAndDelete(designView, kMegabyte / 100);
-        const double medium = TimePasteAndDelete(designView, kMegabyte / 10);
-        Bench::Report(what + "100 KB / 10 KB", medium / small, 15);
-        Bench::Report(what + "1 MB / 100 KB", TimePasteAndDelete(designView, kMegabyte) / medium, 15);
+        PasteAndDelete small(designView, kMegabyte / 100);
+        PasteAndDelete medium(designView, kMegabyte / 10);
+        PasteAndDelete large(designView, kMegabyte);
+        PasteAndDelete* sizes[] = {&small, &medium, &large};
+        const std::vector<Bench::Runs> runs = Bench::TimeRoundsInTurns(
+            3, [&](int size) { return Bench::Time([&] { sizes[size]->Run(); }, 1, [&] { sizes[size]->Prepare(); }); });
+        const bool pastedAll = small.PastedAll() && medium.PastedAll() && large.PastedAll();
+        const auto figure = [&](int larger, int smaller) {
+            return pastedAll ? runs[larger] / runs[smaller]
+                             : Bench::Figure::Exact(std::numeric_limits<double>::infinity());
+        };
+        Bench::Report(what + "100 KB / 10 KB", figure(1, 0), 15);
+        Bench::Report(what + "1 MB / 100 KB", figure(2, 1), 15);
     }
 });
 } // namespace
