@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "core/containers/ZoSharedStringArray.h"
 #include "core/system/ZoCriticalSection.h"
 #include "tests/support/window/TestPump.h"
 #include "ui/edit/ZoEditCtrl.h"
@@ -46,15 +47,17 @@ public:
     ChoiceField(int count, Matches matches)
     {
         Options().suggestions = true;
+        ZoStringArray choices;
         for (int index = 0; index < count; ++index)
         {
             // The last choice is one of those that match.
             const bool match = matches == Matches::All || (count - 1 - index) % (count / kSpreadMatches) == 0;
-            m_choices.Add(MakeChoice(match, index));
+            choices.Add(MakeChoice(match, index));
         }
+        m_choices = ZoSharedStringArray(std::move(choices));
     }
 
-    ZoStringArray GetTypeAheadChoices() override
+    ZoSharedStringArray GetTypeAheadChoices() override
     {
         const ZoAutoLock lock(m_lock);
         return m_choices;
@@ -62,7 +65,7 @@ public:
 
 private:
     ZoCriticalSection m_lock;
-    ZoStringArray m_choices;
+    ZoSharedStringArray m_choices;
 };
 
 // A window with one field, which types the text into it, each keystroke painted before the next is sent, while the
