@@ -62,6 +62,18 @@ public:
             (void)nodes.Detach(index).release();
     }
 
+protected:
+    // Lets go of the children without deleting them, for a node whose children go with the memory that they were
+    // made in.
+    void ForgetChildren()
+    {
+        if (m_capacity > 0)
+            ::operator delete(m_children);
+        m_children = nullptr;
+        m_count = 0;
+        m_capacity = 0;
+    }
+
 private:
     static constexpr int kFirstCapacity = 4;
 
