@@ -89,9 +89,8 @@ public:
             m_slots = std::make_unique<Slot[]>(kSlotCount);
         const std::uint32_t hash = Hash(text);
         Slot& slot = m_slots[hash % kSlotCount];
-        if (!slot.characters || slot.hash != hash || ZoStringBlock::Of(slot.characters).length != std::ssize(text) ||
-            !std::equal(text.begin(), text.end(), slot.characters))
-            slot = {m_arena->MakePermanent(text), hash};
+        if (!slot.characters || slot.hash != hash || slot.length != text.size() || !IsEqual(text, slot.characters))
+            slot = {m_arena->MakePermanent(text), hash, static_cast<std::uint32_t>(text.size())};
         return ZoString::TakeBlock(slot.characters);
     }
 
@@ -124,12 +123,25 @@ private:
     // Enough for the keys and usual values of a reply, with room to spare against collisions.
     static constexpr std::size_t kSlotCount = 1024;
 
-    // The hash spares a look at the text itself, which is rarely in the cache, for a text that differs.
+    // The hash and the length spare a look at the text itself, which is rarely in the cache, for a text that
+    // differs.
     struct Slot
     {
         wchar_t* characters = nullptr;
         std::uint32_t hash = 0;
+        std::uint32_t length = 0;
     };
+
+    // Most texts of a reply are a few units long, too short to be worth a call.
+    static bool IsEqual(std::wstring_view text, const wchar_t* characters)
+    {
+        for (const wchar_t unit : text)
+        {
+            if (unit != *characters++)
+                return false;
+        }
+        return true;
+    }
 
     // Each escape is decoded once, left to right: what decoding yields never starts another escape, and a backslash
     // that starts none stays. The text is built in a buffer that the reader keeps, since a reply may escape every
