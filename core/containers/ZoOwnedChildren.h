@@ -51,15 +51,17 @@ public:
         if (first >= count)
             return;
 
-        if (!room.empty() && m_count == 0 && m_capacity == 0)
-            m_children = room.data();
-        else
-            Grow(m_count + count - first);
-        std::copy(nodes.begin() + first, nodes.end(), m_children + m_count);
-        m_count += count - first;
+        Adopt({nodes.begin() + first, nodes.end()}, room);
         // From the back, so that no node moves; each now belongs to the children.
         for (int index = count - 1; index >= first; --index)
             (void)nodes.Detach(index).release();
+    }
+
+    // The same for nodes that the caller has let go of, which now belong to the children.
+    void AdoptChildren(std::span<Node* const> nodes, std::span<Node*> room = {})
+    {
+        if (!nodes.empty())
+            Adopt(nodes, room);
     }
 
 protected:
@@ -76,6 +78,17 @@ protected:
 
 private:
     static constexpr int kFirstCapacity = 4;
+
+    void Adopt(std::span<Node* const> nodes, std::span<Node*> room)
+    {
+        const auto count = static_cast<int>(nodes.size());
+        if (!room.empty() && m_count == 0 && m_capacity == 0)
+            m_children = room.data();
+        else
+            Grow(m_count + count);
+        std::copy(nodes.begin(), nodes.end(), m_children + m_count);
+        m_count += count;
+    }
 
     // Moves the children into a block of the node's own, with room for `capacity`.
     void Grow(int capacity)

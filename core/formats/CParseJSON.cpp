@@ -184,13 +184,22 @@ public:
     {
     }
 
+    ~JSONReader()
+    {
+        for (CNode* node : m_pending)
+            delete node; // NOLINT(cppcoreguidelines-owning-memory): the pending nodes are the reader's own
+    }
+
+    JSONReader(const JSONReader&) = delete;
+    JSONReader& operator=(const JSONReader&) = delete;
+
     [[nodiscard]] int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
     [[nodiscard]] bool IsOverNodeLimit() const { return m_nodesMade > CParseJSON::kMaxNodes; }
 
     // `madeHere` tells a node that this reader made, which takes its list's room from the arena.
     void ReadObject(CNode& node, int depth, bool madeHere = false)
     {
-        const int firstMember = m_pending.GetCount();
+        const std::size_t firstMember = m_pending.size();
         Advance();
         while (HasMoreBefore(L'}'))
         {
@@ -309,7 +318,7 @@ private:
 
     void ReadArray(CNode& node, int depth, bool madeHere)
     {
-        const int firstElement = m_pending.GetCount();
+        const std::size_t firstElement = m_pending.size();
         Advance();
         for (int index = 0; HasMoreBefore(L']'); ++index)
         {
@@ -335,13 +344,20 @@ private:
     }
 
     // A node of the arena's has its list there too, and so gives it back with the arena.
-    void AdoptPending(CNode& node, int first, bool madeHere)
+    void AdoptPending(CNode& node, std::size_t first, bool madeHere)
     {
+        const std::span<CNode* const> nodes(m_pending.begin() + static_cast<std::ptrdiff_t>(first), m_pending.end());
         std::span<CNode*> room;
-        const int count = m_pending.GetCount() - first;
-        if (madeHere && m_arena && count > 0)
-            room = {static_cast<CNode**>(m_arena->CarvePart(count * sizeof(CNode*))), static_cast<std::size_t>(count)};
-        node.ZoOwnedChildren::AdoptChildren(m_pending, first, room);
+        if (madeHere && m_arena && !nodes.empty())
+            room = {static_cast<CNode**>(m_arena->CarvePart(nodes.size() * sizeof(CNode*))), nodes.size()};
+        node.ZoOwnedChildren::AdoptChildren(nodes, room);
+        m_pending.resize(first);
+    }
+
+    void AddPending(std::unique_ptr<CNode> node)
+    {
+        m_pending.push_back(nullptr); // Should this throw, the node still has its owner.
+        m_pending.back() = node.release();
     }
 
     [[nodiscard]] bool IsAtContainer() const { return IsAt(L'{') || IsAt(L'['); }
@@ -359,7 +375,7 @@ private:
         if (!IsAtContainer())
         {
             ZoString value = ReadScalar();
-            m_pending.Add(MakeNode(std::move(name), std::move(value), depth));
+            AddPending(MakeNode(std::move(name), std::move(value), depth));
             return;
         }
         if (depth == CParseJSON::kMaxDepth)
@@ -373,7 +389,7 @@ private:
             ReadObject(*child, depth + 1, /*madeHere=*/true);
         else
             ReadArray(*child, depth + 1, /*madeHere=*/true);
-        m_pending.Add(std::move(child));
+        AddPending(std::move(child));
     }
 
     const ZoString& m_text;
@@ -383,9 +399,9 @@ private:
     CNode::Tree* m_tree;
     TextMaker m_texts{m_arena};
     std::vector<wchar_t*> m_indexNames;
-    // The nodes read so far of every object and array that is open, innermost last. A list's node takes them over
-    // when it ends, so that each list is made once at its final size.
-    ZoOwnedPtrArray<CNode> m_pending;
+    // The nodes read so far of every object and array that is open, innermost last, which the reader owns. A list's
+    // node takes them over when it ends, so that each list is made once at its final size.
+    std::vector<CNode*> m_pending;
     int m_nodesMade = 0;
 };
 
