@@ -13,9 +13,15 @@
 
 namespace
 {
-std::multimap<std::string, void (*)()>& Registry()
+struct Registered
 {
-    static std::multimap<std::string, void (*)()> benchmarks;
+    void (*run)();
+    Bench::Run when;
+};
+
+std::multimap<std::string, Registered>& Registry()
+{
+    static std::multimap<std::string, Registered> benchmarks;
     return benchmarks;
 }
 
@@ -92,19 +98,19 @@ Bench::Figure Bench::Runs::operator/(const Runs& other) const
     return {.median = Median(ratios), .least = least, .most = most};
 }
 
-Bench::Bench(std::string_view name, void (*run)())
+Bench::Bench(std::string_view name, void (*run)(), Run when)
 {
-    Registry().emplace(name, run);
+    Registry().emplace(name, Registered{run, when});
 }
 
 void Bench::RunAll(std::string_view filter)
 {
     std::printf("| %-84s | %8s | %8s | %8s | %7s | %-6s |\n", "measure", "median", "min", "max", "at most", "goal");
     std::printf("|%s|---------:|---------:|---------:|--------:|--------|\n", std::string(86, '-').c_str());
-    for (const auto& [name, run] : Registry())
+    for (const auto& [name, registered] : Registry())
     {
-        if (name.find(filter) != std::string::npos)
-            run();
+        if (name.find(filter) != std::string::npos && (!filter.empty() || registered.when == Run::WithTheOthers))
+            registered.run();
     }
 }
 

@@ -62,10 +62,17 @@ public:
         std::function<void()> prepare;
     };
 
-    // Registers a benchmark; meant for a constant at namespace scope.
-    Bench(std::string_view name, void (*run)());
+    // Whether a benchmark runs in the whole bench, or only when a filter picks it out, for one that takes many minutes.
+    enum class Run
+    {
+        WithTheOthers,
+        OnlyByName,
+    };
 
-    // Runs the benchmarks whose name contains `filter`.
+    // Registers a benchmark; meant for a constant at namespace scope.
+    Bench(std::string_view name, void (*run)(), Run when = Run::WithTheOthers);
+
+    // Runs the benchmarks whose name contains `filter`; an empty filter runs all but those run only by name.
     static void RunAll(std::string_view filter);
 
     // Milliseconds of the fastest of several runs, for work that no figure is taken from alone. `prepare` runs before
