@@ -347,9 +347,9 @@ private:
     void AdoptPending(CNode& node, std::size_t first, bool madeHere)
     {
         const std::span<CNode* const> nodes(m_pending.begin() + static_cast<std::ptrdiff_t>(first), m_pending.end());
-        std::span<CNode*> room;
+        void* room = nullptr;
         if (madeHere && m_arena && !nodes.empty())
-            room = {static_cast<CNode**>(m_arena->CarvePart(nodes.size() * sizeof(CNode*))), nodes.size()};
+            room = m_arena->CarvePart(CNode::GetRoomSize(static_cast<int>(nodes.size())));
         node.ZoOwnedChildren::AdoptChildren(nodes, room);
         m_pending.resize(first);
     }
