@@ -234,13 +234,17 @@ double TimeAllOn(int devices)
 }
 
 // Every device is one request after another on the host's thread: the whole takes time in proportion.
-const Bench kManyLights("ambrel many lights", [] {
-    const double fewMs = TimeAllOn(kFewDevices);
-    const double manyMs = TimeAllOn(kManyDevices);
-    std::fprintf(stderr, "\"Turn all lights on\": %d devices in %.1f s, %.2f ms each; %d devices in %.2f s\n",
-                 kManyDevices, manyMs / 1000, manyMs / kManyDevices, kFewDevices, fewMs / 1000);
-    Bench::Report("\"Turn all lights on\", 200,000 devices / 1,000 times 200 devices", manyMs / (fewMs * 1000), 1.5);
-});
+const Bench kManyLights(
+    "ambrel many lights",
+    [] {
+        const double fewMs = TimeAllOn(kFewDevices);
+        const double manyMs = TimeAllOn(kManyDevices);
+        std::fprintf(stderr, "\"Turn all lights on\": %d devices in %.1f s, %.2f ms each; %d devices in %.2f s\n",
+                     kManyDevices, manyMs / 1000, manyMs / kManyDevices, kFewDevices, fewMs / 1000);
+        Bench::Report("\"Turn all lights on\", 200,000 devices / 1,000 times 200 devices", manyMs / (fewMs * 1000),
+                      1.5);
+    },
+    Bench::Run::OnlyByName);
 
 // A device list of one device with this many meter scales, each with its reading, as a meter with many channels
 // would list them.

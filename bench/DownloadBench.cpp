@@ -64,10 +64,10 @@ std::int64_t Download(const TestHttpServer& server, int megabytes)
 const Bench kDownload("download", [] {
     const TestHttpServer server(SendMegabytes);
     std::int64_t peak = 0;
-    const double smallMs = Bench::Time([&] { Download(server, kSmallMegabytes); });
-    const double largeMs = Bench::Time([&] { peak = Download(server, kLargeMegabytes); });
+    const auto [large, small] = Bench::TimeInTurns([&] { peak = Download(server, kLargeMegabytes); },
+                                                   [&] { Download(server, kSmallMegabytes); });
 
-    Bench::Report("Download of unknown size: time for 50 MB / time for 5 MB", largeMs / smallMs, 15);
+    Bench::Report("Download of unknown size: time for 50 MB / time for 5 MB", large / small, 15);
     Bench::Report("Download of unknown size: peak allocation / 50 MB",
                   static_cast<double>(peak) / (kLargeMegabytes * kMegabyte), 3);
 });

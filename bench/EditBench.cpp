@@ -159,51 +159,32 @@ ZoString MakeLines(int length)
     return Repeat(paragraph, length).Left(length);
 }
 
-// The spread of ratios measured in turns, judged by its middle.
-struct Ratios
+// The milliseconds of one key with its repaint, ours and the rich edit control's, typed in turns at the same place of
+// the same text. Empty for a control that could not be made; a control that lost a key voids the row.
+struct KeystrokeTimes
 {
-    double median = std::numeric_limits<double>::infinity();
-    double min = median;
-    double max = median;
+    Bench::Runs ours;
+    Bench::Runs peer;
+    bool typedAll = false;
 };
 
-Ratios Summarize(std::vector<double> ratios)
-{
-    if (ratios.empty())
-        return {};
-    std::ranges::sort(ratios);
-    const std::size_t middle = ratios.size() / 2;
-    const double median = ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
-    return {.median = median, .min = ratios.front(), .max = ratios.back()};
-}
-
-std::string Describe(std::string_view what, const Ratios& ratios)
-{
-    char spread[64];
-    std::snprintf(spread, sizeof(spread), " (%.2f to %.2f)", ratios.min, ratios.max);
-    return std::string(what) + spread;
-}
-
-// Each figure is the middle of this many ratios, each of one turn of both sides.
-constexpr int kTurns = 9;
-
-// The ratios of one key with its repaint, ours over the rich edit control's, typed in turns at the same place of the
-// same text. Infinite for a control that lost a key, or could not be made.
-Ratios TimeKeystrokes(const ZoString& text, int caret)
+KeystrokeTimes TimeKeystrokes(const ZoString& text, int caret)
 {
     OurTypist ours(text, caret);
     RichEditTypist peer(text, caret);
     if (!peer.IsCreated())
         return {};
 
-    std::vector<double> ratios;
-    for (int turn = 0; turn < kTurns; ++turn)
-    {
-        const double ourMs = Bench::Time([&] { ours.Type(); }, 1, [&] { ours.Focus(); });
-        const double peerMs = Bench::Time([&] { peer.Type(); }, 1, [&] { peer.Focus(); });
-        ratios.push_back(ourMs / peerMs);
-    }
-    return ours.TypedAll() && peer.TypedAll() ? Summarize(ratios) : Ratios{};
+    auto [ourRuns, peerRuns] = Bench::TimeInTurns({[&] { ours.Type(); }, [&] { ours.Focus(); }},
+                                                  {[&] { peer.Type(); }, [&] { peer.Focus(); }});
+    const auto keys = static_cast<double>(kTyped.size());
+    return {ourRuns / keys, peerRuns / keys, ours.TypedAll() && peer.TypedAll()};
+}
+
+// Either control losing a key voids the row.
+Bench::Figure KeystrokeFigure(const KeystrokeTimes& times)
+{
+    return times.typedAll ? times.ours / times.peer : Bench::Figure::Exact(std::numeric_limits<double>::infinity());
 }
 
 // Every block in use on every heap of the process, with the heaps' own overhead: the rich edit control keeps its text
@@ -267,41 +248,53 @@ ZoString MakeParagraph(int length)
     }
     return text.Left(length);
 }
-double TimePasteAndDelete(bool designView, int bytes)
-{
-    const ZoString text = Repeat(designView ? kHtml : kProse, bytes);
-    ZoSetClipboardText(text);
-    ZoSetClipboardHTML(text);
 
-    EditWindow window;
-    ZoEditCtrl& edit = window.Edit();
-    edit.Options().designView = designView;
-    int length = 0;
-    const auto pasteAndDelete = [&] {
+// The milliseconds of pasting a text and deleting half of it, in a control of its own for each size.
+class PasteAndDelete
+{
+public:
+    PasteAndDelete(bool designView, int bytes) : m_text(Repeat(designView ? kHtml : kProse, bytes))
+    {
+        m_window.Edit().Options().designView = designView;
+    }
+
+    // Off the clock: the clipboard holds the text of one size at a time.
+    void Prepare()
+    {
+        ZoSetClipboardText(m_text);
+        ZoSetClipboardHTML(m_text);
+        m_window.Edit().Clear();
+    }
+
+    void Run()
+    {
+        ZoEditCtrl& edit = m_window.Edit();
         edit.Paste();
-        length = edit.GetDocumentEnd().GetOffset();
+        const int length = edit.GetDocumentEnd().GetOffset();
+        // The markup that is stored may be longer than the pasted text, never shorter.
+        m_pastedAll = m_pastedAll && length >= m_text.GetLength();
         edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, length / 4), ZoEditCtrlPosition(edit, 0, length / 4 * 3));
         edit.Delete(ZoEditDirection::Forward);
         edit.Update();
-    };
-    const double milliseconds = Bench::Time(pasteAndDelete, 5, [&] { edit.Clear(); });
-    // The markup that is stored may be longer than the pasted text, never shorter.
-    return length >= text.GetLength() ? milliseconds : std::numeric_limits<double>::infinity();
-}
+    }
+
+    [[nodiscard]] bool PastedAll() const { return m_pastedAll; }
+
+private:
+    ZoString m_text;
+    EditWindow m_window;
+    bool m_pastedAll = true;
+};
 
 const Bench kKeystroke("edit keystroke", [] {
     ::LoadLibraryW(L"riched20.dll");
     for (const auto& [length, what] : {std::pair(10'000, "10,000"), {100'000, "100,000"}, {1'000'000, "1,000,000"}})
     {
-        // Either control losing a key voids the row.
-        const Ratios ratios = TimeKeystrokes(MakeLines(length), length / 2);
-        const std::string row =
-            std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0";
-        Bench::Report(Describe(row, ratios), ratios.median, length >= 1'000'000 ? 1.0 : 1.5);
+        Bench::Report(std::string("Edit: a keystroke and its repaint in ") + what + " characters / RichEdit 2.0",
+                      KeystrokeFigure(TimeKeystrokes(MakeLines(length), length / 2)), length >= 1'000'000 ? 1.0 : 1.5);
     }
-    const Ratios atStart = TimeKeystrokes(MakeLines(1'000'000), 0);
-    Bench::Report(Describe("Edit: the same at the start of 1,000,000 characters / RichEdit 2.0", atStart),
-                  atStart.median, 1.0);
+    Bench::Report("Edit: the same at the start of 1,000,000 characters / RichEdit 2.0",
+                  KeystrokeFigure(TimeKeystrokes(MakeLines(1'000'000), 0)), 1.0);
 });
 
 const Bench kParagraph("edit paragraph", [] {
@@ -312,25 +305,16 @@ const Bench kParagraph("edit paragraph", [] {
     for (const int length : lengths)
         typists.push_back(std::make_unique<OurTypist>(MakeParagraph(length), length / 2));
 
-    std::array<std::vector<double>, 3> times;
-    std::vector<double> ratios;
-    for (int turn = 0; turn < kTurns; ++turn)
-    {
-        for (std::size_t size = 0; size < lengths.size(); ++size)
-        {
-            OurTypist& typist = *typists[size];
-            times[size].push_back(Bench::Time([&] { typist.Type(); }, 1, [&] { typist.Focus(); }) /
-                                  static_cast<double>(kTyped.size()));
-        }
-        ratios.push_back(times[2].back() / times[0].back());
-    }
+    const std::vector<Bench::Runs> runs = Bench::TimeRoundsInTurns(static_cast<int>(lengths.size()), [&](int size) {
+        OurTypist& typist = *typists[static_cast<std::size_t>(size)];
+        return Bench::Time([&] { typist.Type(); }, 1, [&] { typist.Focus(); }) / static_cast<double>(kTyped.size());
+    });
     const bool typedAll = std::ranges::all_of(typists, [](const auto& typist) { return typist->TypedAll(); });
     char costs[96];
-    std::snprintf(costs, sizeof(costs), " (%.3g, %.3g, %.3g ms)", Summarize(times[0]).median,
-                  Summarize(times[1]).median, Summarize(times[2]).median);
-    const Ratios growth = typedAll ? Summarize(ratios) : Ratios{};
-    Bench::Report(Describe(std::string("Edit: a key in one paragraph, 1,000,000 / 10,000") + costs, growth),
-                  growth.median, 2.0);
+    std::snprintf(costs, sizeof(costs), " (%.3g, %.3g, %.3g ms)", runs[0].GetMedian(), runs[1].GetMedian(),
+                  runs[2].GetMedian());
+    Bench::Report(std::string("Edit: a key in one paragraph, 1,000,000 / 10,000") + costs,
+                  typedAll ? runs[2] / runs[0] : Bench::Figure::Exact(std::numeric_limits<double>::infinity()), 2.0);
 });
 
 const Bench kEditMemory("edit memory", [] {
@@ -371,10 +355,19 @@ const Bench kPaste("edit paste", [] {
     for (const bool designView : {false, true})
     {
         const std::string what = std::string("Edit: paste ") + (designView ? "HTML" : "text") + " and delete half, ";
-        const double small = TimePasteAndDelete(designView, kMegabyte / 100);
-        const double medium = TimePasteAndDelete(designView, kMegabyte / 10);
-        Bench::Report(what + "100 KB / 10 KB", medium / small, 15);
-        Bench::Report(what + "1 MB / 100 KB", TimePasteAndDelete(designView, kMegabyte) / medium, 15);
+        PasteAndDelete small(designView, kMegabyte / 100);
+        PasteAndDelete medium(designView, kMegabyte / 10);
+        PasteAndDelete large(designView, kMegabyte);
+        PasteAndDelete* sizes[] = {&small, &medium, &large};
+        const std::vector<Bench::Runs> runs = Bench::TimeRoundsInTurns(
+            3, [&](int size) { return Bench::Time([&] { sizes[size]->Run(); }, 1, [&] { sizes[size]->Prepare(); }); });
+        const bool pastedAll = small.PastedAll() && medium.PastedAll() && large.PastedAll();
+        const auto figure = [&](int larger, int smaller) {
+            return pastedAll ? runs[larger] / runs[smaller]
+                             : Bench::Figure::Exact(std::numeric_limits<double>::infinity());
+        };
+        Bench::Report(what + "100 KB / 10 KB", figure(1, 0), 15);
+        Bench::Report(what + "1 MB / 100 KB", figure(2, 1), 15);
     }
 });
 } // namespace

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <commctrl.h>
-#include <cstdio>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <malloc.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -200,80 +199,98 @@ void CompareFillWithListViews()
     const SystemListView virtualView(virtualHost.GetHandle(), LVS_OWNERDATA);
     GetRowText(0);
 
-    constexpr int kRuns = 3;
-    double ours = std::numeric_limits<double>::infinity();
-    double theirs = ours;
-    double virtualTheirs = ours;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        ours = std::min(ours, Bench::Time([&] { FillAndPaint(list, kManyRows); }, 1, [&] { list.RemoveAllItems(); }));
-        theirs = std::min(theirs, Bench::Time([&] { view.FillAndPaint(kManyRows); }, 1, [&] { view.Empty(); }));
-        virtualTheirs = std::min(virtualTheirs, Bench::Time([&] { virtualView.SetCountAndPaint(kManyRows); }, 1,
-                                                            [&] { virtualView.SetCountAndPaint(0); }));
-    }
+    std::vector<Bench::Runs> runs = Bench::TimeRoundsInTurns(3, [&](int side) {
+        switch (side)
+        {
+        case 0:
+            return Bench::Time([&] { FillAndPaint(list, kManyRows); }, 1, [&] { list.RemoveAllItems(); });
+        case 1:
+            return Bench::Time([&] { view.FillAndPaint(kManyRows); }, 1, [&] { view.Empty(); });
+        default:
+            return Bench::Time([&] { virtualView.SetCountAndPaint(kManyRows); }, 1,
+                               [&] { virtualView.SetCountAndPaint(0); });
+        }
+    });
+    const Bench::Runs& ours = runs[0];
     if (list.GetItemCount() != kManyRows || view.CountRows() != kManyRows || virtualView.CountRows() != kManyRows)
         throw std::runtime_error("a list was not filled");
 
-    Bench::Report("Report: fill 100,000 rows and paint / the system's list view", ours / theirs, 1.0);
+    Bench::Report("Report: fill 100,000 rows and paint / the system's list view", ours / runs[1], 1.0);
     // No goal: a virtual list holds no rows at all, where the report control holds each one as an item.
-    Bench::Inform("Report: fill 100,000 rows and paint / a virtual list view", ours / virtualTheirs);
+    Bench::Inform("Report: fill 100,000 rows and paint / a virtual list view", ours / runs[2]);
 }
 
 // Prints the costs at 1, 10 and 100 times the fewest rows, and how much the cost per row grows over them.
+// `timeOneRow` answers the milliseconds of one row in one run.
 void ReportGrowth(std::string_view what, const std::function<double(int rows)>& timeOneRow, double goal = kNLogNGoal)
 {
-    double costs[std::size(kGrowthSizes)];
-    for (std::size_t size = 0; size < std::size(kGrowthSizes); ++size)
-        costs[size] = timeOneRow(kGrowthSizes[size]) * 1000;
-    char text[128];
-    std::snprintf(text, sizeof text, "%.*s, 100,000 / 1,000 (%.4g, %.4g, %.4g us)", static_cast<int>(what.size()),
-                  what.data(), costs[0], costs[1], costs[2]);
-    Bench::Report(text, costs[2] / costs[0], goal);
+    Bench::ReportGrowth(
+        what, {kGrowthSizes[0], kGrowthSizes[1], kGrowthSizes[2]}, [&](int rows) { return timeOneRow(rows) * 1000; },
+        goal);
 }
-
-struct ViewCosts
-{
-    double scrollStep = 0;
-    double hitTest = 0;
-};
 
 constexpr int kScrollSteps = 20;
+constexpr int kHitTests = 6000;
 
-// Nine tenths of the way down, where a walk from the top would show.
-ViewCosts TimeView(int rows, Shape shape)
+// A filled list that is scrolled and hit-tested nine tenths of the way down, where a walk from the top would show.
+class ListView
 {
-    Host host;
-    ZoReportCtrl& list = host.AddList();
-    FillAndPaint(list, rows, shape);
-    int y = list.GetVertScrollRange() / 10 * 9;
+public:
+    ListView(int rows, Shape shape) : m_list(m_host.AddList()) { FillAndPaint(m_list, rows, shape); }
 
-    const auto scroll = [&] {
+    // Off the clock: every run scrolls from the same place.
+    void ReturnToStart()
+    {
+        m_y = m_list.GetVertScrollRange() / 10 * 9;
+        m_list.ScrollTo(0, m_y, ReportScroll::Jump);
+        m_list.Update();
+    }
+
+    void Scroll()
+    {
         for (int step = 0; step < kScrollSteps; ++step)
         {
-            list.ScrollTo(0, y += 7, ReportScroll::Jump);
-            list.Update();
+            m_list.ScrollTo(0, m_y += 7, ReportScroll::Jump);
+            m_list.Update();
         }
-    };
-    const auto hitTest = [&] {
-        for (int test = 0; test < 6000; ++test)
-            Bench::Keep(list.HitTest({100, test % kListRect.Height()}));
-    };
-    return {.scrollStep = Bench::Time(scroll) / kScrollSteps, .hitTest = Bench::Time(hitTest)};
+    }
+
+    void HitTest() const
+    {
+        for (int test = 0; test < kHitTests; ++test)
+            Bench::Keep(m_list.HitTest({100, test % kListRect.Height()}));
+    }
+
+private:
+    Host m_host;
+    ZoReportCtrl& m_list;
+    int m_y = 0;
+};
+
+// A list for each of the sizes at which a cost is shown.
+std::vector<std::unique_ptr<ListView>> MakeViews(Shape shape)
+{
+    std::vector<std::unique_ptr<ListView>> views;
+    for (const int rows : kGrowthSizes)
+        views.push_back(std::make_unique<ListView>(rows, shape));
+    return views;
 }
 
-// The cost for one row among 100,000, over that among 10,000.
-double MeasureGrowth(Shape shape, void (*work)(ZoReportCtrl&))
+// The cost for one row among 100,000, over that among 10,000, both refilled off the clock and timed in turns.
+Bench::Figure MeasureGrowth(Shape shape, void (*work)(ZoReportCtrl&))
 {
-    const auto timePerRow = [&](int rows) {
-        Host host;
-        ZoReportCtrl& list = host.AddList();
+    constexpr int kSizes[] = {kManyRows / 10, kManyRows};
+    Host host;
+    ZoReportCtrl* lists[] = {&host.AddList(), &host.AddList()};
+    const std::vector<Bench::Runs> runs = Bench::TimeRoundsInTurns(2, [&](int size) {
+        ZoReportCtrl& list = *lists[size];
         const auto refill = [&] {
             list.RemoveAllItems();
-            FillAndPaint(list, rows, shape);
+            FillAndPaint(list, kSizes[size], shape);
         };
-        return Bench::Time([&] { work(list); }, 3, refill) / rows;
-    };
-    return timePerRow(kManyRows) / timePerRow(kManyRows / 10);
+        return Bench::Time([&] { work(list); }, 1, refill) / kSizes[size];
+    });
+    return runs[1] / runs[0];
 }
 
 void SelectAll(ZoReportCtrl& list)
@@ -293,23 +310,31 @@ void RemoveOneByOne(ZoReportCtrl& list)
 }
 
 // Into a list emptied off the clock.
-double TimeFillAndPaintOneRow(int rows)
+double TimeFillAndPaintOneRow(ZoReportCtrl& list, int rows)
 {
-    Host host;
-    ZoReportCtrl& list = host.AddList();
-    GetRowText(0);
-    return Bench::Time([&] { FillAndPaint(list, rows); }, 3, [&] { list.RemoveAllItems(); }) / rows;
+    return Bench::Time([&] { FillAndPaint(list, rows); }, 1, [&] { list.RemoveAllItems(); }) / rows;
 }
 
 // Every row matches, so that the search walks and selects them all.
-double TimeFindAllOneRow(int rows)
+class FindAll
 {
-    Host host;
-    ZoReportCtrlEx& list = host.AddList<ZoReportCtrlEx>();
-    FillAndPaint(list, rows);
-    list.SetFindText(L"ceiling");
-    return Bench::Time([&] { list.Find(ReportFind::All); }, 3, [&] { list.SelectNone(); }) / rows;
-}
+public:
+    explicit FindAll(int rows) : m_list(m_host.AddList<ZoReportCtrlEx>()), m_rows(rows)
+    {
+        FillAndPaint(m_list, rows);
+        m_list.SetFindText(L"ceiling");
+    }
+
+    double TimeOneRow()
+    {
+        return Bench::Time([&] { m_list.Find(ReportFind::All); }, 1, [&] { m_list.SelectNone(); }) / m_rows;
+    }
+
+private:
+    Host m_host;
+    ZoReportCtrlEx& m_list;
+    int m_rows;
+};
 
 // A right-button lasso, driven by the messages that the mouse sends.
 class LassoDriver
@@ -375,22 +400,17 @@ class LassoCost
 public:
     LassoCost() : m_list(m_host.AddList<ZoReportCtrlEx>()), m_lasso(m_host, m_list) { FillAndPaint(m_list, kManyRows); }
 
-    // In turns with a stretch that reaches a screenful, so that both see the same machine.
+    // In turns with a stretch that reaches a screenful, so that both see the same machine: the median of the
+    // differences of the pairs, since a difference of a few rows is small beside the paint.
     double TimeOneRow(int rows)
     {
-        double screenful = std::numeric_limits<double>::infinity();
-        double all = screenful;
-        for (int run = 0; run < kRuns; ++run)
-        {
-            screenful = std::min(screenful, TimeStretch(kScreenful));
-            all = std::min(all, TimeStretch(rows));
-        }
-        return (all - screenful) / (rows - kScreenful);
+        const std::vector<Bench::Runs> runs =
+            Bench::TimeRoundsInTurns(2, [&](int side) { return TimeStretch(side == 0 ? rows : kScreenful); });
+        return (runs[0] - runs[1]).GetMedian() / (rows - kScreenful);
     }
 
 private:
     static constexpr int kScreenful = 100;
-    static constexpr int kRuns = 21;
 
     double TimeStretch(int rows)
     {
@@ -421,21 +441,34 @@ double GetHeapBytesInUse()
 
 const Bench kFill("report fill", [] {
     CompareFillWithListViews();
-    ReportGrowth("Report: fill and paint, a row", TimeFillAndPaintOneRow);
+    Host host;
+    GetRowText(0);
+    ZoReportCtrl* lists[] = {&host.AddList(), &host.AddList(), &host.AddList()};
+    const auto listFor = [&](int rows) -> ZoReportCtrl& {
+        return *lists[std::ranges::find(kGrowthSizes, rows) - std::begin(kGrowthSizes)];
+    };
+    ReportGrowth("Report: fill and paint, a row",
+                 [&](int rows) { return TimeFillAndPaintOneRow(listFor(rows), rows); });
 });
 
 const Bench kView("report view", [] {
     for (const auto& [shape, name] : {std::pair(Shape::Flat, "list"), {Shape::OneExpandedBranch, "branch"}})
     {
-        std::vector<ViewCosts> costs;
-        const auto timeView = [&](int rows) {
-            costs.push_back(TimeView(rows, shape));
-            return costs.back().scrollStep;
+        const std::vector<std::unique_ptr<ListView>> views = MakeViews(shape);
+        const auto viewOf = [&](int rows) -> ListView& {
+            return *views[std::ranges::find(kGrowthSizes, rows) - std::begin(kGrowthSizes)];
         };
         // A step costs the same in any list: its goal is that of a cost that does not grow.
-        ReportGrowth(std::string("Report: scroll step and paint in a ") + name, timeView, 2.0);
-        Bench::Report(std::string("Report: hit test in a ") + name + " of 100,000 rows / of 1,000",
-                      costs.back().hitTest / costs.front().hitTest, 2.0);
+        ReportGrowth(
+            std::string("Report: scroll step and paint in a ") + name,
+            [&](int rows) {
+                ListView& view = viewOf(rows);
+                return Bench::Time([&] { view.Scroll(); }, 1, [&] { view.ReturnToStart(); }) / kScrollSteps;
+            },
+            2.0);
+        const auto [many, few] =
+            Bench::TimeInTurns([&] { views.back()->HitTest(); }, [&] { views.front()->HitTest(); });
+        Bench::Report(std::string("Report: hit test in a ") + name + " of 100,000 rows / of 1,000", many / few, 2.0);
     }
 });
 
@@ -449,7 +482,14 @@ const Bench kGrowth("report growth", [] {
 });
 
 const Bench kUpperGrowth("report find and lasso", [] {
-    ReportGrowth("Report: find all, a row", TimeFindAllOneRow);
+    {
+        std::vector<std::unique_ptr<FindAll>> finds;
+        for (const int rows : kGrowthSizes)
+            finds.push_back(std::make_unique<FindAll>(rows));
+        ReportGrowth("Report: find all, a row", [&](int rows) {
+            return finds[std::ranges::find(kGrowthSizes, rows) - std::begin(kGrowthSizes)]->TimeOneRow();
+        });
+    }
     LassoCost lasso;
     ReportGrowth("Report: lasso, one more row reached", [&](int rows) { return lasso.TimeOneRow(rows); });
 });

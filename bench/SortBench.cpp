@@ -70,8 +70,8 @@ using Sort = std::function<void(Numbers&)>;
 using Make = std::function<void(Numbers&)>;
 
 // Both sorts take turns, each on a fresh copy of its input, which is made off the clock.
-std::pair<double, double> TimeInTurns(const Sort& ours, const Sort& peer, const Make& makeOurs, const Make& makePeer,
-                                      std::size_t count)
+std::pair<Bench::Runs, Bench::Runs> TimeInTurns(const Sort& ours, const Sort& peer, const Make& makeOurs,
+                                                const Make& makePeer, std::size_t count)
 {
     Numbers ourNumbers(count);
     Numbers peerNumbers(count);
@@ -81,13 +81,13 @@ std::pair<double, double> TimeInTurns(const Sort& ours, const Sort& peer, const 
             ExpectSorted(numbers);
         };
     };
-    return Bench::TimeInTurns(sortAndCheck(ours, ourNumbers), sortAndCheck(peer, peerNumbers), 7, [&] {
+    return Bench::TimeInTurns(sortAndCheck(ours, ourNumbers), sortAndCheck(peer, peerNumbers), Bench::kPairs, [&] {
         makeOurs(ourNumbers);
         makePeer(peerNumbers);
     });
 }
 
-std::pair<double, double> TimeInTurns(const Sort& ours, const Sort& peer, const Make& make, std::size_t count)
+std::pair<Bench::Runs, Bench::Runs> TimeInTurns(const Sort& ours, const Sort& peer, const Make& make, std::size_t count)
 {
     return TimeInTurns(ours, peer, make, make, count);
 }
@@ -97,7 +97,7 @@ void MakeRandom(Numbers& numbers)
     std::ranges::generate(numbers, std::mt19937(1));
 }
 
-double Ratio(std::pair<double, double> times)
+Bench::Figure Ratio(const std::pair<Bench::Runs, Bench::Runs>& times)
 {
     return times.first / times.second;
 }
@@ -127,7 +127,7 @@ const Bench kSort("sort", [] {
 
     Bench::ReportGrowth("Sort random numbers, one", 10'000, [&](int count) {
         Numbers numbers(static_cast<std::size_t>(count));
-        const double time = Bench::Time([&] { oursCalling(numbers); }, 5, [&] { MakeRandom(numbers); });
+        const double time = Bench::Time([&] { oursCalling(numbers); }, 1, [&] { MakeRandom(numbers); });
         ExpectSorted(numbers);
         return time;
     });
@@ -181,9 +181,9 @@ const Bench kSortShapes("sort shapes", [] {
     Bench::Report("Sort 100,000 numbers against McIlroy's adversary / std::sort, comparisons",
                   ourComparisons / peerComparisons, kGoal);
 
-    const auto [ourTime, peerTime] = TimeInTurns(
+    const auto [ourTimes, peerTimes] = TimeInTurns(
         ours, peer, [&](Numbers& numbers) { numbers = ourInput; }, [&](Numbers& numbers) { numbers = peerInput; },
         kCount);
-    Bench::Report("Sort the input that the adversary made for each / std::sort, time", ourTime / peerTime, kGoal);
+    Bench::Report("Sort the input that the adversary made for each / std::sort, time", ourTimes / peerTimes, kGoal);
 });
 } // namespace

@@ -43,21 +43,21 @@ std::function<void()> MakeAssignments(const Text& original, const Text& other)
 }
 
 template <typename String>
-double TimeAppends()
+std::function<void()> MakeAppends()
 {
-    const std::vector<std::wstring_view> pieces = {L"a", L"bc", L"def", L"ghij"};
-    return Bench::Time([&] {
+    return [] {
+        constexpr std::wstring_view kPieces[] = {L"a", L"bc", L"def", L"ghij"};
         for (int round = 0; round < 10'000; ++round)
         {
             String text;
             for (int repeat = 0; repeat < 100; ++repeat)
             {
-                for (const std::wstring_view piece : pieces)
+                for (const std::wstring_view piece : kPieces)
                     text += piece;
             }
             Bench::Keep(text);
         }
-    });
+    };
 }
 
 struct HashNoCase
@@ -96,7 +96,8 @@ const Bench kStrings("string", [] {
     const auto [assignments, peerAssignments] =
         Bench::TimeInTurns(MakeAssignments(ours, ourOther), MakeAssignments(peer, peerOther));
     Bench::Inform("Assign a string / a std::shared_ptr<const std::wstring>", assignments / peerAssignments);
-    Bench::Report("Build by small appends / std::wstring", TimeAppends<ZoString>() / TimeAppends<std::wstring>(), 1.5);
+    const auto [appends, peerAppends] = Bench::TimeInTurns(MakeAppends<ZoString>(), MakeAppends<std::wstring>());
+    Bench::Report("Build by small appends / std::wstring", appends / peerAppends, 1.5);
 });
 
 const Bench kStringMap("string map", [] {

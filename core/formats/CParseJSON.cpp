@@ -1,6 +1,5 @@
 #include "core/formats/CParseJSON.h"
 
-#include "core/containers/ZoStringMap.h"
 #include "core/host/HostServices.h"
 #include "core/text/ZoEscapeDecoder.h"
 #include "core/text/ZoStringArena.h"
@@ -8,16 +7,27 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <emmintrin.h>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A reader's nodes hold only texts of their arena, and nodes of the same tree, so the arena frees them all at once:
+// deleting one need not visit the others, unless a node from elsewhere joined the tree.
+struct CParseJSON::CNode::Tree
+{
+    ZoStringArena& arena;
+    bool hasForeignNodes = false;
+};
 
 namespace
 {
 using CNode = CParseJSON::CNode;
 
-// What precedes each node: the arena that it came from, or null.
-constexpr std::size_t kOriginSize = sizeof(ZoStringArena*);
-static_assert(alignof(CNode) <= kOriginSize);
+constexpr std::uintptr_t kOwnedByCaller = 1;
+static_assert(alignof(CNode::Tree) > kOwnedByCaller);
 
 std::optional<ZoEscape> ReadJSONEscape(std::wstring_view text)
 {
@@ -77,38 +87,89 @@ public:
         // Made on first use, since reading a single value needs no cache.
         if (!m_slots)
             m_slots = std::make_unique<Slot[]>(kSlotCount);
-        const std::uint32_t hash = ZoStringKeyTraits<ZoKeyCase::Exact>::Hash(text);
+        const std::uint32_t hash = Hash(text);
         Slot& slot = m_slots[hash % kSlotCount];
-        if (!slot.characters || slot.hash != hash || ZoStringBlock::Of(slot.characters).length != std::ssize(text) ||
-            !std::equal(text.begin(), text.end(), slot.characters))
-            slot = {m_arena->MakePermanent(text), hash};
+        if (!slot.characters || slot.hash != hash || slot.length != text.size() || !IsEqual(text, slot.characters))
+            slot = {m_arena->MakePermanent(text), hash, static_cast<std::uint32_t>(text.size())};
         return ZoString::TakeBlock(slot.characters);
     }
 
-    // Escaped texts are rare, so they are decoded on the side.
     [[nodiscard]] ZoString Decode(const QuotedText& text)
     {
-        if (!text.hasEscapes)
-            return Share(text.raw);
-
-        ZoString decoded(text.raw);
-        ZoDecodeEscapes(decoded, L'\\', ReadJSONEscape);
-        return Share(decoded.View());
+        return Share(text.hasEscapes ? DecodeEscapes(text.raw) : text.raw);
     }
 
 private:
+    // Only chooses a slot, so it may read four units at a time: a server's names and descriptions are long.
+    static std::uint32_t Hash(std::wstring_view text)
+    {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+        constexpr int kHalf = 32;
+        std::uint64_t hash = text.size();
+        const wchar_t* units = text.data();
+        std::size_t left = text.size();
+        for (; left >= sizeof(std::uint64_t) / sizeof(wchar_t); left -= sizeof(std::uint64_t) / sizeof(wchar_t))
+        {
+            std::uint64_t four = 0;
+            std::memcpy(&four, units, sizeof four);
+            units += sizeof four / sizeof(wchar_t);
+            hash = (hash ^ four) * kMultiplier;
+        }
+        for (; left > 0; --left)
+            hash = (hash ^ *units++) * kMultiplier;
+        return static_cast<std::uint32_t>(hash ^ (hash >> kHalf));
+    }
+
     // Enough for the keys and usual values of a reply, with room to spare against collisions.
     static constexpr std::size_t kSlotCount = 1024;
 
-    // The hash spares a look at the text itself, which is rarely in the cache, for a text that differs.
+    // The hash and the length spare a look at the text itself, which is rarely in the cache, for a text that
+    // differs.
     struct Slot
     {
         wchar_t* characters = nullptr;
         std::uint32_t hash = 0;
+        std::uint32_t length = 0;
     };
+
+    // Most texts of a reply are a few units long, too short to be worth a call.
+    static bool IsEqual(std::wstring_view text, const wchar_t* characters)
+    {
+        for (const wchar_t unit : text)
+        {
+            if (unit != *characters++)
+                return false;
+        }
+        return true;
+    }
+
+    // Each escape is decoded once, left to right: what decoding yields never starts another escape, and a backslash
+    // that starts none stays. The text is built in a buffer that the reader keeps, since a reply may escape every
+    // quote in its names.
+    std::wstring_view DecodeEscapes(std::wstring_view raw)
+    {
+        m_decoded.clear();
+        std::size_t copied = 0;
+        for (std::size_t at = raw.find(L'\\'); at != std::wstring_view::npos;)
+        {
+            const std::optional<ZoEscape> escape = ReadJSONEscape(raw.substr(at));
+            if (escape)
+            {
+                m_decoded.append(raw.substr(copied, at - copied));
+                m_decoded.push_back(escape->unit);
+                copied = at + escape->length;
+            }
+            at = raw.find(L'\\', escape ? copied : at + 1);
+        }
+        if (copied == 0)
+            return raw;
+        m_decoded.append(raw.substr(copied));
+        return m_decoded;
+    }
 
     ZoStringArena* m_arena;
     std::unique_ptr<Slot[]> m_slots;
+    std::wstring m_decoded;
 };
 
 // One walk over a text. The position only ever moves forward, and ending the parse means moving it to the end. The
@@ -118,9 +179,19 @@ class JSONReader
 public:
     JSONReader(const ZoString& text, int position, ZoStringArena* arena = nullptr)
         : m_text(text), m_position(text.begin() + std::clamp(position, 0, text.GetLength())), m_end(text.end()),
-          m_arena(arena)
+          m_arena(arena),
+          m_tree(arena ? new (arena->CarvePart(sizeof(CNode::Tree))) CNode::Tree{.arena = *arena} : nullptr)
     {
     }
+
+    ~JSONReader()
+    {
+        for (CNode* node : m_pending)
+            delete node; // NOLINT(cppcoreguidelines-owning-memory): the pending nodes are the reader's own
+    }
+
+    JSONReader(const JSONReader&) = delete;
+    JSONReader& operator=(const JSONReader&) = delete;
 
     [[nodiscard]] int GetPosition() const { return static_cast<int>(m_position - m_text.begin()); }
     [[nodiscard]] bool IsOverNodeLimit() const { return m_nodesMade > CParseJSON::kMaxNodes; }
@@ -128,7 +199,7 @@ public:
     // `madeHere` tells a node that this reader made, which takes its list's room from the arena.
     void ReadObject(CNode& node, int depth, bool madeHere = false)
     {
-        const int firstMember = m_pending.GetCount();
+        const std::size_t firstMember = m_pending.size();
         Advance();
         while (HasMoreBefore(L'}'))
         {
@@ -163,10 +234,13 @@ public:
     }
 
 private:
-    [[nodiscard]] std::unique_ptr<CNode> MakeNode(ZoString name, ZoString value) const
+    // The members of the object that the reader was given belong to the caller's node; all others to the tree.
+    [[nodiscard]] std::unique_ptr<CNode> MakeNode(ZoString name, ZoString value, int parentDepth) const
     {
-        return std::unique_ptr<CNode>(m_arena ? new (*m_arena) CNode(std::move(name), std::move(value))
-                                              : new CNode(std::move(name), std::move(value)));
+        if (!m_tree)
+            return std::make_unique<CNode>(std::move(name), std::move(value));
+        const CNode::Owner owner = parentDepth == 1 ? CNode::Owner::Caller : CNode::Owner::Tree;
+        return std::unique_ptr<CNode>(new (*m_tree, owner) CNode(std::move(name), std::move(value), *m_tree, owner));
     }
 
     [[nodiscard]] bool IsAt(wchar_t c) const { return m_position != m_end && *m_position == c; }
@@ -244,15 +318,12 @@ private:
 
     void ReadArray(CNode& node, int depth, bool madeHere)
     {
-        const int firstElement = m_pending.GetCount();
+        const std::size_t firstElement = m_pending.size();
         Advance();
         for (int index = 0; HasMoreBefore(L']'); ++index)
         {
-            if (index == m_indexNames.GetCount())
-                m_indexNames.Add(ZoString::FromInt64(index));
-
             const bool isScalar = !IsAtContainer();
-            ReadChild(m_indexNames[index], depth);
+            ReadChild(GetIndexName(index), depth);
             if (!isScalar)
                 SkipComma();
         }
@@ -261,14 +332,32 @@ private:
         SkipWhitespace();
     }
 
-    // A node of the arena's has its list there too, and so gives it back with the arena.
-    void AdoptPending(CNode& node, int first, bool madeHere)
+    // Every array names its elements alike, so the names are made once, as permanent texts of the arena's: a copy of
+    // one would be a text of its own, which the tree would have to give back node by node.
+    ZoString GetIndexName(int index)
     {
-        std::span<CNode*> room;
-        const int count = m_pending.GetCount() - first;
-        if (madeHere && m_arena && count > 0)
-            room = {static_cast<CNode**>(m_arena->CarvePart(count * sizeof(CNode*))), static_cast<std::size_t>(count)};
-        node.AdoptChildren(m_pending, first, room);
+        if (!m_arena)
+            return ZoString::FromInt64(index);
+        while (index >= std::ssize(m_indexNames))
+            m_indexNames.push_back(m_arena->MakePermanent(ZoString::FromInt64(std::ssize(m_indexNames)).View()));
+        return ZoString::TakeBlock(m_indexNames[static_cast<std::size_t>(index)]);
+    }
+
+    // A node of the arena's has its list there too, and so gives it back with the arena.
+    void AdoptPending(CNode& node, std::size_t first, bool madeHere)
+    {
+        const std::span<CNode* const> nodes(m_pending.begin() + static_cast<std::ptrdiff_t>(first), m_pending.end());
+        void* room = nullptr;
+        if (madeHere && m_arena && !nodes.empty())
+            room = m_arena->CarvePart(CNode::GetRoomSize(static_cast<int>(nodes.size())));
+        node.ZoOwnedChildren::AdoptChildren(nodes, room);
+        m_pending.resize(first);
+    }
+
+    void AddPending(std::unique_ptr<CNode> node)
+    {
+        m_pending.push_back(nullptr); // Should this throw, the node still has its owner.
+        m_pending.back() = node.release();
     }
 
     [[nodiscard]] bool IsAtContainer() const { return IsAt(L'{') || IsAt(L'['); }
@@ -286,7 +375,7 @@ private:
         if (!IsAtContainer())
         {
             ZoString value = ReadScalar();
-            m_pending.Add(MakeNode(std::move(name), std::move(value)));
+            AddPending(MakeNode(std::move(name), std::move(value), depth));
             return;
         }
         if (depth == CParseJSON::kMaxDepth)
@@ -295,23 +384,24 @@ private:
             return;
         }
 
-        std::unique_ptr<CNode> child = MakeNode(std::move(name), ZoString());
+        std::unique_ptr<CNode> child = MakeNode(std::move(name), ZoString(), depth);
         if (IsAt(L'{'))
             ReadObject(*child, depth + 1, /*madeHere=*/true);
         else
             ReadArray(*child, depth + 1, /*madeHere=*/true);
-        m_pending.Add(std::move(child));
+        AddPending(std::move(child));
     }
 
     const ZoString& m_text;
     const wchar_t* m_position;
     const wchar_t* m_end;
     ZoStringArena* m_arena;
+    CNode::Tree* m_tree;
     TextMaker m_texts{m_arena};
-    ZoStringArray m_indexNames;
-    // The nodes read so far of every object and array that is open, innermost last. A list's node takes them over
-    // when it ends, so that each list is made once at its final size.
-    ZoOwnedPtrArray<CNode> m_pending;
+    std::vector<wchar_t*> m_indexNames;
+    // The nodes read so far of every object and array that is open, innermost last, which the reader owns. A list's
+    // node takes them over when it ends, so that each list is made once at its final size.
+    std::vector<CNode*> m_pending;
     int m_nodesMade = 0;
 };
 
@@ -377,41 +467,62 @@ ZoStringArray CParseJSON::CNode::GetValues(const ZoString& path) const
     return values;
 }
 
-void* CParseJSON::CNode::operator new(std::size_t size)
+CParseJSON::CNode::CNode(ZoString name, ZoString value, Tree& tree, Owner owner)
+    : m_name(std::move(name)), m_value(std::move(value)),
+      m_origin(reinterpret_cast<std::uintptr_t>(&tree) | (owner == Owner::Caller ? kOwnedByCaller : 0))
 {
-    void* memory = ::operator new(kOriginSize + size);
-    *static_cast<ZoStringArena**>(memory) = nullptr;
-    return static_cast<std::byte*>(memory) + kOriginSize;
 }
 
-void* CParseJSON::CNode::operator new(std::size_t size, ZoStringArena& arena)
+void* CParseJSON::CNode::operator new(std::size_t size, Tree& tree, Owner owner)
 {
-    void* memory = arena.Carve(kOriginSize + size);
-    *static_cast<ZoStringArena**>(memory) = &arena;
-    return static_cast<std::byte*>(memory) + kOriginSize;
+    return owner == Owner::Caller ? tree.arena.Carve(size) : tree.arena.CarvePart(size);
 }
 
-void CParseJSON::CNode::operator delete(void* node)
+void CParseJSON::CNode::operator delete(CNode* node, std::destroying_delete_t)
 {
-    if (!node)
-        return;
-
-    void* memory = static_cast<std::byte*>(node) - kOriginSize;
-    if (ZoStringArena* arena = *static_cast<ZoStringArena**>(memory))
-        arena->Release();
-    else
-        ::operator delete(memory);
+    auto* tree = reinterpret_cast<Tree*>(node->m_origin & ~kOwnedByCaller);
+    const bool ownedByCaller = (node->m_origin & kOwnedByCaller) != 0;
+    if (tree && !tree->hasForeignNodes)
+        node->ForgetChildren();
+    node->~CNode();
+    if (!tree)
+        ::operator delete(node);
+    else if (ownedByCaller)
+        tree->arena.Release();
 }
 
-void CParseJSON::CNode::operator delete(void* node, ZoStringArena& /*arena*/)
+void CParseJSON::CNode::operator delete(void* /*memory*/, Tree& tree, Owner owner)
 {
-    operator delete(node);
+    if (owner == Owner::Caller)
+        tree.arena.Release();
+}
+
+void CParseJSON::CNode::AddChild(std::unique_ptr<CNode> child)
+{
+    if (child)
+        NoteForeignChild();
+    ZoOwnedChildren::AddChild(std::move(child));
+}
+
+void CParseJSON::CNode::AdoptChildren(ZoOwnedPtrArray<CNode>& nodes, int first)
+{
+    if (first < nodes.GetCount())
+        NoteForeignChild();
+    ZoOwnedChildren::AdoptChildren(nodes, first);
+}
+
+void CParseJSON::CNode::NoteForeignChild()
+{
+    if (auto* tree = reinterpret_cast<Tree*>(m_origin & ~kOwnedByCaller))
+        tree->hasForeignNodes = true;
 }
 
 void CParseJSON::ParseObject(const ZoString& text, int& position, CNode& parent)
 {
     // The arena goes once the tree has given back its last node and text.
     const ZoStringArena::Hold arena = ZoStringArena::Make();
+    // The new nodes are another tree's, which the parent's own has to visit when it goes.
+    parent.NoteForeignChild();
     JSONReader reader(text, position, arena.get());
     reader.ReadObject(parent, 1);
     position = reader.GetPosition();

@@ -4,10 +4,10 @@
 #include "core/containers/ZoStringArray.h"
 #include "core/text/ZoString.h"
 
-class ZoStringArena;
-
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 
 // A tolerant reader of JSON replies into a tree of named texts, which it owns. Objects and arrays both become child
 // lists (elements are named "0", "1" and so on), and malformed text ends the parse quietly with what was read so far.
@@ -24,15 +24,34 @@ public:
     class CNode final : public ZoOwnedChildren<CNode>
     {
     public:
+        // The tree that a reader made in an arena, which its nodes point back to.
+        struct Tree;
+        // Who deletes a node of a reader's tree: a node of the same tree, or the caller's node that the tree was read
+        // into.
+        enum class Owner
+        {
+            Tree,
+            Caller,
+        };
+
         CNode() = default;
         CNode(ZoString name, ZoString value) : m_name(std::move(name)), m_value(std::move(value)) {}
+        // A node of a reader's tree, made in its arena.
+        CNode(ZoString name, ZoString value, Tree& tree, Owner owner);
 
-        // A reader makes its nodes in the arena of their texts, and frees them all at once with them. Each node is
-        // preceded by the arena that it came from, or null for the heap, so that deleting it returns it there.
-        static void* operator new(std::size_t size);
-        static void* operator new(std::size_t size, ZoStringArena& arena);
-        static void operator delete(void* node);
-        static void operator delete(void* node, ZoStringArena& arena);
+        // A reader makes its nodes in the arena of their texts, and frees them all at once with them: only the nodes
+        // that the caller owns are counted, and the others go with the arena, unvisited while the tree holds nothing
+        // else.
+        static void* operator new(std::size_t size) { return ::operator new(size); }
+        static void* operator new(std::size_t size, Tree& tree, Owner owner);
+        static void operator delete(CNode* node, std::destroying_delete_t);
+        // For a constructor that threw.
+        static void operator delete(void* memory) { ::operator delete(memory); }
+        static void operator delete(void* memory, Tree& tree, Owner owner);
+
+        // Take ownership; a null child is ignored. Nodes from elsewhere make the tree's deletion visit every node.
+        void AddChild(std::unique_ptr<CNode> child);
+        void AdoptChildren(ZoOwnedPtrArray<CNode>& nodes, int first);
 
         [[nodiscard]] const ZoString& GetName() const { return m_name; }
         // Empty for an object, an array and null.
@@ -53,8 +72,16 @@ public:
         [[nodiscard]] ZoStringArray GetValues(const ZoString& path) const;
 
     private:
+        friend class CParseJSON;
+
+        // A node of a reader's tree that is given a child that the reader did not make: from then on, deleting the
+        // tree visits each of its nodes.
+        void NoteForeignChild();
+
         ZoString m_name;
         ZoString m_value;
+        // The reader's tree, with the mark of a node that the caller owns; nothing for a node of the heap.
+        std::uintptr_t m_origin = 0;
     };
 
     // Drops the tree for a new, empty root.

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <malloc.h>
+
 namespace
 {
 CParseJSON Parse(const ZoString& text)
@@ -181,4 +184,43 @@ TEST(CParseJSON, ATreeTakesMoreChildrenAfterAParse)
     CParseJSON::ParseObject(LR"({"k":"v"})", position, *json.GetRoot().GetChildren()[2]);
 
     EXPECT_EQ(Outline(json.GetRoot()), L"first=1;list(0=1;1=2;2=more;3=more;4=more;5=more;)n(k=v;)");
+}
+
+// A tree gives back all that it took when it goes, whether it holds only what its reader made or also nodes from
+// elsewhere.
+TEST(CParseJSON, GivesBackWhatItTookWhenItGoes)
+{
+    const auto bytesInUse = [] {
+        std::size_t bytes = 0;
+        PROCESS_HEAP_ENTRY entry{};
+        while (::HeapWalk(reinterpret_cast<HANDLE>(::_get_heap_handle()), &entry))
+        {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData;
+        }
+        return bytes;
+    };
+    ZoString reply = L"{";
+    for (int record = 0; record < 200; ++record)
+        reply.AppendFormat(LR"("r%d":{"name":"Lamp \"%d\"","list":[%d,[1,2],{"a":"x"}],"big":"%s"},)", record, record,
+                           record, RepeatedText(L"y", 300));
+    reply += L"}";
+    const auto readAndDrop = [&](bool addForeignNodes) {
+        CParseJSON json = Parse(reply);
+        if (!addForeignNodes)
+            return;
+        CParseJSON::CNode& list = *json.FindNode(L"r7")->GetChildren()[1];
+        list.AddChild(std::make_unique<CParseJSON::CNode>(L"3", L"more"));
+        int position = 0;
+        CParseJSON::ParseObject(LR"({"k":["v"]})", position, list);
+    };
+
+    for (const bool addForeignNodes : {false, true})
+    {
+        readAndDrop(addForeignNodes);
+        const std::size_t before = bytesInUse();
+        for (int read = 0; read < 20; ++read)
+            readAndDrop(addForeignNodes);
+        EXPECT_LE(bytesInUse(), before + 4096) << addForeignNodes;
+    }
 }

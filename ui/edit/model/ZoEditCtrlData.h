@@ -3,6 +3,7 @@
 #include "core/ZoPoint.h"
 #include "core/ZoRect.h"
 #include "core/containers/ZoOwnedPtr.h"
+#include "core/containers/ZoSharedStringArray.h"
 #include "core/containers/ZoStringArray.h"
 #include "core/text/ZoString.h"
 #include "ui/edit/model/ISpellChecker.h"
@@ -185,9 +186,11 @@ public:
     bool ExecuteMenuCommand(const ZoMenuInfoEx& result);
 
     // Type-ahead and suggestions. A control offers either by supplying choices. With the suggestions option on, the
-    // searches ask for them on their worker threads: a control that supplies them hands them out under a lock of its
-    // own, and is destroyed, which ends the searches, before its members go. Without choices it offers neither.
-    [[nodiscard]] virtual ZoStringArray GetTypeAheadChoices() { return {}; }
+    // searches ask for them on their worker threads, one for every search: a control that supplies them hands out the
+    // list that it holds, which costs one count however long it is, and replaces the list when it changes, under a
+    // lock of its own; it is destroyed, which ends the searches, before its members go. Without choices it offers
+    // neither.
+    [[nodiscard]] virtual ZoSharedStringArray GetTypeAheadChoices() { return {}; }
     // The characters after which a new entry begins.
     virtual ZoString GetInputSeparators() const { return {}; }
     // The value that begins with the typed text; empty if none does, or different ones do.

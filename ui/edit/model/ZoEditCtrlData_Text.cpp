@@ -157,15 +157,21 @@ ZoEditCtrlLexer ZoEditCtrlData::MakeLexer(const ZoString& text) const
 // The token's text with its last entry replaced by the one choice that it begins. Without one, the entry is left out.
 ZoString ZoEditCtrlData::CompleteEntry(const ZoString& tokenText)
 {
-    ZoStringArray choices = GetTypeAheadChoices();
+    const ZoSharedStringArray choices = GetTypeAheadChoices();
     if (choices.IsEmpty())
         return {};
 
-    if (m_options.designView)
-        std::ranges::transform(choices, choices.begin(), ZoEncodeAsMarkup);
-
     const ZoString entry = tokenText.AfterLastOf(GetInputSeparators(), ZoIfNoneFound::Whole);
-    return tokenText.Left(tokenText.GetLength() - entry.GetLength()) + FindTypeAheadCompletion(entry, choices);
+    const ZoString head = tokenText.Left(tokenText.GetLength() - entry.GetLength());
+    if (!m_options.designView)
+        return head + FindTypeAheadCompletion(entry, choices.Get());
+
+    // The choices are plain text; the token holds markup.
+    ZoStringArray encoded;
+    encoded.SetCapacity(choices.GetCount(), ZoCapacity::Exact);
+    for (const ZoString& choice : choices)
+        encoded.Add(ZoEncodeAsMarkup(choice));
+    return head + FindTypeAheadCompletion(entry, encoded);
 }
 
 ZoString ZoEditCtrlData::FindTypeAheadCompletion(const ZoString& typed, const ZoStringArray& values)

@@ -7,7 +7,7 @@
 #include "ui/window/ZoNotify.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
-#include <algorithm>
+#include <memory>
 
 ZoEditSuggestionCategory::ZoEditSuggestionCategory(ZoEditSuggestion* owner, const ZoString& name)
     : ZoSuggestionCategory(owner, name), m_owner(owner)
@@ -22,8 +22,6 @@ ZoEditSuggestionCategory::~ZoEditSuggestionCategory()
 
 bool ZoEditSuggestionCategory::Search()
 {
-    if (!ReleaseChoices())
-        return false;
     m_choices = m_owner->GetEditCtrl().GetTypeAheadChoices();
 
     ZoSuggestionResultArray& results = GetPending();
@@ -53,19 +51,6 @@ bool ZoEditSuggestionCategory::Search()
         const ZoString& only = results[0]->GetText();
         if (only == GetSearchText() || ZoStringGlobals::CompareNoCase(only, GetSearchText()) == 0)
             results.RemoveAll();
-    }
-    return true;
-}
-
-// The last search's choices go a part at a time, so that a newer text does not wait until all have gone. A search
-// that is stopped first leaves the rest to the next one.
-bool ZoEditSuggestionCategory::ReleaseChoices()
-{
-    while (!m_choices.IsEmpty())
-    {
-        if (IsStopRequested())
-            return false;
-        m_choices.SetSize(std::max(m_choices.GetCount() - kReleaseStep, 0));
     }
     return true;
 }

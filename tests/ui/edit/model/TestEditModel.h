@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/ZoSharedStringArray.h"
 #include "tests/support/TestHost.h"
 #include "ui/edit/model/ZoEditCtrlData.h"
 
@@ -101,12 +102,14 @@ public:
 
     void SetChoices(std::initializer_list<ZoString> choices, const ZoString& separators = {})
     {
+        ZoStringArray all = m_choices.Get();
         for (const ZoString& choice : choices)
-            m_choices.Add(choice);
+            all.Add(choice);
+        m_choices = ZoSharedStringArray(std::move(all));
         m_separators = separators;
     }
 
-    ZoStringArray GetTypeAheadChoices() override { return m_choices; }
+    ZoSharedStringArray GetTypeAheadChoices() override { return m_choices; }
     ZoString GetInputSeparators() const override { return m_separators; }
 
 protected:
@@ -125,7 +128,7 @@ private:
 
     std::string m_events;
     std::function<void(std::string_view)> m_handler;
-    ZoStringArray m_choices;
+    ZoSharedStringArray m_choices;
     ZoString m_separators;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/ZoSharedStringArray.h"
 #include "core/system/ZoCriticalSection.h"
 #include "tests/support/window/WindowFixture.h"
 #include "ui/edit/ZoEditCtrl.h"
@@ -27,7 +28,7 @@ public:
     void SetChoices(const ZoStringArray& choices)
     {
         const ZoAutoLock lock(m_lock);
-        m_choices = choices;
+        m_choices = ZoSharedStringArray(choices);
     }
     void SetSeparators(const ZoString& separators) { m_separators = separators; }
     void SetFetchDelay(int milliseconds) { m_fetchDelayMs = milliseconds; }
@@ -38,12 +39,12 @@ public:
         m_runningWhenDeleted = runningWhenDeleted;
     }
 
-    ZoStringArray GetTypeAheadChoices() override
+    ZoSharedStringArray GetTypeAheadChoices() override
     {
         if (m_running)
             ++*m_running;
         ::Sleep(m_fetchDelayMs);
-        ZoStringArray choices;
+        ZoSharedStringArray choices;
         {
             const ZoAutoLock lock(m_lock);
             choices = m_choices;
@@ -56,7 +57,7 @@ public:
 
 private:
     ZoCriticalSection m_lock;
-    ZoStringArray m_choices;
+    ZoSharedStringArray m_choices;
     ZoString m_separators;
     int m_fetchDelayMs = 0;
     std::atomic<int>* m_running = nullptr;

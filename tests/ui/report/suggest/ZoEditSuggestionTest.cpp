@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -150,6 +152,39 @@ TEST_F(ZoEditSuggestionTest, MoreThanThreeResultsGetARowThatHoldsThemAll)
     TestMouse::Click(list, all.GetPartRects(list).text.Center());
     EXPECT_TRUE(all.IsExpanded());
     EXPECT_EQ(edit.GetText(), L"row");
+}
+
+// The results of a long list are its first hundred matches, in its order, each with its index in it; a match that
+// differs from an earlier one only in letter case is left out.
+TEST_F(ZoEditSuggestionTest, ALongListGivesItsFirstHundredMatchesInItsOrder)
+{
+    ZoStringArray choices;
+    std::vector<std::pair<ZoString, int>> expected;
+    for (int index = 0; index < 50'000; ++index)
+    {
+        ZoString choice = L"ceiling " + ZoString::FromInt64(index);
+        if (index % 397 == 3)
+            choice = L"hall lamp " + ZoString::FromInt64(index);
+        else if (index % 397 == 200)
+            choice = L"Hall Lamp " + ZoString::FromInt64(index - 197);
+        if (index % 397 == 3 && expected.size() < 100)
+            expected.emplace_back(choice, index);
+        choices.Add(choice);
+    }
+    ChoiceEdit& edit = AddChoiceEdit(choices);
+    TestKeyboard::Type(L"hall l");
+    ASSERT_TRUE(WaitForPopup(edit));
+
+    ZoReportCtrlItem& all = ReportOutline::Find(ListOf(edit), L"See first 100 results");
+    ASSERT_EQ(all.GetChildCount(), 100);
+    for (int row = 0; row < all.GetChildCount(); ++row)
+    {
+        const ZoReportCtrlItem& item = *all.GetChild(row);
+        EXPECT_EQ(item.GetText(), expected[row].first) << row;
+        EXPECT_EQ(static_cast<const ZoSuggestionResult*>(item.GetData())->GetData(),
+                  ZoString::FromInt64(expected[row].second))
+            << row;
+    }
 }
 
 // A search lets go of the last search's choices a part at a time, and a keystroke may stop it half way.
