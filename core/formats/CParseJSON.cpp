@@ -467,6 +467,17 @@ ZoStringArray CParseJSON::CNode::GetValues(const ZoString& path) const
     return values;
 }
 
+CParseJSON::CParseJSON() : m_root(std::make_unique<CNode>()) {}
+
+CParseJSON::~CParseJSON() = default;
+CParseJSON::CParseJSON(CParseJSON&& other) noexcept = default;
+CParseJSON& CParseJSON::operator=(CParseJSON&& other) noexcept = default;
+
+void CParseJSON::Reset()
+{
+    m_root = std::make_unique<CNode>();
+}
+
 CParseJSON::CNode::CNode(ZoString name, ZoString value, Tree& tree, Owner owner)
     : m_name(std::move(name)), m_value(std::move(value)),
       m_origin(reinterpret_cast<std::uintptr_t>(&tree) | (owner == Owner::Caller ? kOwnedByCaller : 0))

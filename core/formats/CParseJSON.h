@@ -84,8 +84,15 @@ public:
         std::uintptr_t m_origin = 0;
     };
 
+    // Out of line, where a node's deletion is defined: a compiler that inlined a reply's whole life into its caller
+    // would take the node's destroying delete for a mismatch with its plain new.
+    CParseJSON();
+    ~CParseJSON();
+    CParseJSON(CParseJSON&& other) noexcept;
+    CParseJSON& operator=(CParseJSON&& other) noexcept;
+
     // Drops the tree for a new, empty root.
-    void Reset() { m_root = std::make_unique<CNode>(); }
+    void Reset();
 
     [[nodiscard]] CNode& GetRoot() { return *m_root; }
     [[nodiscard]] const CNode& GetRoot() const { return *m_root; }
@@ -98,5 +105,5 @@ public:
     [[nodiscard]] static ZoString ParseValue(const ZoString& text, int& position);
 
 private:
-    std::unique_ptr<CNode> m_root = std::make_unique<CNode>();
+    std::unique_ptr<CNode> m_root;
 };
