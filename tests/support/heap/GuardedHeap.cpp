@@ -1,7 +1,9 @@
 // The checked tests' operator new. Every block gets pages of its own and ends where an inaccessible page begins, and a
 // deleted block's pages are taken away, so an overrun or a use after free faults at the instruction that commits it.
+// A test can make one allocation fail (HeapFailure.h).
 
 #include "core/Win32.h"
+#include "tests/support/heap/HeapFailure.h"
 
 #include <algorithm>
 #include <bitset>
@@ -136,6 +138,8 @@ constinit GuardedHeap g_heap;
 // The array and no-throw forms call these.
 void* operator new(std::size_t size)
 {
+    if (TestHeap::TakeFailure())
+        throw std::bad_alloc();
     if (void* const block = g_heap.Allocate(size))
         return block;
     throw std::bad_alloc();

@@ -7,6 +7,7 @@
 #include "core/host/HostServices.h"
 #include "core/text/ZoStringGlobals.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/heap/HeapFailure.h"
 #include "tests/support/window/TestInput.h"
 #include "tests/support/window/TestPump.h"
 #include "tests/support/window/WindowFixture.h"
@@ -21,6 +22,7 @@
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/report/CUniversalEditCtrl.h"
 #include "ui/report/ZoReportCtrl.h"
+#include "ui/window/IZoWndDeleteProbe.h"
 #include "ui/window/ZoPopupWnd.h"
 
 #include <gtest/gtest.h>
@@ -346,4 +348,51 @@ TEST_F(HostCallFailureOfPopup, ATooltipWhoseSourceFailsLeavesTheMoveToThePump)
     source.armed = false;
 
     EXPECT_TRUE(TestHost::HasLogged(L"ZoTooltipWnd::PreTranslateMessage", L"out of memory"));
+}
+
+namespace
+{
+// A delete probe as the host's weak pointers are: it hears of its window's end.
+class RecordingProbe final : public IZoWndDeleteProbe
+{
+public:
+    void OnWndDeleted(ZoWnd*) override { heard = true; }
+    ZO_DELETING_DESTRUCTOR(RecordingProbe)
+
+    bool heard = false;
+};
+} // namespace
+
+TEST(HostCallFailure, AProbeThatFindsNoRoomHearsAtOnceThatItsWindowIsGone)
+{
+    // Nothing points at the window yet, so its list of probes has to grow for the first one.
+    SpyControl window;
+    RecordingProbe probe;
+    {
+        const TestHeap::NextAllocationFails failing;
+        static_cast<ZoWnd&>(window).AddDeleteProbe(&probe);
+        ASSERT_TRUE(failing.HasFailed());
+    }
+
+    EXPECT_TRUE(probe.heard);
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoCoreWnd::AddDeleteProbe", L"out of memory"));
+}
+
+TEST_F(HostCallFailureOfPopup, ATextThatFindsNoRoomComesBackEmpty)
+{
+    // A native window's text is read into a block of its own length, too long for any cache of small blocks.
+    const std::wstring title(5000, L'x');
+    Host().SetText(title.c_str());
+    const ZoWnd& window = Host();
+
+    ZoString text = L"before";
+    {
+        const TestHeap::NextAllocationFails failing;
+        text = window.GetText();
+        ASSERT_TRUE(failing.HasFailed());
+    }
+
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoBasicWnd::GetText", L"out of memory"));
+    EXPECT_EQ(window.GetText(), title.c_str());
 }
