@@ -52,7 +52,7 @@ void ZoBasicWnd::OnSizeMessage(UINT type, int cx, int cy)
 LRESULT ZoBasicWnd::OnUnhandledMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (DispatchMessageCallbacks(message, wParam, lParam, &result))
+    if (DispatchMessageCallbacks(message, wParam, lParam, result))
         return result;
     return message == WM_ZO_APPMESSAGE ? OnAppMessage(wParam, lParam) : 0;
 }

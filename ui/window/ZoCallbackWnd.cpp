@@ -19,14 +19,14 @@ void ZoCallbackWnd::FireCallback(UINT code, UINT_PTR data)
     InvokeCallbacks(event);
 }
 
-bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     if (m_callbacks.empty())
         return false;
 
     ZoCallbackEvent event{.source = this, .fromMessage = true, .message = message, .wParam = wParam, .lParam = lParam};
     InvokeCallbacks(event);
-    *result = event.result;
+    result = event.result;
     return event.handled > 0;
 }
 

@@ -67,8 +67,8 @@ public:
     // Calls the handlers of the code in the order they were added. Any of them may destroy this window.
     virtual void FireCallback(UINT code, UINT_PTR data = 0);
 
-    // Answers whether a handler consumed the message; its result is then in `*result`, which is left alone otherwise.
-    virtual bool DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Answers whether a handler consumed the message; its result is then in `result`.
+    virtual bool DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     virtual void InvokeCallbacks(ZoCallbackEvent& event);
 

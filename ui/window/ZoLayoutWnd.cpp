@@ -43,7 +43,7 @@ int ZoLayoutWnd::GetControlIdealWidth(ZoByValue<ZoWndPtr> controlCopy)
     return control ? control->GetIdealSize(&request).Width() : kNoIdealSize;
 }
 
-void ZoLayoutWnd::PlaceControl(ZoByValue<ZoWndPtr> controlCopy, const ZoRect rect, AttachedLabels labels)
+void ZoLayoutWnd::PlaceControl(ZoByValue<ZoWndPtr> controlCopy, const ZoRect& rect, AttachedLabels labels)
 {
     const ZoReceivedCopy controlReceived(controlCopy);
     const ZoWndPtr& control = controlReceived.Value();

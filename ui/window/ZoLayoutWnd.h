@@ -64,7 +64,7 @@ public:
     };
 
     // Moves a control to the rectangle and shows it.
-    virtual void PlaceControl(ZoByValue<ZoWndPtr> control, ZoRect rect, AttachedLabels labels);
+    virtual void PlaceControl(ZoByValue<ZoWndPtr> control, const ZoRect& rect, AttachedLabels labels);
     void PlaceControl(const ZoWndPtr& control, const ZoRect& rect, AttachedLabels labels = AttachedLabels::Place)
     {
         PlaceControl(ZoCopyForCallee(control), rect, labels);

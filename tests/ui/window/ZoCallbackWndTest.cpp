@@ -78,14 +78,14 @@ TEST_F(ZoCallbackWndTest, AMessageIsConsumedWithTheLastHandlersResult)
 {
     constexpr UINT kMessage = WM_APP;
     LRESULT result = -1;
-    EXPECT_FALSE(m_source.DispatchMessageCallbacks(kMessage, 2, 3, &result));
+    EXPECT_FALSE(m_source.DispatchMessageCallbacks(kMessage, 2, 3, result));
     EXPECT_EQ(result, -1);
 
     Owner::AddMessageCallback(m_source, m_owner, kMessage, [](Owner&, WPARAM, LPARAM) { return LRESULT{99}; });
     Owner::AddMessageCallback(m_source, m_owner, kMessage, &Owner::OnMessage);
     Owner::AddCallback(m_source, m_owner, kMessage + 1, &Owner::OnPlain);
 
-    EXPECT_TRUE(m_source.DispatchMessageCallbacks(kMessage, 2, 3, &result));
+    EXPECT_TRUE(m_source.DispatchMessageCallbacks(kMessage, 2, 3, result));
     EXPECT_EQ(result, 5);
-    EXPECT_FALSE(m_source.DispatchMessageCallbacks(kMessage + 1, 2, 3, &result));
+    EXPECT_FALSE(m_source.DispatchMessageCallbacks(kMessage + 1, 2, 3, result));
 }
