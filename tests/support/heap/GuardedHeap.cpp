@@ -64,7 +64,7 @@ public:
         const std::size_t offset =
             reinterpret_cast<std::uintptr_t>(pointer) - reinterpret_cast<std::uintptr_t>(m_region);
         if (!m_region || offset >= kRegionPages * kPageSize)
-            return std::free(pointer);
+            return std::free(pointer); // NOLINT(cppcoreguidelines-owning-memory): a block that malloc gave
 
         // A second delete faults here, on the header.
         std::byte* const block = m_region + offset;

@@ -19,10 +19,10 @@ void* operator new(std::size_t size)
 
 void operator delete(void* block) noexcept
 {
-    std::free(block);
+    std::free(block); // NOLINT(cppcoreguidelines-owning-memory): this is the owner of every block
 }
 
 void operator delete(void* block, std::size_t) noexcept
 {
-    std::free(block);
+    std::free(block); // NOLINT(cppcoreguidelines-owning-memory): this is the owner of every block
 }
