@@ -35,10 +35,14 @@ add_dependencies(zo_window_test_support ZoImage)
 zo_add_dll(ProbeLibrary tests/support/probe/ProbeLibrary.cpp)
 zo_configure(ProbeLibrary)
 
+# The test programs' operator new, which a test can make fail (tests/support/heap/HeapFailure.h); the checked one also
+# gives every block pages of its own.
 if(ZO_CHECKED)
-    add_library(zo_guarded_heap OBJECT tests/support/heap/GuardedHeap.cpp)
-    zo_configure(zo_guarded_heap)
+    add_library(zo_test_heap OBJECT tests/support/heap/GuardedHeap.cpp)
+else()
+    add_library(zo_test_heap OBJECT tests/support/heap/PlainHeap.cpp)
 endif()
+zo_configure(zo_test_heap)
 
 # zo_add_tests(<group> <folder> [HEADLESS] LIBRARIES <library>...)
 # Cursor, focus and clipboard belong to the display, so only a headless group runs its tests side by side. A window that
@@ -49,9 +53,7 @@ function(zo_add_tests group folder)
     zo_sources(sources ${folder})
     add_executable(${group}_tests ${sources})
     zo_configure_test(${group}_tests ${arg_LIBRARIES})
-    if(ZO_CHECKED)
-        target_link_libraries(${group}_tests PRIVATE zo_guarded_heap)
-    endif()
+    target_link_libraries(${group}_tests PRIVATE zo_test_heap)
 
     set(properties LABELS ${group} TIMEOUT 90)
     set(on_screen_properties ${properties} RESOURCE_LOCK display)

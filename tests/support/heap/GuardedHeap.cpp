@@ -1,7 +1,9 @@
 // The checked tests' operator new. Every block gets pages of its own and ends where an inaccessible page begins, and a
 // deleted block's pages are taken away, so an overrun or a use after free faults at the instruction that commits it.
+// A test can make one allocation fail (HeapFailure.h).
 
 #include "core/Win32.h"
+#include "tests/support/heap/HeapFailure.h"
 
 #include <algorithm>
 #include <bitset>
@@ -62,7 +64,7 @@ public:
         const std::size_t offset =
             reinterpret_cast<std::uintptr_t>(pointer) - reinterpret_cast<std::uintptr_t>(m_region);
         if (!m_region || offset >= kRegionPages * kPageSize)
-            return std::free(pointer);
+            return std::free(pointer); // NOLINT(cppcoreguidelines-owning-memory): a block that malloc gave
 
         // A second delete faults here, on the header.
         std::byte* const block = m_region + offset;
@@ -136,6 +138,8 @@ constinit GuardedHeap g_heap;
 // The array and no-throw forms call these.
 void* operator new(std::size_t size)
 {
+    if (TestHeap::TakeFailure())
+        throw std::bad_alloc();
     if (void* const block = g_heap.Allocate(size))
         return block;
     throw std::bad_alloc();

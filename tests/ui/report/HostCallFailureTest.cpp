@@ -3,14 +3,26 @@
 // the work inside fails, the call still returns to the host, with the operation's failure value, and says so in the
 // host's log; an exception would unwind through frames of another compiler.
 
+#include "core/containers/ZoOwnership.h"
+#include "core/host/HostServices.h"
 #include "core/text/ZoStringGlobals.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/heap/HeapFailure.h"
+#include "tests/support/window/TestInput.h"
+#include "tests/support/window/TestPump.h"
 #include "tests/support/window/WindowFixture.h"
 #include "tests/ui/window/SpyWnd.h"
+#include "ui/controls/ITooltipGetInfo.h"
 #include "ui/controls/ZoButton.h"
+#include "ui/controls/ZoTooltipWnd.h"
+#include "ui/controls/menu/IZoMenuSource.h"
+#include "ui/controls/menu/ZoMenu.h"
+#include "ui/controls/menu/ZoMenuManager.h"
+#include "ui/controls/menu/ZoMenuWnd.h"
 #include "ui/edit/ZoEditCtrl.h"
 #include "ui/report/CUniversalEditCtrl.h"
 #include "ui/report/ZoReportCtrl.h"
+#include "ui/window/IZoWndDeleteProbe.h"
 #include "ui/window/ZoPopupWnd.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +261,138 @@ TEST(HostCallFailure, AStringBlockThatCannotBeMadeIsNull)
 
     EXPECT_EQ(manager.Create(L"text", 4, /*capacity=*/-2, /*forceBlock=*/true, false, false), nullptr);
     EXPECT_TRUE(TestHost::HasLogged(L"IZoStringManager::Create", L"out of memory"));
+}
+
+namespace
+{
+// A control in a menu whose question whether it is busy fails once it is armed.
+class FailingMenuSource : public IZoMenuSource
+{
+public:
+    ZoSize GetSize() override { return {120, 24}; }
+    ZoWndPtr CreateControl(const ZoWndPtr& parent) override
+    {
+        button.Create(parent, L"Source");
+        return &button;
+    }
+    void PlaceControl(const ZoRect& rect) override { button.SetWindowPos(rect, SWP_SHOWWINDOW); }
+    void OnMenuClosed() override {}
+    bool IsBusy() override
+    {
+        if (armed)
+            throw std::bad_alloc();
+        return false;
+    }
+    void Attach(ZoMenuManager&, ZoOwnership) override {}
+
+    ZoButton button;
+    bool armed = false;
+};
+
+// A tooltip's source that cannot tell what is under the cursor once it is armed.
+class FailingTooltipSource : public ITooltipGetInfo
+{
+public:
+    CTooltipKey GetKey(const ZoPoint& cursor) override
+    {
+        if (armed)
+            throw std::bad_alloc();
+        return ITooltipGetInfo::GetKey(cursor);
+    }
+
+    bool armed = false;
+};
+
+class HostCallFailureOfPopup : public WindowFixture
+{
+};
+} // namespace
+
+TEST_F(HostCallFailureOfPopup, AMenuThatCannotTellWhetherToCloseReturnsToTheTracker)
+{
+    FailingMenuSource source;
+    ZoMenuManager manager;
+    auto& root = static_cast<ZoMenu&>(*manager.CreateMenu(&Host()));
+    root.AddItem(1, L"One");
+    root.AddSourceItem(&source, ZoOwnership::Borrowed);
+    root.ShowWindow(ZoRect({200, 150}, ZoSize()));
+    TestPump::Drain();
+    ZoMenuWnd* const window = root.GetWindow();
+    ASSERT_TRUE(window && window->IsVisible());
+
+    // Whether the focus leaves the menu for good depends first on whether a control in it is busy.
+    source.armed = true;
+    EXPECT_NO_THROW(RaiseKillFocus(*window));
+    source.armed = false;
+
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoMenuWnd::OnKillFocus", L"out of memory"));
+    EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(HostCallFailureOfPopup, ATooltipWhoseSourceFailsLeavesTheMoveToThePump)
+{
+    FailingTooltipSource source;
+    ZoTooltipWnd tooltip;
+    tooltip.SetOwner(&Host());
+    tooltip.SetSource(&source);
+    TestMouse::MoveTo(Host(), {20, 20});
+    // Starting the delay makes the tooltip's native window, through which the pump offers it the owner's moves.
+    tooltip.Update(/*force=*/false);
+    ASSERT_TRUE(tooltip.IsWindow());
+
+    source.armed = true;
+    MSG move{};
+    move.hwnd = tooltip.GetHandle();
+    move.message = WM_MOUSEMOVE;
+    EXPECT_FALSE(GetHostMessagePump().RouteMessage(move, /*dispatch=*/false, /*includeParents=*/false));
+    source.armed = false;
+
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoTooltipWnd::PreTranslateMessage", L"out of memory"));
+}
+
+namespace
+{
+// A delete probe as the host's weak pointers are: it hears of its window's end.
+class RecordingProbe final : public IZoWndDeleteProbe
+{
+public:
+    void OnWndDeleted(ZoWnd*) override { heard = true; }
+    ZO_DELETING_DESTRUCTOR(RecordingProbe)
+
+    bool heard = false;
+};
+} // namespace
+
+TEST(HostCallFailure, AProbeThatFindsNoRoomHearsAtOnceThatItsWindowIsGone)
+{
+    // Nothing points at the window yet, so its list of probes has to grow for the first one.
+    SpyControl window;
+    RecordingProbe probe;
+    {
+        const TestHeap::NextAllocationFails failing;
+        static_cast<ZoWnd&>(window).AddDeleteProbe(&probe);
+        ASSERT_TRUE(failing.HasFailed());
+    }
+
+    EXPECT_TRUE(probe.heard);
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoCoreWnd::AddDeleteProbe", L"out of memory"));
+}
+
+TEST_F(HostCallFailureOfPopup, ATextThatFindsNoRoomComesBackEmpty)
+{
+    // A native window's text is read into a block of its own length, too long for any cache of small blocks.
+    const std::wstring title(5000, L'x');
+    Host().SetText(title.c_str());
+    const ZoWnd& window = Host();
+
+    ZoString text = L"before";
+    {
+        const TestHeap::NextAllocationFails failing;
+        text = window.GetText();
+        ASSERT_TRUE(failing.HasFailed());
+    }
+
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_TRUE(TestHost::HasLogged(L"ZoBasicWnd::GetText", L"out of memory"));
+    EXPECT_EQ(window.GetText(), title.c_str());
 }
