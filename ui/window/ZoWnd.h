@@ -378,7 +378,7 @@ protected:
 private:
     // Runs a conversion in place on a copy.
     template <class Value, class Zo>
-    [[nodiscard]] [[nodiscard]] Zo Converted(void (ZoWnd::*slot)(Value&) const, Zo value) const
+    [[nodiscard]] Zo Converted(void (ZoWnd::*slot)(Value&) const, Zo value) const
     {
         (this->*slot)(value);
         return value;
