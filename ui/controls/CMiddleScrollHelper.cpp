@@ -63,9 +63,9 @@ void CMiddleScrollHelper::BeginScrolling()
     const ZoWndDeleteProbe probe(this);
     if (m_scrolled)
         m_scrolled->SetFocus();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ::SetCapture(GetHandle());
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     s_active = this;

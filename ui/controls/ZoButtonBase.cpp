@@ -117,7 +117,7 @@ void ZoButtonBase::OnMouseMove(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnMouseMove(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         UpdateVisualState(point);
 }
 
@@ -153,7 +153,7 @@ void ZoButtonBase::OnLButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnLButtonDown(point);
-    if (probe.IsAlive() && HitTest(point, ZoHitMode::Click))
+    if (!probe.IsGone() && HitTest(point, ZoHitMode::Click))
         BeginPress();
 }
 
@@ -165,9 +165,9 @@ void ZoButtonBase::BeginPress()
     const ZoWndDeleteProbe probe(this);
     if (IsTabStop())
         SetFocus();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         SetCapture();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     m_repeatCount = 0;
@@ -181,7 +181,7 @@ void ZoButtonBase::OnLButtonUp(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     if (m_pressed)
         EndPress();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoControlWnd::OnLButtonUp(point);
 }
 
@@ -190,14 +190,14 @@ void ZoButtonBase::EndPress()
     m_pressed = false;
     const ZoWndDeleteProbe probe(this);
     ReleaseCapture();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     KillTimer(BUTTON_TIMER_REPEAT);
     if (std::exchange(m_repeatCount, 0) > 0)
     {
         OnRepeat();
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return;
         // A press that has repeated is not a click as well.
         OnMouseClickCancel();
@@ -221,7 +221,7 @@ void ZoButtonBase::OnRepeatTimer()
     // A handler that pumps messages may have seen the release.
     const ZoWndDeleteProbe probe(this);
     OnRepeat();
-    if (probe.IsAlive() && m_pressed && m_repeatInterval > 0)
+    if (!probe.IsGone() && m_pressed && m_repeatInterval > 0)
         SetTimer(BUTTON_TIMER_REPEAT, static_cast<UINT>(m_repeatInterval));
 }
 
@@ -229,7 +229,7 @@ void ZoButtonBase::OnMButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnMButtonUp(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         FireCallback(ZO_NOTIFY_MCLICK);
 }
 
@@ -237,7 +237,7 @@ void ZoButtonBase::OnRButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnRButtonUp(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         FireCallback(ZO_NOTIFY_RCLICK);
 }
 
@@ -273,7 +273,7 @@ void ZoButtonBase::OnKeyDown(UINT key, UINT repeat, UINT flags)
     ZoControlWnd::OnKeyDown(key, repeat, flags);
 
     // A control that was disabled while it had the focus still gets the keys.
-    if (!probe.IsAlive() || !IsClickable() || !IsEnabled())
+    if (probe.IsGone() || !IsClickable() || !IsEnabled())
         return;
     if (key == VK_RETURN || (key == VK_SPACE && ActivatesOnSpace() && IsSpaceKeyFree()))
         OnClick();
@@ -293,7 +293,7 @@ void ZoButtonBase::OpenMenu()
     const ZoWndDeleteProbe probe(this);
     if (wasHovering)
         CheckHoverSwitch(HoverSwitch::AfterRest);
-    if (probe.IsAlive() && GetRunningHoverItem() != GetOwnHoverItem())
+    if (!probe.IsGone() && GetRunningHoverItem() != GetOwnHoverItem())
         ScheduleHover(GetOwnHoverItem(), wasHovering ? 1 : 0);
 }
 

@@ -91,6 +91,6 @@ void ZoCheckbox::SetCheck(ZoCheckState check)
     m_check = check;
     const ZoWndDeleteProbe probe(this);
     FireCallback(ZO_NOTIFY_CLICK);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         Invalidate();
 }

@@ -8,7 +8,7 @@ void ZoFixedSizeOkCancelPopupWnd::OnInitialize()
 {
     const ZoWndDeleteProbe probe(this);
     ZoOkCancelPopupWnd::OnInitialize();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     ZoControlsWndFixedSizeLayout layout(*this, GetClientWidth());

@@ -97,7 +97,7 @@ bool ZoScrollbar::MoveTo(std::int64_t position, ZoRedraw redraw)
     m_range.position = allowed;
     const ZoWndDeleteProbe probe(this);
     FireCallback(ZO_NOTIFY_SCROLL, static_cast<UINT_PTR>(allowed));
-    if (redraw == ZoRedraw::Invalidate && probe.IsAlive())
+    if (redraw == ZoRedraw::Invalidate && !probe.IsGone())
         Invalidate();
     return true;
 }
@@ -169,11 +169,11 @@ void ZoScrollbar::OnLButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     SetCapture();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         TakeFocusFromOwner();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         StartAction(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoControlWnd::OnLButtonDown(point);
 }
 
@@ -192,7 +192,7 @@ void ZoScrollbar::StartAction(const ZoPoint& point)
 
     const ZoWndDeleteProbe probe(this);
     Scroll(point, ZoRedraw::Invalidate);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     if (m_action == ScrollAction::Page)
@@ -211,7 +211,7 @@ void ZoScrollbar::OnMouseMove(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     if (m_action == ScrollAction::DragThumb)
         Scroll(ZoGetCursorClientPos(this), ZoRedraw::Skip);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     Invalidate();
@@ -222,7 +222,7 @@ void ZoScrollbar::OnLButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ReleaseCapture();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     KillTimer(kPageRepeatTimer);
@@ -233,7 +233,7 @@ void ZoScrollbar::OnLButtonUp(const ZoPoint& point)
 
     if (m_scrolled && HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true))
         m_scrolled->SetFocus();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoControlWnd::OnLButtonUp(point);
 }
 
@@ -243,7 +243,7 @@ void ZoScrollbar::OnMouseLeave()
     const ZoWndDeleteProbe probe(this);
     if (m_enlargeOnHover)
         LayOutParent();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     KillTimer(kEnlargeTimer);
@@ -276,7 +276,7 @@ void ZoScrollbar::RepeatAction(UINT_PTR timerId, UINT milliseconds)
     KillTimer(timerId);
     const ZoWndDeleteProbe probe(this);
     Scroll(ZoGetCursorClientPos(this), ZoRedraw::Invalidate);
-    if (probe.IsAlive() && m_pressed)
+    if (!probe.IsGone() && m_pressed)
         SetTimer(timerId, milliseconds);
 }
 

@@ -138,7 +138,7 @@ void ZoStatic::OpenLink()
         ::MessageBeep(MB_ICONHAND);
         ZoMessageBox(ZoTranslate(L"Can't open link:\r\n\r\n") + url, ZoTranslate(L"Information"));
     }
-    else if (probe.IsAlive())
+    else if (!probe.IsGone())
     {
         m_staticStyle |= ZoStaticStyle::kVisited;
         Invalidate();

@@ -163,7 +163,7 @@ void ZoTooltipWnd::Show(ZoBoundaryPtr<IZoImage> rendered)
 
     const ZoWndDeleteProbe probe(this);
     SetWindowPos(m_layoutRect, SWP_SHOWWINDOW | SWP_NOACTIVATE | ZoWndPos::kTopMost);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     SetTimer(kStillWantedTimer, kStillWantedIntervalMs);

@@ -28,9 +28,9 @@ bool ZoComboBox::RunList(int index)
 {
     const ZoWndDeleteProbe probe(this);
     SetFocus();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         HideSuggestions();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     SetDropDownOpen(true);
@@ -38,22 +38,22 @@ bool ZoComboBox::RunList(int index)
     FireCallback(ZO_NOTIFY_DROPDOWN_OPEN);
 
     bool stop = false;
-    if (probe.IsAlive() && m_provider && !m_noList)
+    if (!probe.IsGone() && m_provider && !m_noList)
         m_provider->RunDropDown(index, GetWindowRect(), stop);
-    return !stop && probe.IsAlive();
+    return !stop && !probe.IsGone();
 }
 
 bool ZoComboBox::TakeChoice(const ZoString& before)
 {
     const ZoWndDeleteProbe probe(this);
     UpdateText();
-    if (probe.IsAlive() && GetValueText() != before)
+    if (!probe.IsGone() && GetValueText() != before)
     {
         FireCallback(ZO_NOTIFY_DROPDOWN_CHANGED);
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             HideSuggestions();
     }
-    return probe.IsAlive();
+    return !probe.IsGone();
 }
 
 bool ZoComboBox::LeaveDropDown()
@@ -70,18 +70,18 @@ bool ZoComboBox::LeaveDropDown()
     else if (!HasFocusWithin(/*includeDescendants=*/true))
         OnKillFocus(focused);
 
-    if (probe.IsAlive() && !execute)
+    if (!probe.IsGone() && !execute)
     {
         MoveCaretToEnd();
         ActivateEditing(ZoEditSelectMode::Keep);
     }
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     FireCallback(ZO_NOTIFY_DROPDOWN_CLOSE);
 
     // A choice made with Tab moves on to the next control instead.
-    if (probe.IsAlive() && execute && !ZoIsKeyDown(VK_TAB))
+    if (!probe.IsGone() && execute && !ZoIsKeyDown(VK_TAB))
         FireCallback(ZO_NOTIFY_EXECUTE);
     return true;
 }

@@ -143,9 +143,9 @@ void ZoEditCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
     ZoGuardBoundary(L"ZoEditCtrl::OnSetFocus", [&] {
         const ZoWndDeleteProbe probe(this);
         ResumeEditing(ZoEditSelectMode::Default);
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             ShowOnScreenKeyboard(true);
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             UpdateSuggestions();
     });
 }
@@ -157,7 +157,7 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
     ZoGuardBoundary(L"ZoEditCtrl::OnKillFocus", [&] {
         const ZoWndDeleteProbe probe(this);
         CheckSuggestionAutoHide();
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return;
 
         const bool focusIsOnlyLent = IsContextMenuOpen() || m_dropDownOpen || IsFocusLentToSuggestions() ||
@@ -166,7 +166,7 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
             return;
 
         EndEditing();
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return;
 
         Invalidate();
@@ -184,7 +184,7 @@ bool ZoEditCtrl::OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint&)
     const ZoReceivedCopy received(window);
     const ZoWndDeleteProbe probe(this);
     ShowContextMenu(ZoGetCursorClientPos());
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ResumeEditing(ZoEditSelectMode::Keep);
     return true;
 }

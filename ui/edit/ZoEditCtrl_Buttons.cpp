@@ -101,6 +101,6 @@ void ZoEditCtrl::ShowSearchMenu()
     const ZoWndDeleteProbe probe(this);
     const ZoRect button = m_searchMenuButton->GetWindowRect();
     ShowContextMenu(ZoPoint(button.left, button.Center().y) + kMenuOffset);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ResumeEditing(ZoEditSelectMode::Keep);
 }

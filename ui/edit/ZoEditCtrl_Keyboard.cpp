@@ -43,7 +43,7 @@ void ZoEditCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
     if (!ZoIsKeyDown(VK_MENU))
     {
         const ZoWndDeleteProbe probe(this);
-        if (OnKeyDown(key, {.ctrl = ZoIsKeyDown(VK_CONTROL), .shift = ZoIsKeyDown(VK_SHIFT)}) || !probe.IsAlive())
+        if (OnKeyDown(key, {.ctrl = ZoIsKeyDown(VK_CONTROL), .shift = ZoIsKeyDown(VK_SHIFT)}) || probe.IsGone())
             return;
     }
     ZoControlWnd::OnKeyDown(key, repeat, flags);

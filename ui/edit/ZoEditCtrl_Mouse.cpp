@@ -11,7 +11,7 @@ void ZoEditCtrl::OnLButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnLButtonDown(point);
-    if (probe.IsAlive() && !ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
+    if (!probe.IsGone() && !ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
         OnLinkClick(point, ZoEditCtrlPosition(*this, point, kHitExact));
 }
 
@@ -36,7 +36,7 @@ bool ZoEditCtrl::OnLinkClick(const ZoPoint& point, const ZoEditCtrlPosition& pos
         ActivateEditing(ZoEditCtrlPosition(*this, point, kHitNearest), ZoEditSelectMode::Default);
     }
 
-    if (probe.IsAlive())
+    if (!probe.IsGone())
     {
         BeginDragSelection();
         SetCapture();
@@ -107,7 +107,7 @@ void ZoEditCtrl::OnMouseWheel(short delta, const ZoPoint& point)
 
     const ZoWndDeleteProbe probe(this);
     m_scrollbars.GetVertical()->ScrollByWheel(delta);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         UpdateScrollbars();
 }
 

@@ -168,7 +168,7 @@ void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringAr
         m_textBox->SetText(text);
         // A single-line value stands selected, so that typing replaces it as in any cell editor; a note keeps its text
         // as it is. SetText has notified the owner, hence the probe.
-        if (probe.IsAlive() && m_kind == Kind::Text)
+        if (!probe.IsGone() && m_kind == Kind::Text)
             m_textBox->SelectAll();
     }
     else if (m_list)
@@ -192,7 +192,7 @@ void CUniversalEditCtrl::SetChoices(const ZoStringArray& values, const ZoStringA
     m_choiceEditor->SetValues(values, choices);
     // The provider holds the values; the combo box shows them joined, and its text change notifies the owner.
     m_comboBox->UpdateText();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         m_comboBox->SelectAll();
 }
 
@@ -238,7 +238,7 @@ void CUniversalEditCtrl::OnLayout(CLayoutHelper& layout)
     const ZoWndDeleteProbe probe(this);
     m_lastLayoutRect = layout.remaining;
     LayoutFill(child, layout);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         // A new or moved editor brings its top-level window forward and takes the focus, so that the user can type at
         // once.
         BringToForeground(/*force=*/false);

@@ -153,7 +153,7 @@ bool ZoColumnReportCtrl::AutoSizeColumns(int first, int last, ReportColumnSizing
     OnChange(REPORT_CHANGE_BEGIN);
     const bool sized = mode == ReportColumnSizing::Custom ? FitColumnsCustom(available)
                                                           : ApplyDesiredWidths(first, last, mode, available);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return sized;
 
     if (GetHeader())
@@ -182,7 +182,7 @@ bool ZoColumnReportCtrl::ApplyDesiredWidths(int first, int last, ReportColumnSiz
     }
 
     const ZoWndDeleteProbe probe(this);
-    for (int index = 0; probe.IsAlive() && index < desired->columns.GetCount(); ++index)
+    for (int index = 0; !probe.IsGone() && index < desired->columns.GetCount(); ++index)
         SetColumnWidth(desired->columns[index], desired->widths[index]);
     return true;
 }

@@ -93,12 +93,12 @@ bool ZoInPlaceEditReportCtrl::BeginEditOnItems(ZoReportItemSpan items, int colum
     const ZoWndDeleteProbe probe(this);
     const ZoReportWeakItems targets(*this, items);
     CancelEdit();
-    if (!probe.IsAlive() || !targets.GetFirst())
+    if (probe.IsGone() || !targets.GetFirst())
         return false;
 
     if (column == kNoColumn)
         column = m_cellColumn;
-    if (!IsEditingEnabled(targets.GetRemaining(), column) || !probe.IsAlive())
+    if (!IsEditingEnabled(targets.GetRemaining(), column) || probe.IsGone())
         return false;
 
     m_beginning = true;
@@ -119,9 +119,9 @@ bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int col
     // Gaining the focus may select an item, and so reach the owner.
     const ZoWndDeleteProbe probe(this);
     SetFocus();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         RemoveEditor();
-    if (!probe.IsAlive() || !EnsureLayout() || !items.GetFirst())
+    if (probe.IsGone() || !EnsureLayout() || !items.GetFirst())
         return false;
 
     m_ending = false;
@@ -131,7 +131,7 @@ bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int col
     SetWheelBlocked(true);
 
     std::unique_ptr<CUniversalEditCtrl> editor = CreateEditor(items.GetRemaining(), column);
-    if (!probe.IsAlive() || !editor || !editor->IsWindow())
+    if (probe.IsGone() || !editor || !editor->IsWindow())
         return false;
 
     editor->SetNotificationTarget(this);

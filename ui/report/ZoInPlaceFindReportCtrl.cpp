@@ -81,7 +81,7 @@ bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)
     {
         message = SelectMatches(mode);
     }
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     if (m_toolbar)
@@ -98,9 +98,9 @@ ZoString ZoInPlaceFindReportCtrl::SelectMatches(ReportFind mode)
 
     const ZoWndDeleteProbe probe(this);
     OnFindFinished();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         SelectItems(matches.GetRemaining(), {.ensureVisible = false});
-    if (probe.IsAlive() && EnsureLayout())
+    if (!probe.IsGone() && EnsureLayout())
         RevealMatch(matches.GetFirst());
     return DescribeOutcome(matches.GetCount(), mode, wrapped);
 }

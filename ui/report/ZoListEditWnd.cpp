@@ -63,7 +63,7 @@ public:
         const ZoWndDeleteProbe probe(&m_comboBox);
         m_runningMenu = &manager;
         const int chosen = manager.Track(screenRect).choice.commandId;
-        stop = !probe.IsAlive();
+        stop = probe.IsGone();
         if (stop)
             return;
 

@@ -196,7 +196,7 @@ bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
     {
         const ZoWndDeleteProbe probe(this);
         ReloadSkin();
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             Invalidate();
         return true;
     }
@@ -356,7 +356,7 @@ void ZoReportCtrl::FollowScrollbar(int x, int y)
 {
     const ZoWndDeleteProbe probe(this);
     ScrollTo(x, y, ReportScroll::Animate);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         Update();
 }
 
@@ -368,7 +368,7 @@ bool ZoReportCtrl::ScrollBy(int dx, int dy)
         return true;
     if (m_scrollbars.IsCreated())
         m_scrollbars.GetVertical()->ScrollBy(dy);
-    if (probe.IsAlive() && m_scrollbars.IsCreated())
+    if (!probe.IsGone() && m_scrollbars.IsCreated())
         m_scrollbars.GetHorizontal()->ScrollBy(dx);
     return true;
 }

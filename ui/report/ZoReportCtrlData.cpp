@@ -120,7 +120,7 @@ bool ZoReportCtrlData::RemoveItem(ZoReportCtrlItem* item)
     ReleaseHighlightWithin(*item);
     if (!probe.IsItemGone() && item->IsSelected() && m_selectNeighbourOnRemove)
         SelectItem(GetNeighbour(*item));
-    if (probe.IsControlGone())
+    if (probe.IsGone())
         return true;
 
     if (!probe.IsItemGone())
@@ -143,7 +143,7 @@ bool ZoReportCtrlData::RemoveChildren(ZoReportCtrlItem* item)
     {
         const ZoReportItemProbe probe(*this, item);
         ReleaseHighlightWithin(*item);
-        if (probe.IsControlGone() || (item != m_root.get() && probe.IsItemGone()))
+        if (probe.IsGone() || (item != m_root.get() && probe.IsItemGone()))
             return true;
     }
     if (!item->HasChildren())
@@ -171,10 +171,10 @@ void ZoReportCtrlData::RemoveAllItems()
     const ZoReportItemProbe probe(*this);
     ClearHighlight();
     OnHighlightedItemRemoved(nullptr);
-    if (probe.IsControlGone())
+    if (probe.IsGone())
         return;
     CancelEdit();
-    if (probe.IsControlGone())
+    if (probe.IsGone())
         return;
 
     m_serials.clear();
@@ -272,7 +272,7 @@ bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
     OnChange(REPORT_CHANGE_BEGIN);
     if (SelectsOnCheck())
         SelectItem(item);
-    if (probe.IsControlGone())
+    if (probe.IsGone())
         return true;
 
     OnChange(REPORT_CHANGE_CHECKED);

@@ -46,7 +46,7 @@ bool ZoReportCtrlData::ExpandItem(ZoReportCtrlItem* item, ReportExpand state, bo
     const bool allowed = !probe.IsItemGone() && CanExpand(*item, expand) && !probe.IsItemGone();
     if (allowed)
         ChangeExpansion(*item, expand, ensureVisible, probe);
-    if (!probe.IsControlGone())
+    if (!probe.IsGone())
         ReportContentSize(sizeBefore);
     return allowed;
 }
@@ -90,7 +90,7 @@ bool ZoReportCtrlData::CollapseRowNeighbours(ZoReportCtrlItem& item)
     const ZoReportItemProbe probe(*this);
     for (ZoReportCtrlItem* neighbour : GetRowNeighbours(item))
     {
-        if (probe.IsControlGone() || !ContainsItem(neighbour))
+        if (probe.IsGone() || !ContainsItem(neighbour))
             break;
         hadSelection = hadSelection || IsSelected(neighbour, ReportSubtree::WithDescendants);
         ExpandItem(neighbour, ReportExpand::Collapse);
@@ -114,7 +114,7 @@ bool ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool expand)
     // Measuring the size may take a layout pass, which may cost the control its life.
     const ZoReportItemProbe control(*this);
     const std::optional<ZoSize> sizeBefore = RememberContentSize();
-    if (control.IsControlGone())
+    if (control.IsGone())
         return false;
     OnChange(REPORT_CHANGE_BEGIN);
 
@@ -162,7 +162,7 @@ void ZoReportCtrlData::ExpandPaths(const ZoStringArray& paths, int firstIndex, b
     {
         if (ZoReportCtrlItem* item = FindItemByPath(paths[index], kPathSeparator))
             ExpandItem(item, ToState(expand));
-        if (probe.IsControlGone())
+        if (probe.IsGone())
             return;
     }
     m_textIndex.reset();

@@ -100,7 +100,7 @@ bool ZoReportCtrlData::SelectItems(ZoReportItemSpan items, const ZoReportSelectO
     // Deselecting can never leave two items selected, so only a request that selects is checked.
     if (options.state == ReportSelect::Deselect || AllowsSelection(request, options.others))
         RunSelection(run, request);
-    if (probe.IsControlGone())
+    if (probe.IsGone())
         return run.changed;
 
     // The index lives only for this run: the auto-expansion follows stored paths by text for every item, and with many
@@ -276,7 +276,7 @@ void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, ReportOtherItems othe
     // caret alone, so the anchor stays where the range began.
     m_caret = item;
     SelectItems(GetRange(m_anchor, item), {.others = others});
-    if (!probe.IsControlGone())
+    if (!probe.IsGone())
         RevealItem(m_caret, {.withChildren = true});
 }
 
@@ -341,7 +341,7 @@ void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPr
     OnChange(REPORT_CHANGE_BEGIN);
     if (options.reveal)
         RevealItem(item);
-    if (!probe.IsControlGone())
+    if (!probe.IsGone())
         OnChange(REPORT_CHANGE_SELECTION);
 }
 

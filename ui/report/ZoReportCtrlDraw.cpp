@@ -185,7 +185,7 @@ void ZoReportCtrlDraw::UpdateVisualState(const ZoPoint& cursor)
         StopAnimation();
         OnScrollPositionChanged();
     }
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoControlWnd::UpdateVisualState(cursor);
 }
 
@@ -243,7 +243,7 @@ void ZoReportCtrlDraw::OnMouseMove(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     if (ZoReportCtrlDrawItem* drawItem = FindDrawItemAt(point))
         drawItem->OnMouseMove(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoControlWnd::OnMouseMove(point);
 }
 

@@ -38,7 +38,7 @@ void ZoReportCtrlEx::OnMouseMove(const ZoPoint& point)
     const bool moved = point != GetLastMousePoint();
     const ZoWndDeleteProbe probe(this);
     ZoInPlaceEditReportCtrl::OnMouseMove(point);
-    if (!probe.IsAlive() || !EnsureLayout())
+    if (probe.IsGone() || !EnsureLayout())
         return;
 
     if (m_lasso)
@@ -113,15 +113,15 @@ void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
     const ZoWndDeleteProbe probe(this);
     if (changed && now.others == ReportOtherItems::Keep)
         SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
                           ReportScroll::Animate);
-    if (probe.IsAlive() && changed)
+    if (!probe.IsGone() && changed)
     {
         Invalidate();
         SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select);
     }
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         Update();
 }
 
@@ -138,7 +138,7 @@ bool ZoReportCtrlEx::EndLasso()
 
     const ZoWndDeleteProbe probe(this);
     OnLassoEnd();
-    return probe.IsAlive();
+    return !probe.IsGone();
 }
 
 void ZoReportCtrlEx::OnLassoEnd()

@@ -226,7 +226,7 @@ void ZoReportCtrlHeader::OnLButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnLButtonDown(point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     m_drag = {.pressColumn = HitTest(point, HitMode::Cell),
@@ -247,7 +247,7 @@ void ZoReportCtrlHeader::OnMouseMove(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnMouseMove(point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     Invalidate();
@@ -280,9 +280,9 @@ void ZoReportCtrlHeader::OnLButtonUp(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ReleaseCapture();
     ZoControlWnd::OnLButtonUp(point);
-    if (probe.IsAlive() && FinishDrag(point))
+    if (!probe.IsGone() && FinishDrag(point))
         m_owner.OnColumnsChanged();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     m_drag = {};
@@ -295,11 +295,11 @@ bool ZoReportCtrlHeader::FinishDrag(ZoPoint point)
     if (IsResizing())
     {
         OnMouseMove(point);
-        return probe.IsAlive() && m_drag.resized;
+        return !probe.IsGone() && m_drag.resized;
     }
 
     const CColumn* target = IsMoving() ? GetColumn(HitTest(point, HitMode::Drop)) : nullptr;
-    return (target != nullptr) && MoveColumn(m_drag.dragColumn, target->displayOrder) && probe.IsAlive();
+    return (target != nullptr) && MoveColumn(m_drag.dragColumn, target->displayOrder) && !probe.IsGone();
 }
 
 void ZoReportCtrlHeader::OnLButtonClick(const ZoPoint&)
@@ -312,7 +312,7 @@ void ZoReportCtrlHeader::OnRButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnRButtonUp(point);
-    if (probe.IsAlive() && !m_owner.IsInHeaderCall())
+    if (!probe.IsGone() && !m_owner.IsInHeaderCall())
         NotifyClick(&ZoColumnReportCtrl::OnColumnRightClick, HitTest(point, HitMode::Cell));
 }
 
@@ -321,7 +321,7 @@ void ZoReportCtrlHeader::NotifyClick(void (ZoColumnReportCtrl::*hook)(int), int 
     ZoColumnReportCtrl& owner = m_owner;
     const ZoWndDeleteProbe probe(&owner);
     owner.SetFocus();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     owner.SetInHeaderCall(true);
@@ -334,14 +334,14 @@ void ZoReportCtrlHeader::OnLButtonDblClk(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     m_owner.SetFocus();
-    const int column = probe.IsAlive() ? HitTest(point, HitMode::Divider) : kNoColumn;
+    const int column = !probe.IsGone() ? HitTest(point, HitMode::Divider) : kNoColumn;
     if (column == kNoColumn)
         return;
 
     // Or the release would drag the divider back under the cursor.
     m_drag.resizeColumn = kNoColumn;
     m_owner.AutoSizeColumns(column, column, ReportColumnSizing::Content);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         m_owner.OnColumnsChanged();
 }
 

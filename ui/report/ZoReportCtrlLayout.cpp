@@ -79,7 +79,7 @@ bool ZoReportCtrlLayout::RunLayoutPass()
         LayoutItems();
         // The new content may be shorter than the old, so the target is clamped to the new ranges.
         ScrollTo(m_scrollTarget.x, m_scrollTarget.y, ReportScroll::Animate);
-        if (probe.IsControlGone())
+        if (probe.IsGone())
             return false;
         UpdateScrollbars();
     } while (DropNeedlessScrollbar(bars, barRects));

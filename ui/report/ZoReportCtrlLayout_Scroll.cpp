@@ -148,7 +148,7 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
             // In fill mode a scroll always ends on one whole page: the one under the middle of the view, which is
             // selected too.
             SnapToMiddleItem();
-        if (probe.IsControlGone())
+        if (probe.IsGone())
             return true;
     }
     changes |= GetScrollChanges(before, m_scrollTarget);
@@ -158,7 +158,7 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
         return false;
 
     OnChange(changes);
-    if (!probe.IsControlGone())
+    if (!probe.IsGone())
         OnChange(REPORT_CHANGE_BEGIN);
     return true;
 }
@@ -175,7 +175,7 @@ void ZoReportCtrlLayout::SnapToMiddleItem()
 
         const ZoReportItemProbe probe(*this);
         SelectItem(item, {.ensureVisible = false});
-        if (probe.IsControlGone())
+        if (probe.IsGone())
             return;
     }
     m_snapping = false;
@@ -217,7 +217,7 @@ bool ZoReportCtrlLayout::StepScrollAnimation()
         const ZoReportItemProbe probe(*this);
         OnChange(REPORT_CHANGE_BEGIN);
         OnChange(changes);
-        if (probe.IsControlGone())
+        if (probe.IsGone())
             return true;
     }
 
@@ -298,11 +298,11 @@ void ZoReportCtrlLayout::RestoreViewState(const ZoStringArray& state, const ZoRe
         // The state lists only the branches in one state, so every branch is first put in the other one. Paths of items
         // that are gone are passed over.
         ExpandAll(!options.expanded);
-    if (options.applyPaths && !probe.IsControlGone())
+    if (options.applyPaths && !probe.IsGone())
         ExpandPaths(state, kStateFirstPath, options.expanded);
     // The scroll comes last, since its range depends on what is open. A refill restores in two calls, paths first, so
     // that the owner can adjust between them.
-    if (options.applyScroll && !probe.IsControlGone())
+    if (options.applyScroll && !probe.IsGone())
     {
         const int x = ZoTextToInt(state.GetAt(kStateScrollX));
         const int y = ZoTextToInt(state.GetAt(kStateScrollY));

@@ -150,7 +150,7 @@ void ZoReportCtrl::OnHomeKey()
     OnChange(REPORT_CHANGE_BEGIN);
     if (EnsureLayout())
         SelectItem(FirstSelectableItem());
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ScrollTo(kKeepScroll, 0, ReportScroll::Animate);
 }
 
@@ -171,7 +171,7 @@ void ZoReportCtrl::OnEnterKey()
 
     const ZoWndDeleteProbe probe(this);
     OnItemActivate(item, ScreenToClient(GetItemActivatePoint(item)), /*byKeyboard=*/true);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         SetFocus();
 }
 
@@ -190,7 +190,7 @@ void ZoReportCtrl::OnMoveKey(UINT key)
         MoveCaretTo(FindMoveTarget(key, *current));
 
     // A held key repeats faster than idle painting would follow.
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         UpdateNow();
 }
 

@@ -39,7 +39,7 @@ void ZoReportCtrl::OnMouseMove(const ZoPoint& point)
     const ZoReportCtrlItem* left = HitTest(GetLastMousePoint()).item;
     const ZoReportHit hit = HitTest(point);
     const bool hasHotParts = (hit.item != nullptr) && OnMouseOverItem(*hit.item, hit.column, point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     const bool hadHotParts = std::exchange(m_itemHasHotParts, hasHotParts);
@@ -98,7 +98,7 @@ void ZoReportCtrl::OnMouseClick(const ZoPoint& point, ZoMouseButton button, int 
     const bool hadCapture = HasCapture();
     ReleaseCapture();
     ZoReportCtrlDraw::OnMouseClick(point, button, count);
-    if (hadCapture && probe.IsAlive())
+    if (hadCapture && !probe.IsGone())
         SetCapture();
 }
 
@@ -108,7 +108,7 @@ bool ZoReportCtrl::FocusOnPress(ZoPoint point)
     m_focusFromPress = true;
     if (IsWindow() && IsVisible() && ZoWindowFromPoint(ClientToScreen(point)).Get() == this)
         SetFocus();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     m_press.itemWasSelected = IsSelected(m_press.item);
@@ -125,7 +125,7 @@ void ZoReportCtrl::OnLButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnLButtonDown(point);
-    if (!probe.IsAlive() || ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
+    if (probe.IsGone() || ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
         return;
 
     if (FocusOnPress(point) && ValidateItem(m_press.item))
@@ -155,7 +155,7 @@ void ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
     {
         OnMouseClickCancel();
         ToggleCheck(item);
-        if (!probe.IsControlGone() && IsWindow())
+        if (!probe.IsGone() && IsWindow())
             SetFocus();
     }
     else if (!ZoIsKeyDown(VK_CONTROL) && !ZoIsKeyDown(VK_SHIFT) && item.IsSelectable())
@@ -168,7 +168,7 @@ void ZoReportCtrl::OnLButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnLButtonUp(point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     EndPress();
@@ -226,7 +226,7 @@ void ZoReportCtrl::OnMButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnMButtonDown(point);
-    if (probe.IsAlive() && FocusOnPress(point) && m_middleButton == MiddleButton::AutoScroll && !IsFillMode())
+    if (!probe.IsGone() && FocusOnPress(point) && m_middleButton == MiddleButton::AutoScroll && !IsFillMode())
         StartAutoScroll();
 }
 
@@ -241,7 +241,7 @@ void ZoReportCtrl::OnMButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnMButtonUp(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         EndPress();
 }
 
@@ -261,7 +261,7 @@ void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonDown(point);
-    if (probe.IsAlive() && FocusOnPress(point) && m_press.item)
+    if (!probe.IsGone() && FocusOnPress(point) && m_press.item)
         HighlightOnPress(
             m_press.item,
             {.others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect, .reveal = true});
@@ -271,7 +271,7 @@ void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonUp(point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     EndPress();
@@ -314,10 +314,10 @@ void ZoReportCtrl::OnDeferredPress()
     const ZoWndDeleteProbe probe(this);
     const ZoReportItemProbe itemProbe(*this, item);
     SetFocus();
-    if (!probe.IsAlive() || (item && itemProbe.IsItemGone()))
+    if (probe.IsGone() || (item && itemProbe.IsItemGone()))
         return;
     HighlightOnPress(item, {.reveal = true});
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
     Invalidate();
 
@@ -361,7 +361,7 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     const bool scrolled =
         WheelScroll(delta, ZoIsKeyDown(VK_SHIFT) ? ScrollOrientation::Horizontal : ScrollOrientation::Vertical);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
@@ -382,7 +382,7 @@ bool ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 
     const ZoWndDeleteProbe probe(this);
     (vertical ? m_scrollbars.GetVertical() : m_scrollbars.GetHorizontal())->ScrollByWheel(delta);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         UpdateScrollbars();
     return true;
 }
@@ -391,6 +391,6 @@ void ZoReportCtrl::OnMouseHWheel(short delta, const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     WheelScroll(static_cast<short>(-delta), ScrollOrientation::Horizontal);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoReportCtrlDraw::OnMouseHWheel(delta, point);
 }

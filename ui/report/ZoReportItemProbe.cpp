@@ -9,5 +9,5 @@ ZoReportItemProbe::ZoReportItemProbe(ZoReportCtrlData& control, const ZoReportCt
 
 bool ZoReportItemProbe::IsItemGone() const
 {
-    return IsControlGone() || m_serial == ZoReportCtrlData::kNoSerial || m_control.GetItemSerial(m_item) != m_serial;
+    return IsGone() || m_serial == ZoReportCtrlData::kNoSerial || m_control.GetItemSerial(m_item) != m_serial;
 }

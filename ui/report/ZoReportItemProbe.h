@@ -14,10 +14,12 @@ class ZoReportItemProbe
 public:
     explicit ZoReportItemProbe(ZoReportCtrlData& control, const ZoReportCtrlItem* item = nullptr);
 
-    // Nothing of the control may be touched any more.
-    bool IsControlGone() const { return m_window.IsDeleted(); }
+    // The control was deleted, and nothing of it may be touched any more. The model stays of use while only its
+    // window is destroyed.
+    [[nodiscard]] bool IsGone() const { return m_window.IsDeleted(); }
+    [[nodiscard]] ZoFate Fate() const { return IsGone() ? ZoFate::Gone : ZoFate::Alive; }
     // The item has left the tree, with the control or alone. True as well for one that was never in it.
-    bool IsItemGone() const;
+    [[nodiscard]] bool IsItemGone() const;
 
 private:
     const ZoReportCtrlData& m_control;

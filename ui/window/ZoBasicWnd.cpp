@@ -45,7 +45,7 @@ void ZoBasicWnd::OnSizeMessage(UINT type, int cx, int cy)
     m_lastSize = {cx, cy};
     const ZoWndDeleteProbe probe(this);
     OnSize(type, cx, cy);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         RecalcLayout();
 }
 
@@ -132,7 +132,7 @@ void ZoBasicWnd::Show(int showCommand)
 
     const ZoWndDeleteProbe probe(this);
     ::ShowWindow(m_handle, visible ? showCommand : SW_HIDE);
-    if (probe.IsAlive() && IsVisible() && !std::exchange(m_firstShowDone, true))
+    if (!probe.IsGone() && IsVisible() && !std::exchange(m_firstShowDone, true))
         OnFirstShow();
 }
 
@@ -300,7 +300,7 @@ void ZoBasicWnd::BringToForeground(bool force, int)
     else if (const ZoWndPtr topLevel = GetTopLevel(); topLevel.IsAlive())
         ::SetForegroundWindow(topLevel.GetHandle());
 
-    if (probe.IsAlive() && !HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false))
+    if (!probe.IsGone() && !HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false))
         SetFocus();
 }
 

@@ -93,17 +93,17 @@ bool ZoBasicWnd::SetWindowPosNative(const ZoWndPtr& insertAfter, const ZoRect& r
     const ZoWndDeleteProbe probe(this);
     if ((flags & SWP_HIDEWINDOW) != 0)
         Hide();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     const bool moved =
         ::SetWindowPos(m_handle, insertAfter.GetHandle(), native.left, native.top, native.Width(), native.Height(),
                        flags & ~(SWP_SHOWWINDOW | SWP_HIDEWINDOW | kPrivatePosFlag)) != FALSE;
-    if (probe.IsAlive() && GetNativeHost(ZoNativeHostSearch::FromParent).IsAlive())
+    if (!probe.IsGone() && GetNativeHost(ZoNativeHostSearch::FromParent).IsAlive())
         UpdateClipRegion();
-    if (probe.IsAlive() && (flags & SWP_SHOWWINDOW) != 0)
+    if (!probe.IsGone() && (flags & SWP_SHOWWINDOW) != 0)
         Show((flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNOACTIVATE : SW_SHOW);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         CountMove();
     return moved;
 }

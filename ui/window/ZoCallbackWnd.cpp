@@ -19,6 +19,13 @@ void ZoCallbackWnd::FireCallback(UINT code, UINT_PTR data)
     InvokeCallbacks(event);
 }
 
+ZoFate ZoCallbackWnd::Fire(UINT code, UINT_PTR data)
+{
+    const ZoWndDeleteProbe probe(this);
+    FireCallback(code, data);
+    return probe.Fate();
+}
+
 bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     if (m_callbacks.empty())
@@ -33,7 +40,7 @@ bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM
 void ZoCallbackWnd::InvokeCallbacks(ZoCallbackEvent& event)
 {
     const ZoWndDeleteProbe probe(this);
-    for (std::size_t i = 0; probe.IsAlive() && i < m_callbacks.size(); ++i)
+    for (std::size_t i = 0; !probe.IsGone() && i < m_callbacks.size(); ++i)
     {
         if (!m_callbacks[i].Accepts(event))
             continue;

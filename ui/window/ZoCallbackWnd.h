@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/window/ZoCompositeWnd.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoNotify.h"
 #include "ui/window/ZoWndDestructor.h"
 
@@ -64,8 +65,11 @@ public:
         source.m_callbacks.push_back({Kind::Message, message, &target, Bind<Target>(std::move(handler))});
     }
 
-    // Calls the handlers of the code in the order they were added. Any of them may destroy this window.
+    // Calls the handlers of the code in the order they were added. Any of them may destroy this window, so the
+    // library calls it only through Fire.
     virtual void FireCallback(UINT code, UINT_PTR data = 0);
+    // Fires the notification and answers whether this window survived its handlers.
+    ZoFate Fire(UINT code, UINT_PTR data = 0);
 
     // Answers whether a handler consumed the message; its result is then in `result`.
     virtual bool DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

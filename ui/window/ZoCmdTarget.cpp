@@ -140,7 +140,7 @@ void ZoCmdTarget::PumpCommands(IPumpFilter* filter)
 
         const ZoDeleteProbe probe(this);
         OnCommand(*command);
-        if (probe.IsDeleted())
+        if (probe.IsGone())
             return;
     }
 }

@@ -210,7 +210,7 @@ void ZoCompositeWnd::OnEndLayout()
 void ZoCompositeWnd::HideUnplacedControls()
 {
     const ZoWndDeleteProbe probe(this);
-    for (int position = 0; probe.IsAlive() && position < GetControlCount(); ++position)
+    for (int position = 0; !probe.IsGone() && position < GetControlCount(); ++position)
     {
         const std::optional<int> moveCountAtStart = std::exchange(m_controls[position].moveCountAtStart, {});
         ZoWnd* const control = GetControlAt(position);

@@ -66,12 +66,12 @@ bool ZoCompositeWnd::RouteMouse(const ZoPoint& point, ZoHitMode mode, Deliver de
     const ZoWndDeleteProbe probe(this);
     if (!m_captureControl.IsAlive())
         DropCaptureControl();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     if (ZoWnd* target = ControlFromPoint(point, mode, {.useCapture = true}))
         std::invoke(deliver, *target, target->ParentPointToClient(point));
-    return probe.IsAlive();
+    return !probe.IsGone();
 }
 
 void ZoCompositeWnd::OnMouseMoveMessage(const ZoPoint& point)
@@ -187,7 +187,7 @@ void ZoCompositeWnd::RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags)
     const ZoWndDeleteProbe probe(this);
     if (const ZoWndPtr target = GetFocusedChild(FocusPurpose::Keyboard))
         std::invoke(event, *target, key, repeat, flags);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         Default();
 }
 
@@ -198,7 +198,7 @@ void ZoCompositeWnd::OnKeyDown(UINT key, UINT repeat, UINT flags)
     {
         const ZoWndDeleteProbe probe(this);
         OnTabKey(ZoIsKeyDown(VK_SHIFT));
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return;
     }
     RouteKey(&ZoWndEvents::OnKeyDown, key, repeat, flags);

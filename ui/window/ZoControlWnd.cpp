@@ -62,14 +62,14 @@ void ZoControlWnd::OnMouseMove(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoCallbackWnd::OnMouseMove(point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     // Asked on every move, so that a control can say something else for each part of itself.
     const ZoString text = GetTooltipText(point);
     m_tooltip.Set(text, GetTooltipObject(point),
                   {.obeySetting = TooltipObeysSetting(), .ignoreCover = TooltipIgnoresCover()});
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         m_tooltip.RelayMouseMove(*this);
 }
 

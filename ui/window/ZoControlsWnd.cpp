@@ -7,7 +7,7 @@ bool ZoControlsWnd::OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoi
     // The background may be the parent's, which is drawn by the parent's own handlers.
     const ZoWndDeleteProbe probe(this);
     m_background.Paint(*this, buffer, GetClientRect(), update);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         DrawControls(buffer, update, cursor);
     return true;
 }

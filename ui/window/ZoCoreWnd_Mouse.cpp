@@ -48,7 +48,7 @@ void ZoCoreWnd::OnMouseMoveMessage(const ZoPoint& point)
     {
         const ZoWndDeleteProbe probe(this);
         OnMouseMove(point);
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return;
         m_lastMousePoint = point;
     }
@@ -62,7 +62,7 @@ void ZoCoreWnd::OnMouseMove(const ZoPoint& point)
         m_mouseInside = true;
         const ZoWndDeleteProbe probe(this);
         OnMouseEnter(point);
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return;
         SetTimer(ZoTimerId::kMouseLeave, kLeavePollMs);
     }
@@ -82,7 +82,7 @@ void ZoCoreWnd::NotifyMouseLeave()
 
     const ZoWndDeleteProbe probe(this);
     OnMouseLeave();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         KillTimer(ZoTimerId::kMouseLeave);
 }
 
@@ -120,9 +120,9 @@ void ZoCoreWnd::PressButton(const ZoPoint& point, ZoMouseButton button)
 {
     const ZoWndDeleteProbe probe(this);
     Default();
-    if (probe.IsAlive() && button == ZoMouseButton::Left)
+    if (!probe.IsGone() && button == ZoMouseButton::Left)
         TrackHoverOnPress(point);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     if (IsClickContinuation(point, button, /*checkTime=*/true))
@@ -136,7 +136,7 @@ void ZoCoreWnd::ReleaseButton(const ZoPoint& point, ZoMouseButton button)
     // For the right button the default handling runs the context menu.
     const ZoWndDeleteProbe probe(this);
     Default();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     if (IsClickContinuation(point, button, /*checkTime=*/false))
@@ -182,7 +182,7 @@ void ZoCoreWnd::OnMouseClick(const ZoPoint& point, ZoMouseButton button, int cou
     else if (button == ZoMouseButton::Right && count == kSingleClick)
         OnRButtonClick(point);
 
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
     m_lastClickPoint = point;
     m_clickStopwatch.Start();
@@ -209,7 +209,7 @@ void ZoCoreWnd::RaiseDoubleClick(const ZoPoint& point)
 
     const ZoWndDeleteProbe probe(this);
     const bool consumed = GetHostMessagePump().RouteMessage(message, /*dispatch=*/false, /*includeParents=*/true);
-    if (!consumed && probe.IsAlive())
+    if (!consumed && !probe.IsGone())
         OnLButtonDblClk(point);
 }
 
@@ -221,7 +221,7 @@ void ZoCoreWnd::TrackHoverOnMove(const ZoPoint& point)
 
     const ZoWndDeleteProbe probe(this);
     CheckHoverSwitch(HoverSwitch::AfterRest);
-    if (probe.IsAlive() && item != m_hoverItem)
+    if (!probe.IsGone() && item != m_hoverItem)
         ScheduleHover(item, m_hoverItem != kNoHoverItem ? kHoverAtOnceMs : kHoverDelayMs);
 }
 
@@ -253,7 +253,7 @@ void ZoCoreWnd::StartHover()
     {
         // The running hover is further up the stack: end it, and try again once it has unwound.
         CheckHoverSwitch(HoverSwitch::Now);
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             SetTimer(ZoTimerId::kHoverStart, kHoverAtOnceMs);
         return;
     }
@@ -296,7 +296,7 @@ void ZoCoreWnd::CheckHoverSwitch(HoverSwitch when)
     // Losing the focus closes the menu, which ends the running OnHover.
     const ZoWndDeleteProbe probe(this);
     SetFocus();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         KillHoverTimers();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoProbeList.h"
 
 class ZoDeleteProbeHost;
@@ -37,19 +38,21 @@ private:
 //
 //     const ZoDeleteProbe probe(this);
 //     OnCommand(command);
-//     if (probe.IsDeleted())
-//         return;
+//     if (probe.IsGone())
+//         return ZoFate::Gone;
 class ZoDeleteProbe final : private IZoDeleteProbe
 {
 public:
-    // A probe for no host never reports a deletion.
+    // A probe for no host is never gone.
     [[nodiscard]] explicit ZoDeleteProbe(ZoDeleteProbeHost* host);
     ~ZoDeleteProbe();
 
     ZoDeleteProbe(const ZoDeleteProbe&) = delete;
     ZoDeleteProbe& operator=(const ZoDeleteProbe&) = delete;
 
-    [[nodiscard]] bool IsDeleted() const { return m_deleted; }
+    // The host was deleted.
+    [[nodiscard]] bool IsGone() const { return m_deleted; }
+    [[nodiscard]] ZoFate Fate() const { return IsGone() ? ZoFate::Gone : ZoFate::Alive; }
 
 private:
     void OnHostDeleted(ZoDeleteProbeHost*) override { m_deleted = true; }

@@ -50,7 +50,7 @@ void ZoDrawWnd::OnPaint(HDC dc, const ZoRect& update)
 
     const ZoWndDeleteProbe probe(this);
     UpdateVisualState(ZoGetCursorClientPos(this));
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     // Controls that just changed their look have invalidated themselves; this paint covers that much of it.
@@ -88,7 +88,7 @@ void ZoDrawWnd::SetFont(IZoFont* font, ZoRedraw redraw)
     m_font = font;
     const ZoWndDeleteProbe probe(this);
     ZoSystemWnd::SetFont(font, redraw);
-    if (redraw == ZoRedraw::Invalidate && probe.IsAlive())
+    if (redraw == ZoRedraw::Invalidate && !probe.IsGone())
         Invalidate();
 }
 
@@ -126,7 +126,7 @@ bool ZoDrawWnd::DrawParentBackground(CGDIBuffer& surface, const ZoRect& rect, No
     const ZoWndDeleteProbe probe(this);
     if (ZoBackgroundInfo::PaintAncestorBack(*this, surface, rect))
         return true;
-    if (otherwise == NoParentBackground::DrawOwn && probe.IsAlive())
+    if (otherwise == NoParentBackground::DrawOwn && !probe.IsGone())
         DrawBackground(surface, rect);
     return false;
 }
@@ -164,7 +164,7 @@ bool ZoDrawWnd::DrawToBuffer(HDC target, const ZoRect& update)
     const bool drew = OnDraw(*buffer, area, ZoGetCursorClientPos(this));
     if (!probe.IsDeleted())
         m_drawing = false;
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     if (drew)

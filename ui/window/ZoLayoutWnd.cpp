@@ -96,11 +96,11 @@ void ZoLayoutWnd::RecalcLayout()
     CLayoutHelper layout(client, GetStandardGap());
     const ZoWndDeleteProbe probe(this);
     OnBeginLayout();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         OnLayout(layout);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         OnEndLayout();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     // Children have moved, and windowless ones repaint only with their parent.

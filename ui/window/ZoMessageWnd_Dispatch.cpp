@@ -105,7 +105,7 @@ LRESULT ZoMessageWnd::HandleOrDefault(LRESULT handledResult, Handler handler)
     const ZoWndDeleteProbe probe(this);
     if (handler())
         return handledResult;
-    return probe.IsAlive() ? Default() : 0;
+    return !probe.IsGone() ? Default() : 0;
 }
 
 LRESULT ZoMessageWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -128,7 +128,7 @@ LRESULT ZoMessageWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
     const ZoWndDeleteProbe probe(this);
     result = OnUnhandledMessage(message, wParam, lParam);
-    return result == 0 && probe.IsAlive() ? Default() : result;
+    return result == 0 && !probe.IsGone() ? Default() : result;
 }
 
 // One line for each message reads as the table that it is.
@@ -317,8 +317,8 @@ LRESULT ZoMessageWnd::HandleCreate(CREATESTRUCTW* create)
 {
     constexpr LRESULT kRefuseCreation = -1;
     const ZoWndDeleteProbe probe(this);
-    const LRESULT result = OnCreate(create) && probe.IsAlive() ? Default() : kRefuseCreation;
-    if (probe.IsAlive() && WantsTouchInput())
+    const LRESULT result = OnCreate(create) && !probe.IsGone() ? Default() : kRefuseCreation;
+    if (!probe.IsGone() && WantsTouchInput())
     {
         const ZoUser32Functions user32;
         if (user32.RegisterTouchWindow)
@@ -391,7 +391,7 @@ LRESULT ZoMessageWnd::HandleAppCommand(const Message& message)
 {
     const ZoWndDeleteProbe probe(this);
     const LRESULT result = Default();
-    return result == 0 && probe.IsAlive() ? OnAppCommand(message.wParam, message.lParam) : result;
+    return result == 0 && !probe.IsGone() ? OnAppCommand(message.wParam, message.lParam) : result;
 }
 
 void ZoMessageWnd::HandlePaint()
@@ -400,7 +400,7 @@ void ZoMessageWnd::HandlePaint()
     const ZoWndDeleteProbe probe(this);
     PAINTSTRUCT paint{};
     ::BeginPaint(handle, &paint);
-    if (probe.IsAlive() && !m_painting)
+    if (!probe.IsGone() && !m_painting)
     {
         m_painting = true;
         OnPaint(paint.hdc, paint.rcPaint);

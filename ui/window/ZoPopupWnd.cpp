@@ -174,7 +174,7 @@ bool ZoPopupWnd::Create(const ZoWndPtr& owner, const ZoSize& size, Ownership own
         InitPlacement(size);
     if (!probe.IsDeleted())
         m_creating = false;
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     GetLoadedZoTools()->AddPopupWindow(GetHandle());
@@ -248,7 +248,7 @@ void ZoPopupWnd::EndPopup(int result)
     // The owner is enabled first, or the system would activate some other application's window.
     const ZoWndDeleteProbe probe(this);
     RestoreOwner();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
     SavePlacement();
     Destroy();

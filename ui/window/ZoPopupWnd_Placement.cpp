@@ -54,7 +54,7 @@ ZoSize ZoPopupWnd::InitPlacement(ZoSize size)
         EnforceSize(size);
     if (!probe.IsDeleted())
         m_creating = false;
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ShowPlaced();
     return size;
 }
@@ -71,7 +71,7 @@ void ZoPopupWnd::Place(ZoSize& size)
         }
         EnsureOnScreen(size, GetWindowRect());
     }
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         MoveToDefaultRect(size, 0);
 }
 
@@ -109,9 +109,9 @@ void ZoPopupWnd::RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size)
     placement.showCmd = SW_HIDE;
 
     const ZoWndDeleteProbe probe(this);
-    if (::SetWindowPlacement(GetHandle(), &placement) != FALSE && probe.IsAlive())
+    if (::SetWindowPlacement(GetHandle(), &placement) != FALSE && !probe.IsGone())
         SetVisibleFlag(false);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         EnsureOnScreen(size, normal);
 }
 
@@ -121,10 +121,10 @@ void ZoPopupWnd::EnsureOnScreen(const ZoSize& size, const ZoRect& rect)
     if (!IsIconic() && IsLost(rect))
     {
         SetWindowPos(ZoRect(size), 0);
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             MoveToDefaultRect(GetWindowRect().Size(), SWP_SHOWWINDOW);
     }
-    if (probe.IsAlive() && ShouldMaximize())
+    if (!probe.IsGone() && ShouldMaximize())
         SetTimer(POPUP_TIMER_MAXIMIZE, kMaximizeDelayMs);
 }
 
@@ -142,7 +142,7 @@ void ZoPopupWnd::MoveToDefaultRect(const ZoSize& size, UINT flags)
 {
     const ZoWndDeleteProbe probe(this);
     const ZoRect rect = CalcDefaultRect(size, GetThreadId(), GetParent());
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         SetWindowPos(rect, flags);
 }
 
@@ -162,11 +162,11 @@ void ZoPopupWnd::ShowPlaced()
     const int showCommand = GetShowCommand();
     const ZoWndDeleteProbe probe(this);
     RecalcLayout();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         Show(showCommand);
 
     // Whatever opened the popup may still take the activation back, so it is claimed again a moment later.
-    if (probe.IsAlive() && showCommand != SW_SHOWNOACTIVATE)
+    if (!probe.IsGone() && showCommand != SW_SHOWNOACTIVATE)
         SetTimer(POPUP_TIMER_ACTIVATE, kActivateDelayMs);
 }
 

@@ -32,7 +32,7 @@ bool ZoSystemWnd::Create(DWORD exStyle, const wchar_t* className, const wchar_t*
     ZoAttachPendingWindow(::CreateWindowExW(exStyle, registeredName.c_str(), title, style, rect.left, rect.top,
                                             rect.Width(), rect.Height(), nativeParent, nullptr, ZoGetWindowInstance(),
                                             nullptr));
-    if (!probe.IsAlive())
+    if (probe.IsGone())
     {
         if (!probe.IsDeleted())
             Detach();
@@ -42,7 +42,7 @@ bool ZoSystemWnd::Create(DWORD exStyle, const wchar_t* className, const wchar_t*
     SetVisibleFlag((GetStyle() & WS_VISIBLE) != 0);
     if ((exStyle & WS_EX_TRANSPARENT) != 0)
         CTransparentWindowHelper().MakeLayered(this);
-    return probe.IsAlive();
+    return !probe.IsGone();
 }
 
 bool ZoSystemWnd::OnCreate(CREATESTRUCTW*)
@@ -63,7 +63,7 @@ bool ZoSystemWnd::OnCreate(CREATESTRUCTW*)
     {
         m_isClipboardViewer = true;
         const HWND next = ::SetClipboardViewer(GetHandle());
-        if (probe.IsAlive())
+        if (!probe.IsGone())
             m_nextClipboardViewer.SetHandle(next);
     }
     return true;
@@ -74,9 +74,9 @@ void ZoSystemWnd::OnDestroy()
     const ZoWndDeleteProbe probe(this);
     if (std::exchange(m_isClipboardViewer, false))
         ::ChangeClipboardChain(GetHandle(), std::exchange(m_nextClipboardViewer, nullptr).GetHandle());
-    if (probe.IsAlive() && IsCreated() && !IsSubclassed())
+    if (!probe.IsGone() && IsCreated() && !IsSubclassed())
         Uninitialize();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         Default();
 }
 
@@ -88,7 +88,7 @@ void ZoSystemWnd::OnChangeCbChain(ZoByValue<ZoWndPtr> removedCopy, ZoByValue<ZoW
     const ZoWndPtr& next = nextReceived.Value();
     const ZoWndDeleteProbe probe(this);
     Default();
-    if (!probe.IsAlive() || !m_nextClipboardViewer)
+    if (probe.IsGone() || !m_nextClipboardViewer)
         return;
 
     if (m_nextClipboardViewer.IsSame(removed))

@@ -226,10 +226,10 @@ TEST(ZoWndDeleteProbe, TellsDestructionFromDeletion)
     auto window = std::make_unique<RootControl>();
     const ZoWndDeleteProbe probe(window.get());
     const ZoWndDeleteProbe none(nullptr);
-    EXPECT_TRUE(probe.IsAlive());
+    EXPECT_TRUE(!probe.IsGone());
 
     window->Destroy();
-    EXPECT_FALSE(probe.IsAlive());
+    EXPECT_FALSE(!probe.IsGone());
     EXPECT_FALSE(probe.IsDeleted());
 
     window.reset();
@@ -247,9 +247,9 @@ TEST(ZoDeleteProbe, ReportsItsHostsDeletion)
     const ZoDeleteProbe outer(host.get());
     std::make_unique<ZoDeleteProbe>(host.get()).reset();
     const ZoDeleteProbe inner(host.get());
-    EXPECT_FALSE(outer.IsDeleted());
+    EXPECT_FALSE(outer.IsGone());
 
     host.reset();
-    EXPECT_TRUE(outer.IsDeleted());
-    EXPECT_TRUE(inner.IsDeleted());
+    EXPECT_TRUE(outer.IsGone());
+    EXPECT_TRUE(inner.IsGone());
 }

@@ -188,9 +188,9 @@ void ZoMenu::ShowWindow(const ZoRect& anchor)
     const ZoDeleteProbe probe(this);
     if (!m_window)
         CreateMenuWindow();
-    if (!probe.IsDeleted() && !std::exchange(m_filled, true))
+    if (!probe.IsGone() && !std::exchange(m_filled, true))
         m_manager.FillMenu(*this);
-    if (probe.IsDeleted())
+    if (probe.IsGone())
         return;
 
     TrimSeparators();

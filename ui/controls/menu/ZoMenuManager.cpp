@@ -67,7 +67,7 @@ void ZoMenuManager::FillMenu(ZoMenu& level)
     const ZoDeleteProbe probe(this);
     const bool wasSuppressed = std::exchange(m_suppressClosing, true);
     m_callback->FillMenu(FillInfo(level, level.GetParentItem()));
-    if (!probe.IsDeleted())
+    if (!probe.IsGone())
         m_suppressClosing = wasSuppressed;
 }
 
@@ -119,15 +119,15 @@ bool ZoMenuManager::RunLoop(const ZoRect& anchor)
     const ZoDeleteProbe probe(this);
     m_levels[0]->ShowWindow(anchor);
 
-    while (!probe.IsDeleted() && !m_closing)
+    while (!probe.IsGone() && !m_closing)
     {
         MSG message{};
         if (!GetHostMessagePump().PumpMessage(message))
             return false;
-        if (!probe.IsDeleted() && IsClickOutside(message))
+        if (!probe.IsGone() && IsClickOutside(message))
             Dismiss();
     }
-    return !probe.IsDeleted();
+    return !probe.IsGone();
 }
 
 bool ZoMenuManager::IsClickOutside(const MSG& message) const
@@ -160,7 +160,7 @@ void ZoMenuManager::DestroyMenus()
         if (ZoMenuItem* parentItem = level->GetParentItem())
             parentItem->submenu = nullptr;
         level.reset();
-        if (probe.IsDeleted())
+        if (probe.IsGone())
             return;
     }
     m_destroying = false;
@@ -180,7 +180,7 @@ void ZoMenuManager::HoverItem(ZoMenuItem* item, const HoverOptions& options)
     const ZoDeleteProbe probe(item ? item->menu : nullptr);
     if (item != m_hotItem)
         ChangeHotItem(item, options);
-    if (!item || probe.IsDeleted() || options.mode == HoverMode::Hover)
+    if (!item || probe.IsGone() || options.mode == HoverMode::Hover)
         return;
 
     const bool choose = options.mode == HoverMode::Choose;
@@ -201,7 +201,7 @@ void ZoMenuManager::ChangeHotItem(ZoMenuItem* item, const HoverOptions& options)
         const ZoDeleteProbe probe(item->menu);
         if (IsFocusLost())
             window->SetFocus();
-        if (probe.IsDeleted())
+        if (probe.IsGone())
             return;
         window->EnsureItemVisible(*item, options.extraRows);
     }
@@ -239,7 +239,7 @@ void ZoMenuManager::OpenSubmenu(ZoMenuItem& item)
 
     const ZoDeleteProbe probe(item.menu);
     item.submenu->ShowWindow(window->GetItemScreenRect(item).Deflated(kSubmenuOverlap, 0));
-    if (!probe.IsDeleted())
+    if (!probe.IsGone())
         CloseOtherSubmenus(item.submenu);
 }
 
@@ -247,7 +247,7 @@ void ZoMenuManager::EnterSubmenu(ZoMenuItem& item)
 {
     const ZoDeleteProbe probe(item.menu);
     HoverItem(&item, {.mode = HoverMode::Open});
-    if (probe.IsDeleted() || !item.submenu)
+    if (probe.IsGone() || !item.submenu)
         return;
 
     if (ZoMenuItem* first = item.submenu->GetItems().GetAt(0))
@@ -265,7 +265,7 @@ void ZoMenuManager::InvokeItem(ZoMenuItem& item)
         const ZoDeleteProbe probe(&level);
         if (m_callback)
             m_callback->OnItemInvoked(item);
-        if (!probe.IsDeleted() && level.GetWindow())
+        if (!probe.IsGone() && level.GetWindow())
             level.GetWindow()->Invalidate(/*updateNow=*/true);
     }
     else if (!std::exchange(m_closing, true))
@@ -285,7 +285,7 @@ void ZoMenuManager::CloseOtherSubmenus(const ZoMenu* keep)
 
         const ZoDeleteProbe probe(&level);
         const bool wasVisible = level.GetWindow()->Close();
-        if (probe.IsDeleted())
+        if (probe.IsGone())
             return;
         if (wasVisible)
             level.SetDirection(MenuDirection::Right);

@@ -108,9 +108,9 @@ void ZoMenuManager::OnBackKey()
     ZoMenu& level = *m_hotItem->menu;
     const ZoDeleteProbe probe(&level);
     HoverItem(level.GetParentItem(), {});
-    if (!probe.IsDeleted())
+    if (!probe.IsGone())
         level.GetWindow()->Close();
-    if (!probe.IsDeleted())
+    if (!probe.IsGone())
         CloseOtherSubmenus(nullptr);
 }
 

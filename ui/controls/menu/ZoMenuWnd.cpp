@@ -92,7 +92,7 @@ bool ZoMenuWnd::CreateSourceControls()
     for (int index = 0; index < m_menu.GetItems().GetCount(); ++index)
     {
         CreateSourceControl(index);
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return false;
     }
     return true;
@@ -108,7 +108,7 @@ void ZoMenuWnd::CreateSourceControl(int index)
 
     const ZoWndDeleteProbe probe(this);
     const ZoWndPtr control = source->CreateControl(this);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
     item.control = control;
     if (control.IsAlive() && FindControl(control) == kNoControl)
@@ -133,11 +133,11 @@ void ZoMenuWnd::PlaceAndShow(const ZoRect& anchor)
 
     const ZoWndDeleteProbe probe(this);
     RepaintOwner();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         SetWindowPos(ZoShiftInto(rect, monitor.work), SWP_SHOWWINDOW | ZoWndPos::kTopMost);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         BringToForeground(/*force=*/false);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     m_placing = false;
@@ -249,14 +249,14 @@ bool ZoMenuWnd::PlaceSourceControls()
     const auto intoArea = [&](int y) { return std::max(std::min(y - m_scrollOffset, area.Bottom()), area.Top()); };
 
     const ZoWndDeleteProbe probe(this);
-    for (int index = 0; probe.IsAlive() && index < m_menu.GetItems().GetCount(); ++index)
+    for (int index = 0; !probe.IsGone() && index < m_menu.GetItems().GetCount(); ++index)
     {
         const ZoMenuItem& item = *m_menu.GetItems()[index];
         const ZoRect& rect = item.textRect;
         if (IZoMenuSource* source = item.GetSource(); source && item.control.IsAlive())
             source->PlaceControl({rect.left, intoArea(rect.top), rect.right, intoArea(rect.bottom)});
     }
-    return probe.IsAlive();
+    return !probe.IsGone();
 }
 
 ZoRect ZoMenuWnd::GetItemScreenRect(const ZoMenuItem& item) const

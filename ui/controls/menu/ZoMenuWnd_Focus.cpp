@@ -35,7 +35,7 @@ void ZoMenuWnd::OnActivate(UINT state, ZoByValue<ZoWndPtr> otherCopy, bool minim
     const ZoWndPtr& other = otherReceived.Value();
     const ZoWndDeleteProbe probe(this);
     ZoDrawWnd::OnActivate(state, ZoCopyForCallee(other), minimized);
-    if (probe.IsAlive() && state == WA_INACTIVE)
+    if (!probe.IsGone() && state == WA_INACTIVE)
         CheckClose(other);
 }
 

@@ -69,7 +69,7 @@ void ZoMenuWnd::OnMouseMove(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoDrawWnd::OnMouseMove(point);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         SetHotItem(/*force=*/false);
 }
 
@@ -82,7 +82,7 @@ void ZoMenuWnd::SetHotItem(bool force)
     const ZoWndDeleteProbe probe(this);
     if (moved || force)
         GetManager().HoverItem(HitTestItem(cursor), {.startOpenTimer = true});
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         m_tooltip.OnOwnerMouseMove();
 }
 
@@ -107,7 +107,7 @@ void ZoMenuWnd::OnMouseWheel(short delta, const ZoPoint& point)
     const short rounded = RoundUpWheelDelta(delta);
     const ZoWndDeleteProbe probe(this);
     ScrollBy(-(rounded / WHEEL_DELTA) * kLinesPerNotch * m_lineHeight);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ZoDrawWnd::OnMouseWheel(rounded, point);
 }
 
@@ -205,7 +205,7 @@ LRESULT ZoMenuWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         GetManager().ShowMnemonics();
         const ZoWndDeleteProbe probe(this);
         Invalidate(/*updateNow=*/true);
-        if (!probe.IsAlive())
+        if (probe.IsGone())
             return 0;
     }
     return ZoDrawWnd::OnMessage(message, wParam, lParam);

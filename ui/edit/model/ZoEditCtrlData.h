@@ -15,6 +15,7 @@
 #include "ui/edit/model/ZoEditCtrlTokenList.h"
 #include "ui/edit/model/ZoEditCtrlUndoHistory.h"
 #include "ui/window/ZoDeleteProbe.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoFontHolder.h"
 
 #include <memory>
@@ -294,9 +295,11 @@ private:
     public:
         explicit Probe(ZoEditCtrlData& model) : m_model(model), m_probe(&model) {}
 
-        bool IsDeleted() const { return m_probe.IsDeleted(); }
-        // Neither deleted nor left with a destroyed window.
-        bool IsAlive() const;
+        // Deleted, or left with a window that is destroyed or being destroyed.
+        [[nodiscard]] bool IsGone() const;
+        [[nodiscard]] ZoFate Fate() const { return IsGone() ? ZoFate::Gone : ZoFate::Alive; }
+        // The model itself was deleted.
+        [[nodiscard]] bool IsDeleted() const { return m_probe.IsGone(); }
 
     private:
         ZoEditCtrlData& m_model;

@@ -19,7 +19,7 @@ void ZoEditCtrlData::Delete(ZoEditDirection direction)
     // the owner, hence the probe; the commit below then finds nothing new unless the clean-up had nothing to do.
     m_selection.DeleteSelection(direction);
     CleanupMarkup();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 

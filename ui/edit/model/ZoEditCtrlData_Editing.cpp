@@ -6,12 +6,12 @@
 #include "ui/edit/model/ZoOnScreenKeyboard.h"
 #include "ui/window/ZoCallbackWnd.h"
 
-bool ZoEditCtrlData::Probe::IsAlive() const
+bool ZoEditCtrlData::Probe::IsGone() const
 {
     if (IsDeleted())
-        return false;
+        return true;
     const ZoWnd* window = m_model.GetWindow();
-    return window == nullptr || !window->IsDestroyed(/*includeDestroying=*/true);
+    return window != nullptr && window->IsDestroyed(/*includeDestroying=*/true);
 }
 
 bool ZoEditCtrlData::IsEnabled()
@@ -51,19 +51,19 @@ bool ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position,
     const Probe probe(*this);
     const bool wasEditing = m_editing;
     EndEditing();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     const bool canEdit = IsEnabled() && m_options.readOnly != ZoEditReadOnly::DisplayOnly;
     if (canEdit && !wasEditing)
         OnBeginEditing();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     m_editing = canEdit;
     if (GetWindow())
         GetWindow()->SetFocus();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     InvalidateWindow();
@@ -75,7 +75,7 @@ bool ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position,
         m_selection.MoveTo(*position, ZoSelectionEnds::Both);
     if (!position || !position->IsValid())
         EnsureCaretToken();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return false;
 
     if (selectAll)
@@ -83,7 +83,7 @@ bool ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position,
     m_selection.Clamp();
     if (!m_selection.GetCaret().IsValid())
         EndEditing();
-    return probe.IsAlive() && m_editing;
+    return !probe.IsGone() && m_editing;
 }
 
 void ZoEditCtrlData::EnsureCaretToken()
@@ -120,7 +120,7 @@ bool ZoEditCtrlData::LeaveEditing()
 
     const Probe probe(*this);
     NotifyEditingEnded();
-    return probe.IsAlive();
+    return !probe.IsGone();
 }
 
 void ZoEditCtrlData::EndDragSelection()
@@ -178,9 +178,9 @@ void ZoEditCtrlData::AnnounceChange()
 {
     const Probe probe(*this);
     UpdateSuggestions();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         NotifyChanged();
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     if (GetWindow())
@@ -226,7 +226,7 @@ void ZoEditCtrlData::RestoreState(const ZoEditCtrlState& state, bool selectAll)
     m_tokens.Assign(state.content.MakeTokens());
     CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
 
-    if (probe.IsAlive())
+    if (!probe.IsGone())
     {
         // The owner's handler may have set another text meanwhile.
         m_selection = state.selection;

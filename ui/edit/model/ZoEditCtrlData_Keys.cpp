@@ -38,7 +38,7 @@ ZoSelectionEnds GetEndsToMove(bool shift)
 bool ZoEditCtrlData::OnKeyDown(UINT key, ZoEditModifiers modifiers)
 {
     const Probe probe(*this);
-    if (OfferKeyToSuggestions(key, modifiers) || !probe.IsAlive())
+    if (OfferKeyToSuggestions(key, modifiers) || probe.IsGone())
         return true;
 
     if (const int lineCount = GetLineMove(key); lineCount != 0 && m_options.multiLine && m_editing)
@@ -111,7 +111,7 @@ void ZoEditCtrlData::OnEnterKey()
     const Probe probe(*this);
     if (m_options.notifyOnEnter)
         FireOnWindow(ZO_NOTIFY_EDIT_ENTER);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return;
 
     if (m_options.endOnEnter)
@@ -133,7 +133,7 @@ void ZoEditCtrlData::OnEscapeKey(bool shift)
 
     const Probe probe(*this);
     EndEditing();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         FireOnWindow(ZO_NOTIFY_CANCEL);
 }
 
@@ -187,7 +187,7 @@ void ZoEditCtrlData::OnDownKey()
 {
     const Probe probe(*this);
     EndEditing();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ShowSearchMenu();
 }
 

@@ -165,12 +165,12 @@ std::optional<ZoMenuInfoEx> ZoEditCtrlData::TrackContextMenu(ZoMenuManager& mana
         m_contextMenuOpen = false;
 
     // A loss of the focus was ignored while the menu was open, and is made up for now.
-    if (probe.IsAlive() && m_editing && GetWindow() &&
+    if (!probe.IsGone() && m_editing && GetWindow() &&
         !GetWindow()->HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true))
     {
         EndEditing();
     }
-    return probe.IsAlive() ? std::optional(std::move(result)) : std::nullopt;
+    return !probe.IsGone() ? std::optional(std::move(result)) : std::nullopt;
 }
 
 bool ZoEditCtrlData::ExecuteMenuCommand(const ZoMenuInfoEx& result)
@@ -179,7 +179,7 @@ bool ZoEditCtrlData::ExecuteMenuCommand(const ZoMenuInfoEx& result)
     if (!RunEditCommand(result) && !RunFormatCommand(result))
         return false;
 
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         // The menu took the focus, and a command may have ended editing. Editing comes back with the selection as the
         // command left it: the select-all that the options may ask for on activation would swallow what Paste has just
         // inserted.

@@ -135,7 +135,7 @@ void ZoEditCtrlData::Clear()
 {
     const Probe probe(*this);
     SetText({}, ZoEditNotify::IfChanged, ZoEditInput::Plain);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         ResumeEditing(ZoEditSelectMode::Default);
 }
 

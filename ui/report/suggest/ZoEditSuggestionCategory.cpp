@@ -74,11 +74,11 @@ bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
     // Each of these may reach the control's owner, who may destroy the control, and this category with it.
     const ZoWndDeleteProbe probe(&edit);
     edit.SetText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, ZoEditInput::Plain);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return true;
     edit.MoveCaretToEnd();
     edit.ActivateEditing(std::nullopt, ZoEditSelectMode::Keep);
-    if (!probe.IsAlive())
+    if (probe.IsGone())
         return true;
     m_owner->Hide();
     edit.FireCallback(ZO_NOTIFY_EDIT_SUGGESTION);

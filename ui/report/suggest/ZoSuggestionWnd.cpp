@@ -63,7 +63,7 @@ void ZoSuggestionWnd::OnCancel()
 
     const ZoWndDeleteProbe probe(edit);
     edit->EndEditing();
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         edit->FireCallback(ZO_NOTIFY_CANCEL);
 }
 

@@ -59,7 +59,7 @@ void ZoSuggestion::OnMoveKey(UINT key)
     const bool autoExpand = list.GetAutoExpand();
     list.SetAutoExpand(false);
     list.OnKeyDown(key, ZoReportCtrl::KeyInput::Key);
-    if (probe.IsAlive())
+    if (!probe.IsGone())
         list.SetAutoExpand(autoExpand);
 }
 
