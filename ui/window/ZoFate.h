@@ -29,7 +29,8 @@ class [[nodiscard]] ZoSurvived
 {
 public:
     // The object survived, and this is the answer.
-    ZoSurvived(T value) : m_value(std::move(value)) {} // NOLINT(google-explicit-constructor): reads as a return
+    // Implicit, so that a function answers its value with a plain return.
+    ZoSurvived(T value) : m_value(std::move(value)) {}
 
     // The object is gone, and so there is no answer.
     static ZoSurvived Gone() { return ZoSurvived(); }
