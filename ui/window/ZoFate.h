@@ -35,13 +35,13 @@ public:
     // The object is gone, and so there is no answer.
     static ZoSurvived Gone() { return ZoSurvived(); }
 
-    [[nodiscard]] ZoFate Fate() const { return m_value ? ZoFate::Alive : ZoFate::Gone; }
-    [[nodiscard]] bool IsGone() const { return !m_value; }
+    [[nodiscard]] ZoFate Fate() const { return m_value.has_value() ? ZoFate::Alive : ZoFate::Gone; }
+    [[nodiscard]] bool IsGone() const { return !m_value.has_value(); }
 
     // Only for a survivor.
     [[nodiscard]] const T& Value() const
     {
-        assert(m_value);
+        assert(m_value.has_value());
         return *m_value;
     }
 
