@@ -21,9 +21,7 @@ void ZoCallbackWnd::FireCallback(UINT code, UINT_PTR data)
 
 ZoFate ZoCallbackWnd::Fire(UINT code, UINT_PTR data)
 {
-    const ZoWndDeleteProbe probe(this);
-    FireCallback(code, data);
-    return probe.Fate();
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { FireCallback(code, data); });
 }
 
 bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

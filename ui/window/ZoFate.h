@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cassert>
+#include <concepts>
+#include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // What a call that may delete its object answers: whether the object is still of use. A caller that ignores it
@@ -50,3 +53,23 @@ private:
 
     std::optional<T> m_value;
 };
+
+// Makes a call that may delete the object that `probe` watches, and answers the object's fate, with the call's value
+// beside it when it has one. The probe is made for the call and lives until it returns:
+//
+//     return ZoWatched(ZoWndDeleteProbe(this), [&] { FireCallback(code, data); });
+template <class Probe, std::invocable Call>
+auto ZoWatched(const Probe& probe, Call&& call)
+{
+    using Result = std::invoke_result_t<Call>;
+    if constexpr (std::is_void_v<Result>)
+    {
+        std::invoke(std::forward<Call>(call));
+        return probe.Fate();
+    }
+    else
+    {
+        Result value = std::invoke(std::forward<Call>(call));
+        return probe.IsGone() ? ZoSurvived<Result>::Gone() : ZoSurvived<Result>(std::move(value));
+    }
+}

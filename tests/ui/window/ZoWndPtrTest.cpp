@@ -4,6 +4,7 @@
 #include "tests/ui/window/SpyWnd.h"
 #include "ui/window/ZoBasicWnd.h"
 #include "ui/window/ZoDeleteProbe.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoSystemWnd.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
@@ -252,4 +253,26 @@ TEST(ZoDeleteProbe, ReportsItsHostsDeletion)
     host.reset();
     EXPECT_TRUE(outer.IsGone());
     EXPECT_TRUE(inner.IsGone());
+}
+
+TEST(ZoWatched, AnswersTheCallsValueOnlyWhileItsObjectSurvives)
+{
+    struct Host : ZoDeleteProbeHost
+    {
+    };
+
+    auto host = std::make_unique<Host>();
+    const ZoSurvived<int> kept = ZoWatched(ZoDeleteProbe(host.get()), [] { return 7; });
+    ASSERT_FALSE(kept.IsGone());
+    EXPECT_EQ(kept.Value(), 7);
+    EXPECT_EQ(ZoWatched(ZoDeleteProbe(host.get()), [] {}), ZoFate::Alive);
+
+    auto second = std::make_unique<Host>();
+    EXPECT_EQ(ZoWatched(ZoDeleteProbe(second.get()), [&] { second.reset(); }), ZoFate::Gone);
+    const ZoSurvived<int> lost = ZoWatched(ZoDeleteProbe(host.get()), [&] {
+        host.reset();
+        return 7;
+    });
+    EXPECT_TRUE(lost.IsGone());
+    EXPECT_EQ(lost.Fate(), ZoFate::Gone);
 }
