@@ -26,8 +26,9 @@ ZoTypedWndPtr<CMiddleScrollHelper> CMiddleScrollHelper::Start(IMiddleScrollOwner
 
     // Whatever destroys the window deletes the object, even while the window is being made.
     ZoTypedWndPtr<CMiddleScrollHelper> helper(new CMiddleScrollHelper(owner, parent, press, mode));
+    // The weak pointer tells the caller whether the helper survived the start.
     if (helper->CreateMarker())
-        helper->BeginScrolling();
+        static_cast<void>(helper->BeginScrolling());
     else
         delete helper.Get(); // NOLINT(cppcoreguidelines-owning-memory): without a window, nothing else deletes it
     return helper;
@@ -57,7 +58,7 @@ bool CMiddleScrollHelper::OnCreate(CREATESTRUCTW* create)
     return true;
 }
 
-void CMiddleScrollHelper::BeginScrolling()
+ZoFate CMiddleScrollHelper::BeginScrolling()
 {
     // Showing the marker took the focus. Taking the capture also ends any other auto-scroll.
     const ZoWndDeleteProbe probe(this);
@@ -66,13 +67,14 @@ void CMiddleScrollHelper::BeginScrolling()
     if (!probe.IsGone())
         ::SetCapture(GetHandle());
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
 
     s_active = this;
     m_keyboardHook.Reset(::SetWindowsHookExW(WH_KEYBOARD, KeyboardHookProc, nullptr, ::GetCurrentThreadId()));
     m_mouseHook.Reset(::SetWindowsHookExW(WH_MOUSE, MouseHookProc, nullptr, ::GetCurrentThreadId()));
     UpdateMotion();
     SetTimer(kScrollTimer, kScrollInterval);
+    return ZoFate::Alive;
 }
 
 void CMiddleScrollHelper::UpdateMotion()

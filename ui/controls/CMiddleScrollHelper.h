@@ -4,6 +4,7 @@
 #include "ui/controls/IMiddleScrollOwner.h"
 #include "ui/controls/MiddleScrollImages.h"
 #include "ui/controls/MiddleScrollMotion.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoSystemWnd.h"
 
 // Middle-button scrolling: the round marker at the point of the press, which holds the mouse and scrolls its owner the
@@ -41,10 +42,10 @@ private:
     static LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam);
 
-    // Each of these may delete the object.
+    // Each of these may delete the object; BeginScrolling answers whether it survived.
     static void OnButtonDown();
     void OnButtonUp() const;
-    void BeginScrolling();
+    ZoFate BeginScrolling();
 
     bool CreateMarker();
     void UpdateMotion();

@@ -100,7 +100,7 @@ bool ZoButton::HitTest(const ZoPoint& point, ZoHitMode mode) const
 
 void ZoButton::OnRepeat()
 {
-    FireCallback(ZO_NOTIFY_REPEAT);
+    static_cast<void>(Fire(ZO_NOTIFY_REPEAT));
 }
 
 void ZoButton::SetSkinSection(const ZoString& section)

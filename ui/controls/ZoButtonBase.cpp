@@ -154,10 +154,10 @@ void ZoButtonBase::OnLButtonDown(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnLButtonDown(point);
     if (!probe.IsGone() && HitTest(point, ZoHitMode::Click))
-        BeginPress();
+        static_cast<void>(BeginPress()); // nothing follows
 }
 
-void ZoButtonBase::BeginPress()
+ZoFate ZoButtonBase::BeginPress()
 {
     m_pressed = true;
     m_pressStopwatch.Start();
@@ -168,61 +168,68 @@ void ZoButtonBase::BeginPress()
     if (!probe.IsGone())
         SetCapture();
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
 
     m_repeatCount = 0;
     if (m_repeatDelay > 0)
         SetTimer(BUTTON_TIMER_REPEAT, static_cast<UINT>(m_repeatDelay));
     Invalidate();
+    return ZoFate::Alive;
 }
 
 void ZoButtonBase::OnLButtonUp(const ZoPoint& point)
 {
-    const ZoWndDeleteProbe probe(this);
-    if (m_pressed)
-        EndPress();
-    if (!probe.IsGone())
-        ZoControlWnd::OnLButtonUp(point);
+    if (m_pressed && EndPress() == ZoFate::Gone)
+        return;
+    ZoControlWnd::OnLButtonUp(point);
 }
 
-void ZoButtonBase::EndPress()
+ZoFate ZoButtonBase::EndPress()
 {
     m_pressed = false;
     const ZoWndDeleteProbe probe(this);
     ReleaseCapture();
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
 
     KillTimer(BUTTON_TIMER_REPEAT);
     if (std::exchange(m_repeatCount, 0) > 0)
     {
-        OnRepeat();
-        if (probe.IsGone())
-            return;
+        if (Repeat() == ZoFate::Gone)
+            return ZoFate::Gone;
         // A press that has repeated is not a click as well.
         OnMouseClickCancel();
     }
     Invalidate();
+    return ZoFate::Alive;
 }
 
 void ZoButtonBase::OnTimer(UINT_PTR id)
 {
     if (id == BUTTON_TIMER_REPEAT)
-        OnRepeatTimer();
+        static_cast<void>(OnRepeatTimer());
     else
         ZoControlWnd::OnTimer(id);
 }
 
-void ZoButtonBase::OnRepeatTimer()
+ZoFate ZoButtonBase::OnRepeatTimer()
 {
     KillTimer(BUTTON_TIMER_REPEAT);
     ++m_repeatCount;
 
+    if (Repeat() == ZoFate::Gone)
+        return ZoFate::Gone;
     // A handler that pumps messages may have seen the release.
+    if (m_pressed && m_repeatInterval > 0)
+        SetTimer(BUTTON_TIMER_REPEAT, static_cast<UINT>(m_repeatInterval));
+    return ZoFate::Alive;
+}
+
+ZoFate ZoButtonBase::Repeat()
+{
     const ZoWndDeleteProbe probe(this);
     OnRepeat();
-    if (!probe.IsGone() && m_pressed && m_repeatInterval > 0)
-        SetTimer(BUTTON_TIMER_REPEAT, static_cast<UINT>(m_repeatInterval));
+    return probe.Fate();
 }
 
 void ZoButtonBase::OnMButtonUp(const ZoPoint& point)
@@ -230,7 +237,7 @@ void ZoButtonBase::OnMButtonUp(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnMButtonUp(point);
     if (!probe.IsGone())
-        FireCallback(ZO_NOTIFY_MCLICK);
+        static_cast<void>(Fire(ZO_NOTIFY_MCLICK));
 }
 
 void ZoButtonBase::OnRButtonUp(const ZoPoint& point)
@@ -238,17 +245,17 @@ void ZoButtonBase::OnRButtonUp(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnRButtonUp(point);
     if (!probe.IsGone())
-        FireCallback(ZO_NOTIFY_RCLICK);
+        static_cast<void>(Fire(ZO_NOTIFY_RCLICK));
 }
 
 void ZoButtonBase::OnLButtonClick(const ZoPoint&)
 {
-    OnClick();
+    static_cast<void>(Click());
 }
 
 void ZoButtonBase::OnLButtonDblClk(const ZoPoint&)
 {
-    FireCallback(ZO_NOTIFY_DBLCLK);
+    static_cast<void>(Fire(ZO_NOTIFY_DBLCLK));
 }
 
 bool ZoButtonBase::IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime)
@@ -276,25 +283,32 @@ void ZoButtonBase::OnKeyDown(UINT key, UINT repeat, UINT flags)
     if (probe.IsGone() || !IsClickable() || !IsEnabled())
         return;
     if (key == VK_RETURN || (key == VK_SPACE && ActivatesOnSpace() && IsSpaceKeyFree()))
-        OnClick();
+        static_cast<void>(Click());
 }
 
 void ZoButtonBase::OnClick()
 {
     if (m_menuButton)
-        OpenMenu();
+        static_cast<void>(OpenMenu());
     else
-        FireCallback(ZO_NOTIFY_CLICK);
+        static_cast<void>(Fire(ZO_NOTIFY_CLICK));
 }
 
-void ZoButtonBase::OpenMenu()
+ZoFate ZoButtonBase::Click()
+{
+    const ZoWndDeleteProbe probe(this);
+    OnClick();
+    return probe.Fate();
+}
+
+ZoFate ZoButtonBase::OpenMenu()
 {
     const bool wasHovering = GetRunningHoverItem() != kNoHoverItem;
-    const ZoWndDeleteProbe probe(this);
-    if (wasHovering)
-        CheckHoverSwitch(HoverSwitch::AfterRest);
-    if (!probe.IsGone() && GetRunningHoverItem() != GetOwnHoverItem())
+    if (wasHovering && CheckHoverSwitch(HoverSwitch::AfterRest) == ZoFate::Gone)
+        return ZoFate::Gone;
+    if (GetRunningHoverItem() != GetOwnHoverItem())
         ScheduleHover(GetOwnHoverItem(), wasHovering ? 1 : 0);
+    return ZoFate::Alive;
 }
 
 ZoHoverItem ZoButtonBase::GetHoverItem(const ZoPoint& point) const
@@ -305,7 +319,7 @@ ZoHoverItem ZoButtonBase::GetHoverItem(const ZoPoint& point) const
 void ZoButtonBase::OnHover(ZoHoverItem item)
 {
     if (item == GetOwnHoverItem())
-        FireCallback(ZO_NOTIFY_HOVER);
+        static_cast<void>(Fire(ZO_NOTIFY_HOVER));
 }
 
 COLORREF ZoButtonBase::GetTextColor(const ZoString& section) const

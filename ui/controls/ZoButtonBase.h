@@ -3,6 +3,7 @@
 #include "core/system/ZoTimer.h"
 #include "core/text/ZoString.h"
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoFate.h"
 
 // The values are the indexes of the skin's state images.
 enum class ZoButtonState
@@ -64,11 +65,16 @@ public:
     virtual bool IsClickable() const { return true; }
     virtual bool ActivatesOnSpace() const { return true; }
 
-    // A completed click, Enter or Space.
+    // A completed click, Enter or Space. What it notifies may destroy the control, so the library calls it only
+    // through Click.
     virtual void OnClick();
+    // Runs OnClick and answers whether the control survived it.
+    ZoFate Click();
 
-    // A tick of the auto-repeat, and once more the release that ends it.
+    // A tick of the auto-repeat, and once more the release that ends it. The library calls it only through Repeat.
     virtual void OnRepeat() {}
+    // Runs OnRepeat and answers whether the control survived it.
+    ZoFate Repeat();
 
     // The colour that the skin's section gives a caption in the present state.
     virtual COLORREF GetTextColor(const ZoString& section) const;
@@ -112,10 +118,11 @@ private:
     ZoButtonState FindVisualState(const ZoPoint& cursor) const;
     ZoHoverItem GetOwnHoverItem() const { return reinterpret_cast<ZoHoverItem>(this); }
     void InvalidateIfClickable();
-    void BeginPress();
-    void EndPress();
-    void OnRepeatTimer();
-    void OpenMenu();
+    // Each answers whether the control survived what it called.
+    ZoFate BeginPress();
+    ZoFate EndPress();
+    ZoFate OnRepeatTimer();
+    ZoFate OpenMenu();
 
     ZoString m_text;
     ZoButtonState m_visualState = ZoButtonState::Normal;

@@ -3,7 +3,6 @@
 #include "core/host/HostServices.h"
 #include "ui/controls/ZoScopedOpacity.h"
 #include "ui/window/CGDIBuffer.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <algorithm>
 
@@ -89,8 +88,6 @@ void ZoCheckbox::SetCheck(ZoCheckState check)
         return;
 
     m_check = check;
-    const ZoWndDeleteProbe probe(this);
-    FireCallback(ZO_NOTIFY_CLICK);
-    if (!probe.IsGone())
+    if (Fire(ZO_NOTIFY_CLICK) == ZoFate::Alive)
         Invalidate();
 }

@@ -33,6 +33,13 @@ int GetWheelScrollLines()
     ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
     return lines >= 1 ? lines : kLinesPerStep;
 }
+
+// What the bar's fixed operations answer: whether the position changed, and true also when the notification of the
+// change destroyed the bar.
+bool MovedOrGone(const ZoSurvived<bool>& moved)
+{
+    return moved.IsGone() || moved.Value();
+}
 } // namespace
 
 bool ZoScrollbar::Create(const ZoWndPtr& parent, const ZoWndPtr& scrolled, ScrollOrientation orientation)
@@ -80,24 +87,24 @@ void ZoScrollbar::SetScrollInfo(const SCROLLINFO* info)
 
 bool ZoScrollbar::SetPos(int position, ZoRedraw redraw)
 {
-    return MoveTo(position, redraw);
+    return MovedOrGone(MoveTo(position, redraw));
 }
 
-bool ZoScrollbar::ScrollBy(int units)
+ZoSurvived<bool> ZoScrollbar::ScrollBy(int units)
 {
     return MoveTo(std::int64_t{m_range.position} + units, ZoRedraw::Invalidate);
 }
 
-bool ZoScrollbar::MoveTo(std::int64_t position, ZoRedraw redraw)
+ZoSurvived<bool> ZoScrollbar::MoveTo(std::int64_t position, ZoRedraw redraw)
 {
     const int allowed = m_range.Clamp(position);
     if (allowed == m_range.position)
         return false;
 
     m_range.position = allowed;
-    const ZoWndDeleteProbe probe(this);
-    FireCallback(ZO_NOTIFY_SCROLL, static_cast<UINT_PTR>(allowed));
-    if (redraw == ZoRedraw::Invalidate && !probe.IsGone())
+    if (Fire(ZO_NOTIFY_SCROLL, static_cast<UINT_PTR>(allowed)) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    if (redraw == ZoRedraw::Invalidate)
         Invalidate();
     return true;
 }
@@ -108,6 +115,11 @@ bool ZoScrollbar::CanScrollOwner() const
 }
 
 bool ZoScrollbar::Scroll(const ZoPoint& point, ZoRedraw redraw)
+{
+    return MovedOrGone(ScrollToward(point, redraw));
+}
+
+ZoSurvived<bool> ZoScrollbar::ScrollToward(const ZoPoint& point, ZoRedraw redraw)
 {
     if (!CanScrollOwner())
         return false;
@@ -150,14 +162,15 @@ bool ZoScrollbar::ScrollByWheel(int delta)
     m_action = delta > 0 ? ScrollAction::WheelBack : ScrollAction::WheelForward;
     m_wheelNotches = std::abs(static_cast<float>(delta)) / WHEEL_DELTA;
 
+    // The action ends also when only the window went, since the object stays.
     const ZoWndDeleteProbe probe(this);
-    const bool moved = Scroll({}, ZoRedraw::Invalidate);
+    const ZoSurvived<bool> moved = ScrollToward({}, ZoRedraw::Invalidate);
     if (!probe.IsDeleted())
     {
         m_wheelNotches = 1.0F;
         m_action = ScrollAction::None;
     }
-    return moved;
+    return MovedOrGone(moved);
 }
 
 void ZoScrollbar::OnMouseWheel(short delta, const ZoPoint&)
@@ -171,10 +184,9 @@ void ZoScrollbar::OnLButtonDown(const ZoPoint& point)
     SetCapture();
     if (!probe.IsGone())
         TakeFocusFromOwner();
-    if (!probe.IsGone())
-        StartAction(point);
-    if (!probe.IsGone())
-        ZoControlWnd::OnLButtonDown(point);
+    if (probe.IsGone() || StartAction(point) == ZoFate::Gone)
+        return;
+    ZoControlWnd::OnLButtonDown(point);
 }
 
 void ZoScrollbar::TakeFocusFromOwner()
@@ -183,23 +195,22 @@ void ZoScrollbar::TakeFocusFromOwner()
         SetFocus();
 }
 
-void ZoScrollbar::StartAction(const ZoPoint& point)
+ZoFate ZoScrollbar::StartAction(const ZoPoint& point)
 {
     const ScrollPress press = GetGeometry().HitTest(point, GetThumbRect(), /*jump=*/ZoIsKeyDown(VK_SHIFT));
     m_action = press.action;
     m_dragOffset = press.dragOffset;
     m_pressed = true;
 
-    const ZoWndDeleteProbe probe(this);
-    Scroll(point, ZoRedraw::Invalidate);
-    if (probe.IsGone())
-        return;
+    if (ScrollToward(point, ZoRedraw::Invalidate).IsGone())
+        return ZoFate::Gone;
 
     if (m_action == ScrollAction::Page)
         SetTimer(kPageRepeatTimer, kPageRepeatDelay);
     else if (m_action == ScrollAction::LineBack || m_action == ScrollAction::LineForward)
         SetTimer(kArrowRepeatTimer, kArrowRepeatDelay);
     Invalidate();
+    return ZoFate::Alive;
 }
 
 void ZoScrollbar::OnMouseMove(const ZoPoint& point)
@@ -208,10 +219,7 @@ void ZoScrollbar::OnMouseMove(const ZoPoint& point)
         SetTimer(kEnlargeTimer, kEnlargeDelay);
 
     // The cursor may be well ahead of this message when the owner is slow to scroll.
-    const ZoWndDeleteProbe probe(this);
-    if (m_action == ScrollAction::DragThumb)
-        Scroll(ZoGetCursorClientPos(this), ZoRedraw::Skip);
-    if (probe.IsGone())
+    if (m_action == ScrollAction::DragThumb && ScrollToward(ZoGetCursorClientPos(this), ZoRedraw::Skip).IsGone())
         return;
 
     Invalidate();
@@ -240,10 +248,7 @@ void ZoScrollbar::OnLButtonUp(const ZoPoint& point)
 void ZoScrollbar::OnMouseLeave()
 {
     m_enlarged = false;
-    const ZoWndDeleteProbe probe(this);
-    if (m_enlargeOnHover)
-        LayOutParent();
-    if (probe.IsGone())
+    if (m_enlargeOnHover && LayOutParent() == ZoFate::Gone)
         return;
 
     KillTimer(kEnlargeTimer);
@@ -256,35 +261,39 @@ void ZoScrollbar::OnTimer(UINT_PTR id)
     switch (id)
     {
     case kPageRepeatTimer:
-        RepeatAction(id, kPageRepeatInterval);
+        static_cast<void>(RepeatAction(id, kPageRepeatInterval));
         break;
     case kArrowRepeatTimer:
-        RepeatAction(id, kArrowRepeatInterval);
+        static_cast<void>(RepeatAction(id, kArrowRepeatInterval));
         break;
     case kEnlargeTimer:
         KillTimer(id);
         m_enlarged = true;
-        LayOutParent();
+        static_cast<void>(LayOutParent());
         break;
     default:
         ZoControlWnd::OnTimer(id);
     }
 }
 
-void ZoScrollbar::RepeatAction(UINT_PTR timerId, UINT milliseconds)
+ZoFate ZoScrollbar::RepeatAction(UINT_PTR timerId, UINT milliseconds)
 {
     KillTimer(timerId);
-    const ZoWndDeleteProbe probe(this);
-    Scroll(ZoGetCursorClientPos(this), ZoRedraw::Invalidate);
-    if (!probe.IsGone() && m_pressed)
+    if (ScrollToward(ZoGetCursorClientPos(this), ZoRedraw::Invalidate).IsGone())
+        return ZoFate::Gone;
+    if (m_pressed)
         SetTimer(timerId, milliseconds);
+    return ZoFate::Alive;
 }
 
-void ZoScrollbar::LayOutParent()
+ZoFate ZoScrollbar::LayOutParent()
 {
-    if (const ZoWndPtr parent = GetParent())
-    {
-        CLayoutHelper layout(parent->GetClientRect());
-        parent->OnLayout(layout);
-    }
+    const ZoWndPtr parent = GetParent();
+    if (!parent)
+        return ZoFate::Alive;
+
+    const ZoWndDeleteProbe probe(this);
+    CLayoutHelper layout(parent->GetClientRect());
+    parent->OnLayout(layout);
+    return probe.Fate();
 }

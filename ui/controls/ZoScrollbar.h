@@ -3,6 +3,7 @@
 #include "ui/controls/ScrollRange.h"
 #include "ui/controls/ScrollbarGeometry.h"
 #include "ui/window/ZoControlWnd.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoRedraw.h"
 
 #include <cstdint>
@@ -43,13 +44,17 @@ public:
     const ScrollRange& GetRange() const { return m_range; }
     int GetPos() const { return m_range.position; }
 
-    // Each answers whether the position changed, which they keep within the range.
+    // Each answers whether the position changed, which they keep within the range; true also when the notification of
+    // the change destroyed the bar.
     bool SetPos(int position, ZoRedraw redraw);
-    bool ScrollBy(int units);
     bool ScrollByWheel(int delta);
+    // Moves by the units and answers whether the bar survived the notification and, if so, whether it moved.
+    ZoSurvived<bool> ScrollBy(int units);
 
-    // Performs the running action once, toward the point.
+    // Performs the running action once, toward the point; the library calls ScrollToward instead.
     bool Scroll(const ZoPoint& point, ZoRedraw redraw);
+    // Performs the action as Scroll does, and answers whether the bar survived and, if so, whether it moved.
+    ZoSurvived<bool> ScrollToward(const ZoPoint& point, ZoRedraw redraw);
 
     // The extent across the bar; twice as much while it is enlarged.
     int GetThickness() const;
@@ -79,13 +84,14 @@ public:
 private:
     bool IsHorizontal() const { return m_orientation == ScrollOrientation::Horizontal; }
     ScrollbarGeometry GetGeometry() const { return {GetClientRect(), GetThickness(), m_orientation}; }
-    bool MoveTo(std::int64_t position, ZoRedraw redraw);
+    ZoSurvived<bool> MoveTo(std::int64_t position, ZoRedraw redraw);
     bool CanScrollOwner() const;
     std::int64_t GetStepAmount() const;
     void TakeFocusFromOwner();
-    void StartAction(const ZoPoint& point);
-    void RepeatAction(UINT_PTR timerId, UINT milliseconds);
-    void LayOutParent();
+    // Each answers whether the bar survived what it called.
+    ZoFate StartAction(const ZoPoint& point);
+    ZoFate RepeatAction(UINT_PTR timerId, UINT milliseconds);
+    ZoFate LayOutParent();
 
     // The element for this orientation's part of that name, provided that it is valid.
     IZoSkinElement* FindElement(const wchar_t* part) const;

@@ -123,14 +123,14 @@ void ZoStatic::OnAppearanceChanged()
 void ZoStatic::OnClick()
 {
     if (m_mode == Mode::Clickable)
-        FireCallback(ZO_NOTIFY_CLICK);
+        static_cast<void>(Fire(ZO_NOTIFY_CLICK));
     else if (m_mode == Mode::Hyperlink)
-        OpenLink();
+        static_cast<void>(OpenLink());
 }
 
-void ZoStatic::OpenLink()
+ZoFate ZoStatic::OpenLink()
 {
-    // The shell pumps messages while it starts a program.
+    // The shell pumps messages while it starts a program, and the message box runs a modal loop.
     const ZoString url = m_url;
     const ZoWndDeleteProbe probe(this);
     if (!OpenURL(url))
@@ -143,6 +143,7 @@ void ZoStatic::OpenLink()
         m_staticStyle |= ZoStaticStyle::kVisited;
         Invalidate();
     }
+    return probe.Fate();
 }
 
 bool ZoStatic::OnDraw(CGDIBuffer& buffer, const ZoRect&, const ZoPoint&)

@@ -81,7 +81,8 @@ public:
 
 private:
     void OnAppearanceChanged();
-    void OpenLink();
+    // Answers whether the control survived the shell and the message box.
+    ZoFate OpenLink();
     bool IsTextCutOff() const;
     ZoSize MeasureContent(int widthLimit) const;
     COLORREF GetCurrentColor() const;

@@ -367,9 +367,9 @@ bool ZoReportCtrl::ScrollBy(int dx, int dy)
     if (!EnsureLayout())
         return true;
     if (m_scrollbars.IsCreated())
-        m_scrollbars.GetVertical()->ScrollBy(dy);
+        static_cast<void>(m_scrollbars.GetVertical()->ScrollBy(dy));
     if (!probe.IsGone() && m_scrollbars.IsCreated())
-        m_scrollbars.GetHorizontal()->ScrollBy(dx);
+        static_cast<void>(m_scrollbars.GetHorizontal()->ScrollBy(dx));
     return true;
 }
 

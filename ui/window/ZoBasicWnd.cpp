@@ -52,7 +52,8 @@ void ZoBasicWnd::OnSizeMessage(UINT type, int cx, int cy)
 LRESULT ZoBasicWnd::OnUnhandledMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (DispatchMessageCallbacks(message, wParam, lParam, result))
+    if (const ZoSurvived<bool> consumed = OfferMessage(message, wParam, lParam, result);
+        consumed.IsGone() || consumed.Value())
         return result;
     return message == WM_ZO_APPMESSAGE ? OnAppMessage(wParam, lParam) : 0;
 }

@@ -16,7 +16,7 @@ void ZoCallbackWnd::FireCallback(UINT code, UINT_PTR data)
         return;
 
     ZoCallbackEvent event{.source = this, .code = code, .data = data};
-    InvokeCallbacks(event);
+    static_cast<void>(RunCallbacks(event)); // nothing follows the handlers
 }
 
 ZoFate ZoCallbackWnd::Fire(UINT code, UINT_PTR data)
@@ -30,9 +30,19 @@ bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM
         return false;
 
     ZoCallbackEvent event{.source = this, .fromMessage = true, .message = message, .wParam = wParam, .lParam = lParam};
-    InvokeCallbacks(event);
+    // The event and the result are the caller's, so they may be read also after the handlers destroyed this window.
+    static_cast<void>(RunCallbacks(event));
     result = event.result;
     return event.handled > 0;
+}
+
+ZoSurvived<bool> ZoCallbackWnd::OfferMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    const ZoWndDeleteProbe probe(this);
+    const bool consumed = DispatchMessageCallbacks(message, wParam, lParam, result);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return consumed;
 }
 
 void ZoCallbackWnd::InvokeCallbacks(ZoCallbackEvent& event)
@@ -48,4 +58,11 @@ void ZoCallbackWnd::InvokeCallbacks(ZoCallbackEvent& event)
         callback.handler(*callback.target, event);
         ++event.handled;
     }
+}
+
+ZoFate ZoCallbackWnd::RunCallbacks(ZoCallbackEvent& event)
+{
+    const ZoWndDeleteProbe probe(this);
+    InvokeCallbacks(event);
+    return probe.Fate();
 }

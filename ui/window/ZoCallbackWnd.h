@@ -71,10 +71,17 @@ public:
     // Fires the notification and answers whether this window survived its handlers.
     ZoFate Fire(UINT code, UINT_PTR data = 0);
 
-    // Answers whether a handler consumed the message; its result is then in `result`.
+    // Answers whether a handler consumed the message; its result is then in `result`. A handler may destroy this
+    // window, so the library calls it only through OfferMessage.
     virtual bool DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Offers the message to the handlers as DispatchMessageCallbacks does, and answers whether this window survived
+    // them and, if so, whether one consumed it. The result is in `result` either way.
+    ZoSurvived<bool> OfferMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // Calls the handlers that accept the event; the library calls it only through RunCallbacks.
     virtual void InvokeCallbacks(ZoCallbackEvent& event);
+    // Calls the handlers of the event and answers whether this window survived them.
+    ZoFate RunCallbacks(ZoCallbackEvent& event);
 
     // Declared after every slot that the host numbers: GCC's ABI gives this destructor two slots in the first table
     // too, where it is declared, and the host's ABI none.

@@ -118,7 +118,14 @@ void ZoCmdTarget::SendCommand(UINT id, std::uint64_t a, std::uint64_t b, std::ui
 
 void ZoCmdTarget::SendCommand(const ZoCmd& command)
 {
+    static_cast<void>(RunCommand(command)); // nothing follows
+}
+
+ZoFate ZoCmdTarget::RunCommand(const ZoCmd& command)
+{
+    const ZoDeleteProbe probe(this);
     OnCommand(command);
+    return probe.Fate();
 }
 
 void ZoCmdTarget::PumpCommands(IPumpFilter* filter)
@@ -138,9 +145,7 @@ void ZoCmdTarget::PumpCommands(IPumpFilter* filter)
             continue;
         }
 
-        const ZoDeleteProbe probe(this);
-        OnCommand(*command);
-        if (probe.IsGone())
+        if (RunCommand(*command) == ZoFate::Gone)
             return;
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/window/IZoCmdTarget.h"
 #include "ui/window/IZoCmdTargetEvents.h"
 #include "ui/window/ZoDeleteProbe.h"
+#include "ui/window/ZoFate.h"
 
 #include <optional>
 
@@ -40,6 +41,10 @@ public:
     bool SetTimer(UINT id, UINT milliseconds) override;
     bool KillTimer(UINT id) override;
     using IZoCmdTarget::OnTimer;
+
+    // Runs the command's handler, which may delete this target, and answers whether the target survived it. The
+    // library calls OnCommand only through this.
+    ZoFate RunCommand(const ZoCmd& command);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoLayoutWnd.h"
 #include "ui/window/ZoWndDeleteProbe.h"
 
@@ -145,8 +146,11 @@ public:
     // The controls that TAB visits, in order; a control comes before those inside it.
     ZoTypedWndPtrArray<ZoWnd> GetTabStops() const;
 
-    // Moves the focus to the next or (with shift) the previous stop, and answers whether it did.
+    // Moves the focus to the next or (with shift) the previous stop, and answers whether it did. The focus change may
+    // destroy this window, so the library calls it only through MoveTabFocus.
     bool OnTabKey(bool shift);
+    // Moves the focus as OnTabKey does, and answers whether this window survived and, if so, whether the focus moved.
+    ZoSurvived<bool> MoveTabFocus(bool shift);
     void SetHandlesTab(bool handlesTab) { m_handlesTab = handlesTab; }
 
     // Ties a label to a control, to be measured and placed with it. It does not make the label a child.
@@ -212,10 +216,10 @@ private:
 
     // Input.
     template <class Deliver>
-    bool RouteMouse(const ZoPoint& point, ZoHitMode mode, Deliver deliver);
+    ZoFate RouteMouse(const ZoPoint& point, ZoHitMode mode, Deliver deliver);
     bool IsPressOnChild(const ZoPoint& point) const;
     void DropCaptureControl();
-    void RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags);
+    ZoFate RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags);
     bool RouteIme(ImeEvent event, WPARAM wParam, LPARAM lParam);
     // What the focused child is wanted for, which the host's focus tracker may answer differently.
     enum class FocusPurpose

@@ -61,82 +61,86 @@ ZoWnd* ZoCompositeWnd::ControlFromPoint(const ZoPoint& point, ZoHitMode mode, Hi
 
 // Gives a mouse event to the child that it belongs to, if any, and answers whether this window lived through that.
 template <class Deliver>
-bool ZoCompositeWnd::RouteMouse(const ZoPoint& point, ZoHitMode mode, Deliver deliver)
+ZoFate ZoCompositeWnd::RouteMouse(const ZoPoint& point, ZoHitMode mode, Deliver deliver)
 {
     const ZoWndDeleteProbe probe(this);
     if (!m_captureControl.IsAlive())
         DropCaptureControl();
     if (probe.IsGone())
-        return false;
+        return ZoFate::Gone;
 
     if (ZoWnd* target = ControlFromPoint(point, mode, {.useCapture = true}))
         std::invoke(deliver, *target, target->ParentPointToClient(point));
-    return !probe.IsGone();
+    return probe.Fate();
 }
 
 void ZoCompositeWnd::OnMouseMoveMessage(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Move, &ZoWnd::OnMouseMoveMessage))
+    if (RouteMouse(point, ZoHitMode::Move, &ZoWnd::OnMouseMoveMessage) == ZoFate::Alive)
         ZoLayoutWnd::OnMouseMoveMessage(point);
 }
 
 void ZoCompositeWnd::OnLButtonDown(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnLButtonDown))
+    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnLButtonDown) == ZoFate::Alive)
         ZoLayoutWnd::OnLButtonDown(point);
 }
 
 void ZoCompositeWnd::OnLButtonUp(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnLButtonUp))
+    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnLButtonUp) == ZoFate::Alive)
         ZoLayoutWnd::OnLButtonUp(point);
 }
 
 void ZoCompositeWnd::OnMButtonDown(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnMButtonDown))
+    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnMButtonDown) == ZoFate::Alive)
         ZoLayoutWnd::OnMButtonDown(point);
 }
 
 void ZoCompositeWnd::OnMButtonUp(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnMButtonUp))
+    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnMButtonUp) == ZoFate::Alive)
         ZoLayoutWnd::OnMButtonUp(point);
 }
 
 void ZoCompositeWnd::OnRButtonDown(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnRButtonDown))
+    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnRButtonDown) == ZoFate::Alive)
         ZoLayoutWnd::OnRButtonDown(point);
 }
 
 void ZoCompositeWnd::OnRButtonUp(const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnRButtonUp))
+    if (RouteMouse(point, ZoHitMode::Click, &ZoWnd::OnRButtonUp) == ZoFate::Alive)
         ZoLayoutWnd::OnRButtonUp(point);
 }
 
 void ZoCompositeWnd::OnXButtonDown(const ZoPoint& point, UINT button)
 {
-    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnXButtonDown(at, button); }))
+    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnXButtonDown(at, button); }) ==
+        ZoFate::Alive)
         Default();
 }
 
 void ZoCompositeWnd::OnXButtonUp(const ZoPoint& point, UINT button)
 {
-    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnXButtonUp(at, button); }))
+    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnXButtonUp(at, button); }) ==
+        ZoFate::Alive)
         Default();
 }
 
 void ZoCompositeWnd::OnMouseWheel(short delta, const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnMouseWheel(delta, at); }))
+    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnMouseWheel(delta, at); }) ==
+        ZoFate::Alive)
         Default();
 }
 
 void ZoCompositeWnd::OnMouseHWheel(short delta, const ZoPoint& point)
 {
-    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnMouseHWheel(delta, at); }))
+    if (RouteMouse(point, ZoHitMode::Click, [=](ZoWnd& target, ZoPoint at) { target.OnMouseHWheel(delta, at); }) ==
+        ZoFate::Alive)
         Default();
 }
 
@@ -182,36 +186,33 @@ ZoWndPtr ZoCompositeWnd::GetFocusedChild(FocusPurpose purpose) const
 }
 
 // The default handling runs even after a child took the key: it cannot say whether it did.
-void ZoCompositeWnd::RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags)
+ZoFate ZoCompositeWnd::RouteKey(KeyEvent event, UINT key, UINT repeat, UINT flags)
 {
     const ZoWndDeleteProbe probe(this);
     if (const ZoWndPtr target = GetFocusedChild(FocusPurpose::Keyboard))
         std::invoke(event, *target, key, repeat, flags);
-    if (!probe.IsGone())
-        Default();
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    Default();
+    return probe.Fate();
 }
 
 void ZoCompositeWnd::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     // TAB is still passed on afterwards, to the control that has just got the focus.
-    if (key == VK_TAB && m_handlesTab)
-    {
-        const ZoWndDeleteProbe probe(this);
-        OnTabKey(ZoIsKeyDown(VK_SHIFT));
-        if (probe.IsGone())
-            return;
-    }
-    RouteKey(&ZoWndEvents::OnKeyDown, key, repeat, flags);
+    if (key == VK_TAB && m_handlesTab && MoveTabFocus(ZoIsKeyDown(VK_SHIFT)).IsGone())
+        return;
+    static_cast<void>(RouteKey(&ZoWndEvents::OnKeyDown, key, repeat, flags));
 }
 
 void ZoCompositeWnd::OnKeyUp(UINT key, UINT repeat, UINT flags)
 {
-    RouteKey(&ZoWndEvents::OnKeyUp, key, repeat, flags);
+    static_cast<void>(RouteKey(&ZoWndEvents::OnKeyUp, key, repeat, flags));
 }
 
 void ZoCompositeWnd::OnChar(UINT character, UINT repeat, UINT flags)
 {
-    RouteKey(&ZoWndEvents::OnChar, character, repeat, flags);
+    static_cast<void>(RouteKey(&ZoWndEvents::OnChar, character, repeat, flags));
 }
 
 bool ZoCompositeWnd::RouteIme(ImeEvent event, WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 #include "ui/window/ZoCompositeWnd.h"
 
 #include "core/containers/ZoQSort.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 #include <algorithm>
@@ -103,4 +104,13 @@ bool ZoCompositeWnd::OnTabKey(bool shift)
 
     stops[next]->SetFocus();
     return true;
+}
+
+ZoSurvived<bool> ZoCompositeWnd::MoveTabFocus(bool shift)
+{
+    const ZoWndDeleteProbe probe(this);
+    const bool moved = OnTabKey(shift);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return moved;
 }

@@ -25,10 +25,10 @@ void ZoCoreWnd::OnTimer(UINT_PTR id)
         PollMouseLeave();
         break;
     case ZoTimerId::kHoverStart:
-        StartHover();
+        static_cast<void>(StartHover());
         break;
     case ZoTimerId::kHoverSwitch:
-        CheckHoverSwitch(HoverSwitch::AfterRest);
+        static_cast<void>(CheckHoverSwitch(HoverSwitch::AfterRest));
         break;
     case ZoTimerId::kDeferredUpdate:
         Update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/system/ZoTimer.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoProbeList.h"
 #include "ui/window/ZoWnd.h"
 
@@ -209,8 +210,9 @@ protected:
         Now,
     };
 
-    // Closes the menu of the running hover when the switch is due. That may destroy the window.
-    void CheckHoverSwitch(HoverSwitch when);
+    // Closes the menu of the running hover when the switch is due. That may destroy the window, so it answers whether
+    // the window survived.
+    ZoFate CheckHoverSwitch(HoverSwitch when);
 
 private:
     // Where the mouse is taken to be while it is outside: (-1, 1) on purpose, not a slip for (-1, -1). A move is
@@ -218,14 +220,15 @@ private:
     // counts.
     static constexpr ZoPoint kNoMousePoint{-1, 1};
 
-    void PressButton(const ZoPoint& point, ZoMouseButton button);
-    void ReleaseButton(const ZoPoint& point, ZoMouseButton button);
-    void RaiseLeftClick(const ZoPoint& point, int count);
-    void RaiseDoubleClick(const ZoPoint& point);
     void PollMouseLeave();
-    void TrackHoverOnMove(const ZoPoint& point);
-    void TrackHoverOnPress(const ZoPoint& point);
-    void StartHover();
+    // Each of these reaches handlers that may destroy the window, and answers whether it survived.
+    ZoFate PressButton(const ZoPoint& point, ZoMouseButton button);
+    ZoFate ReleaseButton(const ZoPoint& point, ZoMouseButton button);
+    ZoFate RaiseClick(const ZoPoint& point, ZoMouseButton button, int count);
+    ZoFate RaiseDoubleClick(const ZoPoint& point);
+    ZoFate TrackHoverOnMove(const ZoPoint& point);
+    ZoFate TrackHoverOnPress(const ZoPoint& point);
+    ZoFate StartHover();
     bool WantsHoverSwitch() const;
     void KillHoverTimers();
     void ReleaseOwnedObject();

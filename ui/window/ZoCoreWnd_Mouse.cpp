@@ -66,7 +66,7 @@ void ZoCoreWnd::OnMouseMove(const ZoPoint& point)
             return;
         SetTimer(ZoTimerId::kMouseLeave, kLeavePollMs);
     }
-    TrackHoverOnMove(point);
+    static_cast<void>(TrackHoverOnMove(point)); // nothing follows
 }
 
 void ZoCoreWnd::PollMouseLeave()
@@ -88,61 +88,63 @@ void ZoCoreWnd::NotifyMouseLeave()
 
 void ZoCoreWnd::OnLButtonDown(const ZoPoint& point)
 {
-    PressButton(point, ZoMouseButton::Left);
+    static_cast<void>(PressButton(point, ZoMouseButton::Left));
 }
 
 void ZoCoreWnd::OnLButtonUp(const ZoPoint& point)
 {
-    ReleaseButton(point, ZoMouseButton::Left);
+    static_cast<void>(ReleaseButton(point, ZoMouseButton::Left));
 }
 
 void ZoCoreWnd::OnMButtonDown(const ZoPoint& point)
 {
-    PressButton(point, ZoMouseButton::Middle);
+    static_cast<void>(PressButton(point, ZoMouseButton::Middle));
 }
 
 void ZoCoreWnd::OnMButtonUp(const ZoPoint& point)
 {
-    ReleaseButton(point, ZoMouseButton::Middle);
+    static_cast<void>(ReleaseButton(point, ZoMouseButton::Middle));
 }
 
 void ZoCoreWnd::OnRButtonDown(const ZoPoint& point)
 {
-    PressButton(point, ZoMouseButton::Right);
+    static_cast<void>(PressButton(point, ZoMouseButton::Right));
 }
 
 void ZoCoreWnd::OnRButtonUp(const ZoPoint& point)
 {
-    ReleaseButton(point, ZoMouseButton::Right);
+    static_cast<void>(ReleaseButton(point, ZoMouseButton::Right));
 }
 
-void ZoCoreWnd::PressButton(const ZoPoint& point, ZoMouseButton button)
+ZoFate ZoCoreWnd::PressButton(const ZoPoint& point, ZoMouseButton button)
 {
     const ZoWndDeleteProbe probe(this);
     Default();
-    if (!probe.IsGone() && button == ZoMouseButton::Left)
-        TrackHoverOnPress(point);
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
+    if (button == ZoMouseButton::Left && TrackHoverOnPress(point) == ZoFate::Gone)
+        return ZoFate::Gone;
 
     if (IsClickContinuation(point, button, /*checkTime=*/true))
         ++m_clickCount;
     else
         OnMouseClickBegin(point, button);
+    return probe.Fate();
 }
 
-void ZoCoreWnd::ReleaseButton(const ZoPoint& point, ZoMouseButton button)
+ZoFate ZoCoreWnd::ReleaseButton(const ZoPoint& point, ZoMouseButton button)
 {
     // For the right button the default handling runs the context menu.
     const ZoWndDeleteProbe probe(this);
     Default();
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
 
     if (IsClickContinuation(point, button, /*checkTime=*/false))
         OnMouseClick(point, button, m_clickCount);
     else
         OnMouseClickCancel();
+    return probe.Fate();
 }
 
 bool ZoCoreWnd::IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime)
@@ -174,33 +176,34 @@ void ZoCoreWnd::OnMouseClickCancel()
 // The count is left as it is, so a fourth quick click still belongs to the sequence and raises nothing.
 void ZoCoreWnd::OnMouseClick(const ZoPoint& point, ZoMouseButton button, int count)
 {
-    const ZoWndDeleteProbe probe(this);
-    if (button == ZoMouseButton::Left)
-        RaiseLeftClick(point, count);
-    else if (button == ZoMouseButton::Middle && count == kSingleClick)
-        OnMButtonClick(point);
-    else if (button == ZoMouseButton::Right && count == kSingleClick)
-        OnRButtonClick(point);
-
-    if (probe.IsGone())
+    if (RaiseClick(point, button, count) == ZoFate::Gone)
         return;
     m_lastClickPoint = point;
     m_clickStopwatch.Start();
 }
 
-void ZoCoreWnd::RaiseLeftClick(const ZoPoint& point, int count)
+// A fast series of left clicks counts up to a triple click, unless every one of them is to be a single click.
+ZoFate ZoCoreWnd::RaiseClick(const ZoPoint& point, ZoMouseButton button, int count)
 {
-    if (count == kSingleClick || m_singleClicks)
+    const bool isLeft = button == ZoMouseButton::Left;
+    if (isLeft && count == kDoubleClick && !m_singleClicks)
+        return RaiseDoubleClick(point);
+
+    const ZoWndDeleteProbe probe(this);
+    if (isLeft && (count == kSingleClick || m_singleClicks))
         OnLButtonClick(point);
-    else if (count == kDoubleClick)
-        RaiseDoubleClick(point);
-    else if (count == kTripleClick)
+    else if (isLeft && count == kTripleClick)
         OnLButtonTripleClick(point);
+    else if (button == ZoMouseButton::Middle && count == kSingleClick)
+        OnMButtonClick(point);
+    else if (button == ZoMouseButton::Right && count == kSingleClick)
+        OnRButtonClick(point);
+    return probe.Fate();
 }
 
 // Our window classes don't ask the system for double clicks, so the host's message filters are offered one made here.
 // It carries the click point, that of the press that began the sequence, from which its reach is measured too.
-void ZoCoreWnd::RaiseDoubleClick(const ZoPoint& point)
+ZoFate ZoCoreWnd::RaiseDoubleClick(const ZoPoint& point)
 {
     MSG message{};
     message.hwnd = GetHandle();
@@ -211,31 +214,35 @@ void ZoCoreWnd::RaiseDoubleClick(const ZoPoint& point)
     const bool consumed = GetHostMessagePump().RouteMessage(message, /*dispatch=*/false, /*includeParents=*/true);
     if (!consumed && !probe.IsGone())
         OnLButtonDblClk(point);
+    return probe.Fate();
 }
 
-void ZoCoreWnd::TrackHoverOnMove(const ZoPoint& point)
+ZoFate ZoCoreWnd::TrackHoverOnMove(const ZoPoint& point)
 {
     const ZoHoverItem item = GetHoverItem(point);
     if (item == kNoHoverItem || ClientToScreen(point) == ZoWndGlobals::Get().lastHoverPoint)
-        return;
+        return ZoFate::Alive;
 
-    const ZoWndDeleteProbe probe(this);
-    CheckHoverSwitch(HoverSwitch::AfterRest);
-    if (!probe.IsGone() && item != m_hoverItem)
+    if (CheckHoverSwitch(HoverSwitch::AfterRest) == ZoFate::Gone)
+        return ZoFate::Gone;
+    if (item != m_hoverItem)
         ScheduleHover(item, m_hoverItem != kNoHoverItem ? kHoverAtOnceMs : kHoverDelayMs);
+    return ZoFate::Alive;
 }
 
-void ZoCoreWnd::TrackHoverOnPress(const ZoPoint& point)
+ZoFate ZoCoreWnd::TrackHoverOnPress(const ZoPoint& point)
 {
     const ZoHoverItem item = GetHoverItem(point);
     if (item != kNoHoverItem && m_hoverItem == kNoHoverItem)
     {
         ScheduleHover(item, kHoverAtOnceMs);
-        return;
+        return ZoFate::Alive;
     }
 
-    CheckHoverSwitch(HoverSwitch::AfterRest);
+    // The point is the process's, so it is recorded also when this window went.
+    const ZoFate fate = CheckHoverSwitch(HoverSwitch::AfterRest);
     SuppressHoverAtCursor();
+    return fate;
 }
 
 void ZoCoreWnd::ScheduleHover(ZoHoverItem item, UINT delayMilliseconds)
@@ -244,45 +251,47 @@ void ZoCoreWnd::ScheduleHover(ZoHoverItem item, UINT delayMilliseconds)
     SetTimer(ZoTimerId::kHoverStart, delayMilliseconds);
 }
 
-void ZoCoreWnd::StartHover()
+ZoFate ZoCoreWnd::StartHover()
 {
     KillTimer(ZoTimerId::kHoverStart);
 
-    const ZoWndDeleteProbe probe(this);
     if (m_hoverItem != kNoHoverItem)
     {
         // The running hover is further up the stack: end it, and try again once it has unwound.
-        CheckHoverSwitch(HoverSwitch::Now);
-        if (!probe.IsGone())
-            SetTimer(ZoTimerId::kHoverStart, kHoverAtOnceMs);
-        return;
+        if (CheckHoverSwitch(HoverSwitch::Now) == ZoFate::Gone)
+            return ZoFate::Gone;
+        SetTimer(ZoTimerId::kHoverStart, kHoverAtOnceMs);
+        return ZoFate::Alive;
     }
 
     if (m_hoverCandidate == kNoHoverItem || GetHoverItem(ZoGetCursorClientPos(this)) != m_hoverCandidate ||
         !ZoIsMouseOverWnd(this))
-        return;
+        return ZoFate::Alive;
 
     m_hoverItem = m_hoverCandidate;
     m_hoverStopwatch.Start();
     SetTimer(ZoTimerId::kHoverSwitch, kHoverSwitchPollMs);
+    // The hover's bookkeeping is undone also when only the window went, while the object stays.
+    const ZoWndDeleteProbe probe(this);
     OnHover(m_hoverItem);
 
     SuppressHoverAtCursor();
     if (probe.IsDeleted())
-        return;
+        return ZoFate::Gone;
     m_hoverItem = kNoHoverItem;
     KillTimer(ZoTimerId::kHoverSwitch);
+    return probe.Fate();
 }
 
-void ZoCoreWnd::CheckHoverSwitch(HoverSwitch when)
+ZoFate ZoCoreWnd::CheckHoverSwitch(HoverSwitch when)
 {
     if (when == HoverSwitch::AfterRest && m_hoverItem == kNoHoverItem)
-        return;
+        return ZoFate::Alive;
 
     if (!IsMenuOpen())
     {
         KillHoverTimers();
-        return;
+        return ZoFate::Alive;
     }
 
     if (when == HoverSwitch::AfterRest)
@@ -290,14 +299,16 @@ void ZoCoreWnd::CheckHoverSwitch(HoverSwitch when)
         if (!WantsHoverSwitch())
             m_hoverStopwatch.Start();
         if (m_hoverStopwatch.GetElapsedMs() < kHoverSwitchRestMs)
-            return;
+            return ZoFate::Alive;
     }
 
     // Losing the focus closes the menu, which ends the running OnHover.
     const ZoWndDeleteProbe probe(this);
     SetFocus();
-    if (!probe.IsGone())
-        KillHoverTimers();
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    KillHoverTimers();
+    return ZoFate::Alive;
 }
 
 bool ZoCoreWnd::WantsHoverSwitch() const

@@ -111,7 +111,8 @@ LRESULT ZoMessageWnd::HandleOrDefault(LRESULT handledResult, Handler handler)
 LRESULT ZoMessageWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (DispatchMessageCallbacks(message, wParam, lParam, result))
+    if (const ZoSurvived<bool> consumed = OfferMessage(message, wParam, lParam, result);
+        consumed.IsGone() || consumed.Value())
         return result;
     if (message == WM_ZO_GETWNDOBJECT)
         return reinterpret_cast<LRESULT>(this);

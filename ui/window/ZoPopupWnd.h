@@ -2,6 +2,7 @@
 
 #include "core/system/ZoUniqueHandle.h"
 #include "ui/window/ZoControlsWnd.h"
+#include "ui/window/ZoFate.h"
 
 #include <optional>
 
@@ -113,7 +114,8 @@ protected:
     void SavePlacement() const;
 
     // Brings back a popup whose rectangle is off the screen or tiny, and has a resizable one that sticks out maximized.
-    void EnsureOnScreen(const ZoSize& size, const ZoRect& rect);
+    // Moving reaches the owner, so it answers whether the popup survived.
+    ZoFate EnsureOnScreen(const ZoSize& size, const ZoRect& rect);
 
 private:
     [[nodiscard]] DWORD ChooseStyle(Ownership ownership);
@@ -121,10 +123,11 @@ private:
     void ApplyFrameStyle();
     [[nodiscard]] bool ShouldActOnKey(const MSG& message) const;
 
-    void Place(ZoSize& size);
+    // Each answers whether the popup survived the moves and the owner's answers.
+    ZoFate Place(ZoSize& size);
     [[nodiscard]] std::optional<WINDOWPLACEMENT> LoadPlacement() const;
-    void RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size);
-    void MoveToDefaultRect(const ZoSize& size, UINT flags);
+    ZoFate RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size);
+    ZoFate MoveToDefaultRect(const ZoSize& size, UINT flags);
     void EnforceSize(const ZoSize& size);
     void ShowPlaced();
     [[nodiscard]] bool ShouldMaximize() const;

@@ -47,9 +47,10 @@ ZoSize ZoPopupWnd::InitPlacement(ZoSize size)
     if (size.IsEmpty())
         size = {ZoScale(kFallbackSize.cx), ZoScale(kFallbackSize.cy)};
 
+    // The popup's own flags are tidied also when only its window went.
     const ZoWndDeleteProbe probe(this);
     if (IsWindow())
-        Place(size);
+        static_cast<void>(Place(size));
     if (!probe.IsDeleted())
         EnforceSize(size);
     if (!probe.IsDeleted())
@@ -59,20 +60,16 @@ ZoSize ZoPopupWnd::InitPlacement(ZoSize size)
     return size;
 }
 
-void ZoPopupWnd::Place(ZoSize& size)
+ZoFate ZoPopupWnd::Place(ZoSize& size)
 {
-    const ZoWndDeleteProbe probe(this);
     if (!GetPlacementKey().IsEmpty())
     {
         if (const std::optional<WINDOWPLACEMENT> placement = LoadPlacement())
-        {
-            RestorePlacement(*placement, size);
-            return;
-        }
-        EnsureOnScreen(size, GetWindowRect());
+            return RestorePlacement(*placement, size);
+        if (EnsureOnScreen(size, GetWindowRect()) == ZoFate::Gone)
+            return ZoFate::Gone;
     }
-    if (!probe.IsGone())
-        MoveToDefaultRect(size, 0);
+    return MoveToDefaultRect(size, 0);
 }
 
 std::optional<WINDOWPLACEMENT> ZoPopupWnd::LoadPlacement() const
@@ -99,7 +96,7 @@ void ZoPopupWnd::SavePlacement() const
         settings->WriteBinary(name.c_str(), &record, sizeof(record));
 }
 
-void ZoPopupWnd::RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size)
+ZoFate ZoPopupWnd::RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size)
 {
     const ZoRect saved = placement.rcNormalPosition;
     if (GetSizingMode() != ZoSizingMode::Fixed && RestoresSavedSize())
@@ -111,21 +108,23 @@ void ZoPopupWnd::RestorePlacement(WINDOWPLACEMENT placement, ZoSize& size)
     const ZoWndDeleteProbe probe(this);
     if (::SetWindowPlacement(GetHandle(), &placement) != FALSE && !probe.IsGone())
         SetVisibleFlag(false);
-    if (!probe.IsGone())
-        EnsureOnScreen(size, normal);
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    return EnsureOnScreen(size, normal);
 }
 
-void ZoPopupWnd::EnsureOnScreen(const ZoSize& size, const ZoRect& rect)
+ZoFate ZoPopupWnd::EnsureOnScreen(const ZoSize& size, const ZoRect& rect)
 {
-    const ZoWndDeleteProbe probe(this);
     if (!IsIconic() && IsLost(rect))
     {
+        const ZoWndDeleteProbe probe(this);
         SetWindowPos(ZoRect(size), 0);
-        if (!probe.IsGone())
-            MoveToDefaultRect(GetWindowRect().Size(), SWP_SHOWWINDOW);
+        if (probe.IsGone() || MoveToDefaultRect(GetWindowRect().Size(), SWP_SHOWWINDOW) == ZoFate::Gone)
+            return ZoFate::Gone;
     }
-    if (!probe.IsGone() && ShouldMaximize())
+    if (ShouldMaximize())
         SetTimer(POPUP_TIMER_MAXIMIZE, kMaximizeDelayMs);
+    return ZoFate::Alive;
 }
 
 bool ZoPopupWnd::ShouldMaximize() const
@@ -138,12 +137,14 @@ bool ZoPopupWnd::ShouldMaximize() const
     return window.Intersection(ZoMonitor().GetNearest(window).work) != window;
 }
 
-void ZoPopupWnd::MoveToDefaultRect(const ZoSize& size, UINT flags)
+ZoFate ZoPopupWnd::MoveToDefaultRect(const ZoSize& size, UINT flags)
 {
     const ZoWndDeleteProbe probe(this);
     const ZoRect rect = CalcDefaultRect(size, GetThreadId(), GetParent());
-    if (!probe.IsGone())
-        SetWindowPos(rect, flags);
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    SetWindowPos(rect, flags);
+    return probe.Fate();
 }
 
 void ZoPopupWnd::EnforceSize(const ZoSize& size)

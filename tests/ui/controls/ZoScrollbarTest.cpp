@@ -48,9 +48,20 @@ protected:
 TEST_F(ZoScrollbarTest, OnlyAChangeNotifies)
 {
     EXPECT_TRUE(Bar().SetPos(5000, ZoRedraw::Invalidate));
-    EXPECT_FALSE(Bar().ScrollBy(1));
+    const ZoSurvived<bool> moved = Bar().ScrollBy(1);
+    ASSERT_FALSE(moved.IsGone());
+    EXPECT_FALSE(moved.Value());
     ASSERT_EQ(GetNotifications().size(), 1U);
     EXPECT_EQ(GetNotifications()[0].data, UINT_PTR{kLastPosition});
+}
+
+TEST_F(ZoScrollbarTest, AMoveWhoseNotificationDeletesTheBarAnswersGone)
+{
+    ZoScrollbar& bar = Bar();
+    ZoCallbackWnd::AddScrollCallback(bar, m_owner, [&bar](Scrolled& owner) { owner.RemoveControl(&bar); });
+
+    EXPECT_TRUE(bar.ScrollBy(10).IsGone());
+    EXPECT_FALSE(m_owner.bars.GetVertical());
 }
 
 TEST_F(ZoScrollbarTest, TheThumbFollowsADragAndTheFocusReturns)

@@ -89,3 +89,28 @@ TEST_F(ZoCallbackWndTest, AMessageIsConsumedWithTheLastHandlersResult)
     EXPECT_EQ(result, 5);
     EXPECT_FALSE(m_source.DispatchMessageCallbacks(kMessage + 1, 2, 3, result));
 }
+
+TEST_F(ZoCallbackWndTest, FireAnswersWhetherTheSourceSurvivedItsHandlers)
+{
+    Owner::AddCallback(m_source, m_owner, ZO_NOTIFY_CLICK, &Owner::OnPlain);
+    EXPECT_EQ(m_source.Fire(ZO_NOTIFY_CLICK), ZoFate::Alive);
+
+    m_owner.When("plain", [&] { m_owner.RemoveControl(&m_source); });
+    EXPECT_EQ(m_source.Fire(ZO_NOTIFY_CLICK), ZoFate::Gone);
+}
+
+TEST_F(ZoCallbackWndTest, AMessageWhoseHandlerDeletesTheSourceStillHandsOnItsResult)
+{
+    constexpr UINT kMessage = WM_APP;
+    LRESULT result = 0;
+    const ZoSurvived<bool> unknown = m_source.OfferMessage(kMessage, 0, 0, result);
+    ASSERT_FALSE(unknown.IsGone());
+    EXPECT_FALSE(unknown.Value());
+
+    Owner::AddMessageCallback(m_source, m_owner, kMessage, [&source = m_source](Owner& owner, WPARAM, LPARAM) {
+        owner.RemoveControl(&source);
+        return LRESULT{7};
+    });
+    EXPECT_TRUE(m_source.OfferMessage(kMessage, 0, 0, result).IsGone());
+    EXPECT_EQ(result, 7);
+}

@@ -104,7 +104,7 @@ ZoMenuManager::TrackResult ZoMenuManager::Track(const ZoRect& anchor, FocusLoss 
     m_keyTimer.Start();
     const ZoWndPtr focusedControl = ZoGetFocusWnd(ZoFocusDepth::Innermost);
     const ZoWndPtr focusedHost = ZoGetFocusWnd(ZoFocusDepth::NativeWindow);
-    if (!RunLoop(anchor))
+    if (const ZoSurvived<bool> ended = RunLoop(anchor); ended.IsGone() || !ended.Value())
         return {.choice = {}, .cancelled = true};
 
     // Whoever gets the focus back may delete the manager.
@@ -114,7 +114,7 @@ ZoMenuManager::TrackResult ZoMenuManager::Track(const ZoRect& anchor, FocusLoss 
     return result;
 }
 
-bool ZoMenuManager::RunLoop(const ZoRect& anchor)
+ZoSurvived<bool> ZoMenuManager::RunLoop(const ZoRect& anchor)
 {
     const ZoDeleteProbe probe(this);
     m_levels[0]->ShowWindow(anchor);
@@ -123,11 +123,13 @@ bool ZoMenuManager::RunLoop(const ZoRect& anchor)
     {
         MSG message{};
         if (!GetHostMessagePump().PumpMessage(message))
-            return false;
+            return probe.IsGone() ? ZoSurvived<bool>::Gone() : ZoSurvived<bool>(false);
         if (!probe.IsGone() && IsClickOutside(message))
             Dismiss();
     }
-    return !probe.IsGone();
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return true;
 }
 
 bool ZoMenuManager::IsClickOutside(const MSG& message) const
@@ -337,7 +339,7 @@ void ZoMenuManager::OnTimer(UINT id)
     case kScrollTimer:
         // The window's hit test left the step of the band under the cursor in the scroll item's command id.
         if (hot && hot->HasFlag(ZO_MENU_SCROLL) && hot->menu->GetWindow())
-            hot->menu->GetWindow()->ScrollBy(hot->commandId);
+            static_cast<void>(hot->menu->GetWindow()->ScrollBy(hot->commandId));
         break;
     default:
         break;

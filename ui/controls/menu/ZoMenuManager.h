@@ -9,6 +9,7 @@
 #include "ui/controls/menu/ZoMenuInfo.h"
 #include "ui/controls/menu/ZoMenuLook.h"
 #include "ui/window/ZoCmdTarget.h"
+#include "ui/window/ZoFate.h"
 #include "ui/window/ZoWndPtr.h"
 
 #include <memory>
@@ -141,8 +142,9 @@ private:
         kScrollTimer = 3,
     };
 
-    // False when the application quits or the manager is deleted.
-    bool RunLoop(const ZoRect& anchor);
+    // Whether the manager survived the loop and, if so, whether the loop ended with the menu rather than because the
+    // application quits.
+    ZoSurvived<bool> RunLoop(const ZoRect& anchor);
     [[nodiscard]] bool IsClickOutside(const MSG& message) const;
     void KillTimers();
     void ChangeHotItem(ZoMenuItem* item, const HoverOptions& options);

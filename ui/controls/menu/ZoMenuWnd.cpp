@@ -85,34 +85,33 @@ void ZoMenuWnd::ReleaseSource(ZoMenuItem& item)
         item.ReleaseSource();
 }
 
-// False when a source ended the menu.
-bool ZoMenuWnd::CreateSourceControls()
+// Gone when a source ended the menu.
+ZoFate ZoMenuWnd::CreateSourceControls()
 {
-    const ZoWndDeleteProbe probe(this);
     for (int index = 0; index < m_menu.GetItems().GetCount(); ++index)
     {
-        CreateSourceControl(index);
-        if (probe.IsGone())
-            return false;
+        if (CreateSourceControl(index) == ZoFate::Gone)
+            return ZoFate::Gone;
     }
-    return true;
+    return ZoFate::Alive;
 }
 
 // Makes the control again should the source have destroyed it meanwhile.
-void ZoMenuWnd::CreateSourceControl(int index)
+ZoFate ZoMenuWnd::CreateSourceControl(int index)
 {
     ZoMenuItem& item = *m_menu.GetItems()[index];
     IZoMenuSource* source = item.GetSource();
     if (!source || item.control.IsAlive())
-        return;
+        return ZoFate::Alive;
 
     const ZoWndDeleteProbe probe(this);
     const ZoWndPtr control = source->CreateControl(this);
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
     item.control = control;
     if (control.IsAlive() && FindControl(control) == kNoControl)
         AddControl(control, /*owned=*/false);
+    return ZoFate::Alive;
 }
 
 void ZoMenuWnd::PlaceAndShow(const ZoRect& anchor)
@@ -124,7 +123,7 @@ void ZoMenuWnd::PlaceAndShow(const ZoRect& anchor)
     m_menu.RemoveScrollItem();
     if (m_menu.GetItems().IsEmpty())
         m_menu.AddItem(kNoMenuCommand, ZoTranslate(L"n/a"), ZO_MENU_DISABLED);
-    if (!CreateSourceControls())
+    if (CreateSourceControls() == ZoFate::Gone)
         return;
 
     const ZoMonitorArea monitor = ZoMonitor().GetNearest(ZoRect(anchor.TopLeft(), ZoSize(1, 1)));
@@ -236,14 +235,14 @@ bool ZoMenuWnd::OnDraw(CGDIBuffer& buffer, const ZoRect& update, const ZoPoint& 
     if (m_hasScrollBands)
         painter.DrawScrollArrows(GetClientRect());
 
-    if (!CreateSourceControls() || !PlaceSourceControls())
+    if (CreateSourceControls() == ZoFate::Gone || PlaceSourceControls() == ZoFate::Gone)
         return false;
     DrawControls(buffer, update, cursor);
     return true;
 }
 
-// False when a source ended the menu.
-bool ZoMenuWnd::PlaceSourceControls()
+// Gone when a source ended the menu.
+ZoFate ZoMenuWnd::PlaceSourceControls()
 {
     const ZoRect area = GetItemArea().Deflated(0, m_metrics.endMargin);
     const auto intoArea = [&](int y) { return std::max(std::min(y - m_scrollOffset, area.Bottom()), area.Top()); };
@@ -256,7 +255,7 @@ bool ZoMenuWnd::PlaceSourceControls()
         if (IZoMenuSource* source = item.GetSource(); source && item.control.IsAlive())
             source->PlaceControl({rect.left, intoArea(rect.top), rect.right, intoArea(rect.bottom)});
     }
-    return !probe.IsGone();
+    return probe.Fate();
 }
 
 ZoRect ZoMenuWnd::GetItemScreenRect(const ZoMenuItem& item) const

@@ -6,6 +6,7 @@
 #include "ui/controls/ZoTooltipWnd.h"
 #include "ui/controls/menu/MenuMetrics.h"
 #include "ui/window/ZoDrawWnd.h"
+#include "ui/window/ZoFate.h"
 
 #include <memory>
 
@@ -62,8 +63,9 @@ public:
 
     ZoRect GetItemScreenRect(const ZoMenuItem& item) const;
     void EnsureItemVisible(const ZoMenuItem& item, int extraRows);
-    // Moves the items by so many pixels, within the scroll range, and selects what then lies under the cursor.
-    void ScrollBy(int pixels);
+    // Moves the items by so many pixels, within the scroll range, and selects what then lies under the cursor. The
+    // selection may end the menu, so it answers whether this window survived.
+    ZoFate ScrollBy(int pixels);
     int GetScrollOffset() const { return m_scrollOffset; }
     bool HasScrollBands() const { return m_hasScrollBands; }
     const ZoTooltipWnd& GetTooltipWnd() const { return m_tooltip; }
@@ -72,10 +74,10 @@ private:
     ZoMenuManager& GetManager() const;
 
     // Placing and drawing.
-    bool CreateSourceControls();
+    ZoFate CreateSourceControls();
     // The control of a source item, unless it has one already. That may end the menu.
-    void CreateSourceControl(int index);
-    bool PlaceSourceControls();
+    ZoFate CreateSourceControl(int index);
+    ZoFate PlaceSourceControls();
     void ReleaseSource(ZoMenuItem& item);
     ZoRect ArrangeItems(const ZoRect& anchor, const ZoRect& monitor);
     ZoRect AddFrame(const ZoRect& content);
@@ -90,8 +92,11 @@ private:
     bool IsCursorOverMenuOrOwner() const;
     bool IsFocusInMenu(const ZoWndPtr& focus) const;
 
-    // The mouse and the keyboard.
+    // The mouse and the keyboard. The item under the cursor becomes the hot one, which may end the menu, so the
+    // library calls SetHotItem only through UpdateHotItem.
     void SetHotItem(bool force);
+    // Sets the hot item as SetHotItem does, and answers whether this window survived.
+    ZoFate UpdateHotItem(bool force);
     void OnItemClick(const ZoPoint& screen);
     bool SelectByCharacter(wchar_t character);
     void ExtendTypeAhead(wchar_t character);

@@ -70,7 +70,7 @@ void ZoMenuWnd::OnMouseMove(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoDrawWnd::OnMouseMove(point);
     if (!probe.IsGone())
-        SetHotItem(/*force=*/false);
+        static_cast<void>(UpdateHotItem(/*force=*/false)); // nothing follows
 }
 
 // Unless forced, only a cursor that has really moved takes the selection from the keyboard.
@@ -86,11 +86,18 @@ void ZoMenuWnd::SetHotItem(bool force)
         m_tooltip.OnOwnerMouseMove();
 }
 
+ZoFate ZoMenuWnd::UpdateHotItem(bool force)
+{
+    const ZoWndDeleteProbe probe(this);
+    SetHotItem(force);
+    return probe.Fate();
+}
+
 void ZoMenuWnd::OnItemClick(const ZoPoint& screen)
 {
     ZoMenuItem* item = HitTestItem(screen);
     if (item && item->HasFlag(ZO_MENU_SCROLL))
-        ScrollBy(kStepsPerBandClick * item->commandId);
+        static_cast<void>(ScrollBy(kStepsPerBandClick * item->commandId));
     else if (item && item->IsSelectable())
         GetManager().HoverItem(item, {.mode = HoverMode::Open, .startOpenTimer = true});
 }
@@ -105,17 +112,16 @@ void ZoMenuWnd::OnLButtonDblClk(const ZoPoint& point)
 void ZoMenuWnd::OnMouseWheel(short delta, const ZoPoint& point)
 {
     const short rounded = RoundUpWheelDelta(delta);
-    const ZoWndDeleteProbe probe(this);
-    ScrollBy(-(rounded / WHEEL_DELTA) * kLinesPerNotch * m_lineHeight);
-    if (!probe.IsGone())
-        ZoDrawWnd::OnMouseWheel(rounded, point);
+    if (ScrollBy(-(rounded / WHEEL_DELTA) * kLinesPerNotch * m_lineHeight) == ZoFate::Gone)
+        return;
+    ZoDrawWnd::OnMouseWheel(rounded, point);
 }
 
-void ZoMenuWnd::ScrollBy(int pixels)
+ZoFate ZoMenuWnd::ScrollBy(int pixels)
 {
     m_scrollOffset = std::clamp(m_scrollOffset + pixels, 0, m_maxScrollOffset);
     Invalidate();
-    SetHotItem(/*force=*/true);
+    return UpdateHotItem(/*force=*/true);
 }
 
 void ZoMenuWnd::EnsureItemVisible(const ZoMenuItem& item, int extraRows)
