@@ -227,9 +227,7 @@ ZoFate ZoButtonBase::OnRepeatTimer()
 
 ZoFate ZoButtonBase::Repeat()
 {
-    const ZoWndDeleteProbe probe(this);
-    OnRepeat();
-    return probe.Fate();
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnRepeat(); });
 }
 
 void ZoButtonBase::OnMButtonUp(const ZoPoint& point)
@@ -296,9 +294,7 @@ void ZoButtonBase::OnClick()
 
 ZoFate ZoButtonBase::Click()
 {
-    const ZoWndDeleteProbe probe(this);
-    OnClick();
-    return probe.Fate();
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnClick(); });
 }
 
 ZoFate ZoButtonBase::OpenMenu()

@@ -38,11 +38,7 @@ bool ZoCallbackWnd::DispatchMessageCallbacks(UINT message, WPARAM wParam, LPARAM
 
 ZoSurvived<bool> ZoCallbackWnd::OfferMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool consumed = DispatchMessageCallbacks(message, wParam, lParam, result);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return consumed;
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return DispatchMessageCallbacks(message, wParam, lParam, result); });
 }
 
 void ZoCallbackWnd::InvokeCallbacks(ZoCallbackEvent& event)
@@ -62,7 +58,5 @@ void ZoCallbackWnd::InvokeCallbacks(ZoCallbackEvent& event)
 
 ZoFate ZoCallbackWnd::RunCallbacks(ZoCallbackEvent& event)
 {
-    const ZoWndDeleteProbe probe(this);
-    InvokeCallbacks(event);
-    return probe.Fate();
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { InvokeCallbacks(event); });
 }

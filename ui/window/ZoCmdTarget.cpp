@@ -123,9 +123,7 @@ void ZoCmdTarget::SendCommand(const ZoCmd& command)
 
 ZoFate ZoCmdTarget::RunCommand(const ZoCmd& command)
 {
-    const ZoDeleteProbe probe(this);
-    OnCommand(command);
-    return probe.Fate();
+    return ZoWatched(ZoDeleteProbe(this), [&] { OnCommand(command); });
 }
 
 void ZoCmdTarget::PumpCommands(IPumpFilter* filter)

@@ -108,9 +108,5 @@ bool ZoCompositeWnd::OnTabKey(bool shift)
 
 ZoSurvived<bool> ZoCompositeWnd::MoveTabFocus(bool shift)
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool moved = OnTabKey(shift);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return moved;
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return OnTabKey(shift); });
 }

@@ -88,9 +88,7 @@ void ZoMenuWnd::SetHotItem(bool force)
 
 ZoFate ZoMenuWnd::UpdateHotItem(bool force)
 {
-    const ZoWndDeleteProbe probe(this);
-    SetHotItem(force);
-    return probe.Fate();
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { SetHotItem(force); });
 }
 
 void ZoMenuWnd::OnItemClick(const ZoPoint& screen)
