@@ -378,7 +378,7 @@ private:
 
     ZoFate ChangeExpansion(ZoReportCtrlItem& item, bool expand, bool ensureVisible, const ZoReportItemProbe& probe);
     ZoSurvived<bool> ExpandDescendants(ZoReportCtrlItem& top, bool expand);
-    std::optional<ZoSize> RememberContentSize();
+    ZoSurvived<std::optional<ZoSize>> RememberContentSize();
     ZoFate ReportContentSize(const std::optional<ZoSize>& before);
 
     struct SelectionRun;

@@ -37,9 +37,8 @@ ZoSurvived<bool> ZoReportCtrlData::ExpandItem(ZoReportCtrlItem* item, ReportExpa
         return false;
 
     const ZoReportItemProbe probe(*this, item);
-    // Measuring the size may take a layout pass.
-    const std::optional<ZoSize> sizeBefore = RememberContentSize();
-    if (probe.IsGone())
+    const ZoSurvived<std::optional<ZoSize>> sizeBefore = RememberContentSize();
+    if (sizeBefore.IsGone())
         return ZoSurvived<bool>::Gone();
     if (!probe.IsItemGone() && RaiseChange(m_changeFlags) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
@@ -56,7 +55,7 @@ ZoSurvived<bool> ZoReportCtrlData::ExpandItem(ZoReportCtrlItem* item, ReportExpa
     }
     if (allowed && ChangeExpansion(*item, expand, ensureVisible, probe) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
-    if (ReportContentSize(sizeBefore) == ZoFate::Gone)
+    if (ReportContentSize(sizeBefore.Value()) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     return allowed;
 }
@@ -88,23 +87,24 @@ ZoFate ZoReportCtrlData::ChangeExpansion(ZoReportCtrlItem& item, bool expand, bo
 }
 
 // Within a series of changes the size is not looked at, which would take a layout pass for each of them.
-std::optional<ZoSize> ZoReportCtrlData::RememberContentSize()
+ZoSurvived<std::optional<ZoSize>> ZoReportCtrlData::RememberContentSize()
 {
     if ((m_changeFlags & REPORT_CHANGE_BEGIN) != 0)
-        return std::nullopt;
-    return GetIdealSize(ReportMargins::With);
+        return std::optional<ZoSize>();
+    // Measuring takes a layout pass, which may cost the control its life.
+    if (UpdateLayout() == ZoFate::Gone)
+        return ZoSurvived<std::optional<ZoSize>>::Gone();
+    return std::optional<ZoSize>(GetIdealSize(ReportMargins::With));
 }
 
 ZoFate ZoReportCtrlData::ReportContentSize(const std::optional<ZoSize>& before)
 {
     if (!before)
         return ZoFate::Alive;
-    // Measuring the size may take a layout pass, and so may cost the control its life.
-    const ZoReportItemProbe probe(*this);
-    const ZoSize now = GetIdealSize(ReportMargins::With);
-    if (probe.IsGone())
+    // Measuring takes a layout pass, which may cost the control its life.
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoFate::Gone;
-    return now != *before ? AnnounceContentSize() : ZoFate::Alive;
+    return *before != GetIdealSize(ReportMargins::With) ? AnnounceContentSize() : ZoFate::Alive;
 }
 
 ZoSurvived<bool> ZoReportCtrlData::CollapseRowNeighbours(ZoReportCtrlItem& item)
@@ -134,10 +134,8 @@ ZoFate ZoReportCtrlData::ExpandSubtree(ZoReportCtrlItem& item)
 // Children that are supplied on demand join the walk. It ends early when a hook removes the item that it is at.
 ZoSurvived<bool> ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool expand)
 {
-    // Measuring the size may take a layout pass, which may cost the control its life.
-    const ZoReportItemProbe control(*this);
-    const std::optional<ZoSize> sizeBefore = RememberContentSize();
-    if (control.IsGone())
+    const ZoSurvived<std::optional<ZoSize>> sizeBefore = RememberContentSize();
+    if (sizeBefore.IsGone())
         return ZoSurvived<bool>::Gone();
     MarkChanged(REPORT_CHANGE_BEGIN);
 
@@ -158,7 +156,7 @@ ZoSurvived<bool> ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool
             return true;
     }
 
-    if (ReportContentSize(sizeBefore) == ZoFate::Gone)
+    if (ReportContentSize(sizeBefore.Value()) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     return anyDiffered;
 }
