@@ -183,7 +183,7 @@ ZoFate ZoReportCtrlData::ExpandPaths(const ZoStringArray& paths, int firstIndex,
     for (int index = firstIndex; index < paths.GetCount(); ++index)
     {
         const ZoSurvived<ZoReportCtrlItem*> found = FindItemByPath(paths[index], kPathSeparator);
-        if (found.IsGone() || (found.Value() && ExpandItem(found.Value(), ToState(expand)).IsGone()))
+        if (found.IsGone() || (found.Value() != nullptr && ExpandItem(found.Value(), ToState(expand)).IsGone()))
             return ZoFate::Gone;
     }
     m_textIndex.reset();
