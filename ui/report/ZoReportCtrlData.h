@@ -136,7 +136,8 @@ struct ZoReportVisibleRows
 
 // The lowest level of the report control: it owns the item tree, and keeps the selection, the expansion, the check
 // states and the pending changes. It knows no window; the levels above react through its virtual operations.
-// Whatever selects, expands, scrolls or removes may reach the control's owner: hold a ZoReportItemProbe across it.
+// Whatever selects, expands, scrolls or removes may reach the control's owner, and so answers whether the control
+// survived; a ZoReportItemProbe tells besides whether one item left the tree.
 class ZoReportCtrlData : public IZoQSortCompare<ZoReportCtrlItem*>
 {
 public:
