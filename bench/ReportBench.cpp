@@ -90,7 +90,7 @@ void FillAndPaint(ZoReportCtrl& list, int rows, Shape shape = Shape::Flat)
             parent = item;
     }
     if (shape == Shape::OneExpandedBranch)
-        list.ExpandItem(parent, ReportExpand::Expand);
+        static_cast<void>(list.ExpandItem(parent, ReportExpand::Expand));
     list.Update();
 }
 
@@ -242,7 +242,7 @@ public:
     void ReturnToStart()
     {
         m_y = m_list.GetVertScrollRange() / 10 * 9;
-        m_list.ScrollTo(0, m_y, ReportScroll::Jump);
+        static_cast<void>(m_list.ScrollTo(0, m_y, ReportScroll::Jump));
         m_list.Update();
     }
 
@@ -250,7 +250,7 @@ public:
     {
         for (int step = 0; step < kScrollSteps; ++step)
         {
-            m_list.ScrollTo(0, m_y += 7, ReportScroll::Jump);
+            static_cast<void>(m_list.ScrollTo(0, m_y += 7, ReportScroll::Jump));
             m_list.Update();
         }
     }
@@ -295,7 +295,7 @@ Bench::Figure MeasureGrowth(Shape shape, void (*work)(ZoReportCtrl&))
 
 void SelectAll(ZoReportCtrl& list)
 {
-    list.SelectAll(ReportSelect::Select);
+    static_cast<void>(list.SelectAll(ReportSelect::Select));
 }
 
 // Every other row first, so that most go from the middle of the list.
@@ -327,7 +327,8 @@ public:
 
     double TimeOneRow()
     {
-        return Bench::Time([&] { m_list.Find(ReportFind::All); }, 1, [&] { m_list.SelectNone(); }) / m_rows;
+        return Bench::Time([&] { m_list.Find(ReportFind::All); }, 1, [&] { static_cast<void>(m_list.SelectNone()); }) /
+               m_rows;
     }
 
 private:
@@ -351,12 +352,12 @@ public:
     void Start(int rows)
     {
         Release();
-        m_list.SelectNone();
-        m_list.ScrollTo(0, 0, ReportScroll::Jump);
+        static_cast<void>(m_list.SelectNone());
+        static_cast<void>(m_list.ScrollTo(0, 0, ReportScroll::Jump));
         SetButtonDown(true);
         Send(WM_RBUTTONDOWN, kAnchor);
         Send(WM_MOUSEMOVE, {kAnchor.x, kAnchor.y + 3 * m_list.GetRowHeight()});
-        m_list.ScrollTo(0, rows * m_list.GetRowHeight() - kCorner.y, ReportScroll::Jump);
+        static_cast<void>(m_list.ScrollTo(0, rows * m_list.GetRowHeight() - kCorner.y, ReportScroll::Jump));
     }
 
     void Stretch() { Send(WM_MOUSEMOVE, kCorner); }

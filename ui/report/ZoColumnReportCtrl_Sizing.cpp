@@ -47,7 +47,7 @@ struct ZoColumnReportCtrl::ColumnSamples
 
 bool ZoColumnReportCtrl::SetColumnWidth(int column, int width)
 {
-    if (!GetHeader() || (width < 0 && !EnsureLayout()))
+    if (!GetHeader() || (width < 0 && UpdateLayout() == ZoFate::Gone))
         return false;
     return (GetHeader() != nullptr) && m_header->SetColumnWidth(column, width < 0 ? GetItemArea().Width() : width);
 }
@@ -82,7 +82,7 @@ std::optional<ZoColumnReportCtrl::DesiredWidths> ZoColumnReportCtrl::GetDesiredC
                                                                                             ReportColumnSizing mode,
                                                                                             int available)
 {
-    if (!HasColumns() || first < 0 || !EnsureLayout())
+    if (!HasColumns() || first < 0 || UpdateLayout() == ZoFate::Gone)
         return std::nullopt;
 
     DesiredWidths desired;

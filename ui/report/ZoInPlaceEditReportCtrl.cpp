@@ -82,9 +82,9 @@ bool ZoInPlaceEditReportCtrl::BeginEdit(ZoReportCtrlItem* item, int column)
         return BeginEditOnItems(GetSelectedItems(), column);
 
     const ZoReportItemProbe probe(*this, item);
-    RevealItem(item, {.withChildren = true});
+    static_cast<void>(Reveal(item, {.withChildren = true}));
     if (!probe.IsItemGone())
-        HighlightOnPress(item, {.reveal = true});
+        static_cast<void>(HighlightOnPress(item, {.reveal = true}));
     return !probe.IsItemGone() && BeginEditOnItems({&item, 1}, column);
 }
 
@@ -121,7 +121,7 @@ bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int col
     SetFocus();
     if (!probe.IsGone())
         RemoveEditor();
-    if (probe.IsGone() || !EnsureLayout() || !items.GetFirst())
+    if (probe.IsGone() || UpdateLayout() == ZoFate::Gone || !items.GetFirst())
         return false;
 
     m_ending = false;
@@ -146,7 +146,7 @@ bool ZoInPlaceEditReportCtrl::ShowEditor()
     const ZoTypedWndPtr<CUniversalEditCtrl> editor = m_editor;
     const ZoRect cell = GetEditRect(m_editItems.GetRemaining(), m_editColumn);
     const ZoRect rect = PlaceEditorOverCell(cell, editor->GetIdealSize(), GetItemArea().Size());
-    EnsureRectVisible(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump);
+    static_cast<void>(ScrollRectIntoView(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump));
     if (!editor)
         return false;
 

@@ -48,7 +48,8 @@ void ZoInPlaceEditReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
     if (m_checkOnClick && item)
     {
         if (const ReportCheck state = GetCheckState(*item); state != ReportCheck::Locked)
-            CheckItem(item, state == ReportCheck::Unchecked ? ReportCheck::Checked : ReportCheck::Unchecked);
+            static_cast<void>(
+                CheckItem(item, state == ReportCheck::Unchecked ? ReportCheck::Checked : ReportCheck::Unchecked));
         return;
     }
 
@@ -122,7 +123,7 @@ bool ZoInPlaceEditReportCtrl::MoveToNextEditableCell(UINT key)
     if (!m_moveWithKeys)
         return false;
 
-    const std::optional<Cell> target = EnsureLayout() ? FindCellForKey(key) : std::nullopt;
+    const std::optional<Cell> target = UpdateLayout() == ZoFate::Alive ? FindCellForKey(key) : std::nullopt;
     if (!target)
         return true;
 

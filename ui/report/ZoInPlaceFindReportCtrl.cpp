@@ -34,7 +34,7 @@ ZoInPlaceFindToolbarWnd* ZoInPlaceFindReportCtrl::GetFindToolbar() const
 void ZoInPlaceFindReportCtrl::SetFindToolbarVisible(bool show)
 {
     m_toolbarShown = show;
-    if (EnsureLayout(/*force=*/true) && m_toolbar)
+    if (UpdateLayout(/*force=*/true) == ZoFate::Alive && m_toolbar)
         m_toolbar->GetEdit().SetFocus();
 }
 
@@ -75,9 +75,9 @@ bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)
     if (m_findText.IsEmpty())
     {
         m_terms = {};
-        SelectNone();
+        static_cast<void>(SelectNone());
     }
-    else if (EnsureLayout())
+    else if (UpdateLayout() == ZoFate::Alive)
     {
         message = SelectMatches(mode);
     }
@@ -99,8 +99,8 @@ ZoString ZoInPlaceFindReportCtrl::SelectMatches(ReportFind mode)
     const ZoWndDeleteProbe probe(this);
     OnFindFinished();
     if (!probe.IsGone())
-        SelectItems(matches.GetRemaining(), {.ensureVisible = false});
-    if (!probe.IsGone() && EnsureLayout())
+        static_cast<void>(ApplySelection(matches.GetRemaining(), {.ensureVisible = false}));
+    if (!probe.IsGone() && UpdateLayout() == ZoFate::Alive)
         RevealMatch(matches.GetFirst());
     return DescribeOutcome(matches.GetCount(), mode, wrapped);
 }
@@ -164,7 +164,7 @@ void ZoInPlaceFindReportCtrl::RevealMatch(ZoReportCtrlItem* match)
     if (probe.IsItemGone())
         return;
     if (ClassifyRect(rect) != ReportRectPlace::Visible)
-        RevealItem(match->GetParent(), {.mode = ReportReveal::TopLeft});
+        static_cast<void>(Reveal(match->GetParent(), {.mode = ReportReveal::TopLeft}));
     if (!probe.IsItemGone())
-        RevealItem(match, {.withChildren = true});
+        static_cast<void>(Reveal(match, {.withChildren = true}));
 }

@@ -227,7 +227,7 @@ void ZoListEditWnd::FillList()
         return;
 
     m_list->OnChange(REPORT_CHANGE_BEGIN);
-    m_list->RemoveAllItems();
+    static_cast<void>(m_list->ClearItems());
     if (ZoReportCtrlHeader* header = m_list->GetHeader())
         header->RemoveAllColumns();
     m_list->AddColumn(ZoTranslate(L"Name"));
@@ -261,7 +261,8 @@ void ZoListEditWnd::OnNameEntered()
     m_value.SetState(name, ZoListEditValue::kChecked);
     m_comboBox->SetText({});
     FillList();
-    m_list->SelectItem(m_list->FindChildByText(name, &m_list->GetRoot(), ReportTextMatch::IgnoreCase));
+    static_cast<void>(
+        m_list->SelectItem(m_list->FindChildByText(name, &m_list->GetRoot(), ReportTextMatch::IgnoreCase)));
     FireCallback(ZO_NOTIFY_EDIT_CHANGED);
 }
 

@@ -81,7 +81,7 @@ void ZoReportCtrl::OnUninitialize()
     StopScrollAnimation();
 
     const ZoWndDeleteProbe probe(this);
-    RemoveAllItems();
+    static_cast<void>(ClearItems());
     if (!probe.IsDeleted())
         ZoReportCtrlDraw::OnUninitialize();
 }
@@ -125,7 +125,7 @@ void ZoReportCtrl::OnLayoutChanged()
 
 SIZE& ZoReportCtrl::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest*)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ideal = SIZE{};
     ZoSize size = GetIdealSize(ReportMargins::Without);
     size.cy += (HasBorder() ? ZoScale(kBorderHeight) : 0) + GetInsets().top + GetInsets().bottom;
@@ -153,18 +153,18 @@ void ZoReportCtrl::BeginUpdate(bool removeAll)
     OnChange(REPORT_CHANGE_BEGIN);
     m_savedViewState = SaveViewState();
     if (removeAll)
-        RemoveAllItems();
+        static_cast<void>(ClearItems());
 }
 
 void ZoReportCtrl::EndUpdate()
 {
     const ZoWndDeleteProbe probe(this);
     const ZoStringArray state = std::exchange(m_savedViewState, {});
-    RestoreViewState(state, {.applyScroll = false});
+    static_cast<void>(RestoreView(state, {.applyScroll = false}));
     if (!probe.IsDeleted())
         OnAfterPopulate();
     if (!probe.IsDeleted())
-        RestoreViewState(state, {.applyPaths = false});
+        static_cast<void>(RestoreView(state, {.applyPaths = false}));
     if (!probe.IsDeleted())
         m_inUpdate = false;
 }
@@ -181,21 +181,21 @@ bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
     case REPORT_CMD_SELECT_ALL:
         if (GetSingleSelection())
             return false;
-        SelectAll(ReportSelect::Select, OtherItemsFor(parameter));
+        static_cast<void>(SelectAll(ReportSelect::Select, OtherItemsFor(parameter)));
         return true;
 
     case REPORT_CMD_INVERT_SELECTION:
-        SelectAll(ReportSelect::Toggle, OtherItemsFor(parameter));
+        static_cast<void>(SelectAll(ReportSelect::Toggle, OtherItemsFor(parameter)));
         return true;
 
     case REPORT_CMD_SELECT_NONE:
-        SelectNone();
+        static_cast<void>(SelectNone());
         return true;
 
     case REPORT_CMD_SKIN_CHANGED:
     {
         const ZoWndDeleteProbe probe(this);
-        ReloadSkin();
+        static_cast<void>(RefreshSkin());
         if (!probe.IsGone())
             Invalidate();
         return true;
@@ -220,7 +220,7 @@ void ZoReportCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
         if (SelectsFirstItemOnFocus() && !m_focusFromPress && !GetFirstSelectedItem(ReportWalk::Expanded))
         {
             if (ZoReportCtrlItem* first = FirstSelectableItem())
-                SelectItem(first, {.ensureVisible = false});
+                static_cast<void>(SelectItem(first, {.ensureVisible = false}));
         }
     });
 }
@@ -265,7 +265,8 @@ void ZoReportCtrl::ToggleCheck(ZoReportCtrlItem& item)
 {
     const ReportCheck state = GetCheckState(item);
     if (state != ReportCheck::Locked)
-        CheckItem(&item, state == ReportCheck::Checked ? ReportCheck::Unchecked : ReportCheck::Checked);
+        static_cast<void>(
+            CheckItem(&item, state == ReportCheck::Checked ? ReportCheck::Unchecked : ReportCheck::Checked));
 }
 
 void ZoReportCtrl::ProcessChanges()
@@ -355,7 +356,7 @@ void ZoReportCtrl::OnHorzScroll()
 void ZoReportCtrl::FollowScrollbar(int x, int y)
 {
     const ZoWndDeleteProbe probe(this);
-    ScrollTo(x, y, ReportScroll::Animate);
+    static_cast<void>(ScrollTo(x, y, ReportScroll::Animate));
     if (!probe.IsGone())
         Update();
 }
@@ -364,7 +365,7 @@ bool ZoReportCtrl::ScrollBy(int dx, int dy)
 {
     // The bars learn of a scroll or a change only with the layout.
     const ZoWndDeleteProbe probe(this);
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return true;
     if (m_scrollbars.IsCreated())
         static_cast<void>(m_scrollbars.GetVertical()->ScrollBy(dy));

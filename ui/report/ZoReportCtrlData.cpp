@@ -6,6 +6,7 @@
 #include "ui/report/ZoReportItemProbe.h"
 #include "ui/report/ZoTreeReportCtrlItem.h"
 
+#include <cassert>
 #include <utility>
 
 namespace
@@ -59,7 +60,7 @@ ZoReportCtrlItem* ZoReportCtrlData::InsertItem(std::unique_ptr<ZoReportCtrlItem>
     if (!parent)
         parent = m_root.get();
 
-    OnChange(REPORT_CHANGE_BEGIN);
+    MarkChanged(REPORT_CHANGE_BEGIN);
     ZoReportCtrlItem* before = FindInsertionPoint(*item, *parent, place);
     ZoReportCtrlItem& inserted = parent->AddChild(std::move(item), before);
     ForgetIndexedChildren(parent);
@@ -72,7 +73,7 @@ ZoReportCtrlItem* ZoReportCtrlData::InsertItem(std::unique_ptr<ZoReportCtrlItem>
             m_serials.emplace(&descendant, ++m_lastSerial);
     }
 
-    OnChange(REPORT_CHANGE_INSERTED);
+    MarkChanged(REPORT_CHANGE_INSERTED);
     CountItem(inserted, +1);
     return &inserted;
 }
@@ -117,19 +118,20 @@ bool ZoReportCtrlData::RemoveItem(ZoReportCtrlItem* item)
         return false;
 
     const ZoReportItemProbe probe(*this, item);
-    ReleaseHighlightWithin(*item);
-    if (!probe.IsItemGone() && item->IsSelected() && m_selectNeighbourOnRemove)
-        SelectItem(GetNeighbour(*item));
-    if (probe.IsGone())
+    // The answer means nothing once the control is gone; Remove tells that apart.
+    if (ReleaseHighlightWithin(*item) == ZoFate::Gone)
+        return true;
+    if (!probe.IsItemGone() && item->IsSelected() && m_selectNeighbourOnRemove &&
+        SelectItem(GetNeighbour(*item)).IsGone())
         return true;
 
     if (!probe.IsItemGone())
     {
         CountItem(*item, -1);
         item->Delete();
-        OnChange(REPORT_CHANGE_REMOVED);
+        MarkChanged(REPORT_CHANGE_REMOVED);
     }
-    OnChange(REPORT_CHANGE_BEGIN);
+    MarkChanged(REPORT_CHANGE_BEGIN);
     return true;
 }
 
@@ -138,12 +140,12 @@ bool ZoReportCtrlData::RemoveChildren(ZoReportCtrlItem* item)
     if (!item)
         return false;
 
-    OnChange(REPORT_CHANGE_BEGIN);
+    MarkChanged(REPORT_CHANGE_BEGIN);
     if (m_highlightedItem && m_highlightedItem != item && m_highlightedItem->IsWithin(*item))
     {
         const ZoReportItemProbe probe(*this, item);
-        ReleaseHighlightWithin(*item);
-        if (probe.IsGone() || (item != m_root.get() && probe.IsItemGone()))
+        // The answer means nothing once the control is gone; RemoveChildrenOf tells that apart.
+        if (ReleaseHighlightWithin(*item) == ZoFate::Gone || (item != m_root.get() && probe.IsItemGone()))
             return true;
     }
     if (!item->HasChildren())
@@ -152,15 +154,16 @@ bool ZoReportCtrlData::RemoveChildren(ZoReportCtrlItem* item)
     for (const ZoReportCtrlItem* child = item->GetFirstChild(); child; child = child->GetNextSibling())
         CountItem(*child, -1);
     item->RemoveAllChildren();
-    OnChange(REPORT_CHANGE_REMOVED);
+    MarkChanged(REPORT_CHANGE_REMOVED);
     return true;
 }
 
 // The hook may move the focus and so reach the owner. It is called before the deletion, while the tree is whole.
-void ZoReportCtrlData::ReleaseHighlightWithin(const ZoReportCtrlItem& item)
+ZoFate ZoReportCtrlData::ReleaseHighlightWithin(const ZoReportCtrlItem& item)
 {
     if (m_highlightedItem && m_highlightedItem->IsWithin(item))
-        OnHighlightedItemRemoved(std::exchange(m_highlightedItem, nullptr));
+        return ForgetHighlightedItem(std::exchange(m_highlightedItem, nullptr));
+    return ZoFate::Alive;
 }
 
 void ZoReportCtrlData::RemoveAllItems()
@@ -168,13 +171,8 @@ void ZoReportCtrlData::RemoveAllItems()
     if (!m_root->HasChildren())
         return;
 
-    const ZoReportItemProbe probe(*this);
     ClearHighlight();
-    OnHighlightedItemRemoved(nullptr);
-    if (probe.IsGone())
-        return;
-    CancelEdit();
-    if (probe.IsGone())
+    if (ForgetHighlightedItem(nullptr) == ZoFate::Gone || StopEditing() == ZoFate::Gone)
         return;
 
     m_serials.clear();
@@ -187,7 +185,7 @@ void ZoReportCtrlData::RemoveAllItems()
         m_root = std::make_unique<ZoReportCtrlInternalRootItem>(*this);
     }
     m_textStore.ClearPool();
-    OnChange(REPORT_CHANGE_REMOVED);
+    MarkChanged(REPORT_CHANGE_REMOVED);
 }
 
 void ZoReportCtrlData::OnItemDestroyed(ZoReportCtrlItem& item)
@@ -202,7 +200,8 @@ void ZoReportCtrlData::OnItemDestroyed(ZoReportCtrlItem& item)
         m_anchor = nullptr;
     if (m_caret == &item)
         m_caret = nullptr;
-    ReleaseHighlightWithin(item);
+    // Nothing follows, and a destructor could not pass the fate on.
+    static_cast<void>(ReleaseHighlightWithin(item));
 }
 
 bool ZoReportCtrlData::ValidateItem(ZoReportCtrlItem*& item) const
@@ -261,7 +260,7 @@ int ZoReportCtrlData::Compare(ZoReportCtrlItem* const& a, ZoReportCtrlItem* cons
     return m_sortDirection == ReportSortDirection::Ascending ? order : -order;
 }
 
-bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
+ZoSurvived<bool> ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
 {
     if (!item)
         return false;
@@ -269,15 +268,13 @@ bool ZoReportCtrlData::CheckItem(ZoReportCtrlItem* item, ReportCheck state)
     SetCheckState(*item, state);
 
     const ZoReportItemProbe probe(*this, item);
-    OnChange(REPORT_CHANGE_BEGIN);
-    if (SelectsOnCheck())
-        SelectItem(item);
-    if (probe.IsGone())
-        return true;
+    MarkChanged(REPORT_CHANGE_BEGIN);
+    if (SelectsOnCheck() && SelectItem(item).IsGone())
+        return ZoSurvived<bool>::Gone();
 
-    OnChange(REPORT_CHANGE_CHECKED);
-    if (!probe.IsItemGone())
-        OnCheckChanged(*item);
+    MarkChanged(REPORT_CHANGE_CHECKED);
+    if (!probe.IsItemGone() && AnnounceCheck(*item) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
     return true;
 }
 
@@ -303,4 +300,146 @@ void ZoReportCtrlData::AggregateCheck(ZoReportCtrlItem& item, std::optional<Repo
 
     const ReportCheck state = GetCheckState(item);
     combined = combined.value_or(state) == state ? state : ReportCheck::Mixed;
+}
+
+// The wrappers of the hooks that may cost the control its life. Each is the only caller of its hook in the library.
+
+ZoFate ZoReportCtrlData::RaiseChange(std::uint32_t flags)
+{
+    const ZoReportItemProbe probe(*this);
+    OnChange(flags);
+    return probe.Fate();
+}
+
+void ZoReportCtrlData::MarkChanged(std::uint32_t flags)
+{
+    assert((flags & (REPORT_CHANGE_SCROLL | REPORT_CHANGE_COLUMNS)) == 0);
+    [[maybe_unused]] const ZoFate fate = RaiseChange(flags);
+    assert(fate == ZoFate::Alive);
+}
+
+ZoSurvived<bool> ZoReportCtrlData::Remove(ZoReportCtrlItem* item)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool found = RemoveItem(item);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return found;
+}
+
+ZoSurvived<bool> ZoReportCtrlData::RemoveChildrenOf(ZoReportCtrlItem* item)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool found = RemoveChildren(item);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return found;
+}
+
+ZoFate ZoReportCtrlData::ClearItems()
+{
+    const ZoReportItemProbe probe(*this);
+    RemoveAllItems();
+    return probe.Fate();
+}
+
+ZoSurvived<bool> ZoReportCtrlData::ApplySelection(ZoReportItemSpan items, const ZoReportSelectOptions& options)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool changed = SelectItems(items, options);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return changed;
+}
+
+ZoSurvived<bool> ZoReportCtrlData::Reveal(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool moved = RevealItem(item, options);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return moved;
+}
+
+ZoFate ZoReportCtrlData::PrepareExpansion(ZoReportCtrlItem& item, bool expand)
+{
+    const ZoReportItemProbe probe(*this);
+    OnBeforeExpand(item, expand);
+    return probe.Fate();
+}
+
+ZoSurvived<bool> ZoReportCtrlData::AskExpand(ZoReportCtrlItem& item, bool expand)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool allowed = CanExpand(item, expand);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return allowed;
+}
+
+ZoFate ZoReportCtrlData::FinishExpansion(ZoReportCtrlItem& item, bool expand)
+{
+    const ZoReportItemProbe probe(*this);
+    OnAfterExpand(item, expand);
+    return probe.Fate();
+}
+
+ZoSurvived<bool> ZoReportCtrlData::AskAutoExpand(ZoReportCtrlItem& item)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool allowed = CanAutoExpand(item);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return allowed;
+}
+
+ZoFate ZoReportCtrlData::AnnounceContentSize()
+{
+    const ZoReportItemProbe probe(*this);
+    OnContentSizeChanged();
+    return probe.Fate();
+}
+
+ZoSurvived<bool> ZoReportCtrlData::AskSelect(ZoReportCtrlItem& item, bool select, std::uint32_t mode)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool allowed = CanSelect(item, select, mode);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return allowed;
+}
+
+ZoFate ZoReportCtrlData::AnnounceSelection()
+{
+    const ZoReportItemProbe probe(*this);
+    OnSelectionChanged();
+    return probe.Fate();
+}
+
+ZoFate ZoReportCtrlData::AnnounceCheck(ZoReportCtrlItem& item)
+{
+    const ZoReportItemProbe probe(*this);
+    OnCheckChanged(item);
+    return probe.Fate();
+}
+
+ZoFate ZoReportCtrlData::PressItems(ZoReportItemSpan items, ZoPoint screenPoint)
+{
+    const ZoReportItemProbe probe(*this);
+    OnItemsPressed(items, screenPoint);
+    return probe.Fate();
+}
+
+ZoFate ZoReportCtrlData::ForgetHighlightedItem(ZoReportCtrlItem* item)
+{
+    const ZoReportItemProbe probe(*this);
+    OnHighlightedItemRemoved(item);
+    return probe.Fate();
+}
+
+ZoFate ZoReportCtrlData::StopEditing()
+{
+    const ZoReportItemProbe probe(*this);
+    CancelEdit();
+    return probe.Fate();
 }

@@ -11,6 +11,7 @@
 #include "ui/report/ZoReportItemRange.h"
 #include "ui/report/ZoReportTextIndex.h"
 #include "ui/report/ZoReportTextStore.h"
+#include "ui/window/ZoFate.h"
 
 #include <cstdint>
 #include <memory>
@@ -135,7 +136,8 @@ struct ZoReportVisibleRows
 
 // The lowest level of the report control: it owns the item tree, and keeps the selection, the expansion, the check
 // states and the pending changes. It knows no window; the levels above react through its virtual operations.
-// Whatever selects, expands, scrolls or removes may reach the control's owner: hold a ZoReportItemProbe across it.
+// Whatever selects, expands, scrolls or removes may reach the control's owner, and so answers whether the control
+// survived; a ZoReportItemProbe tells besides whether one item left the tree.
 class ZoReportCtrlData : public IZoQSortCompare<ZoReportCtrlItem*>
 {
 public:
@@ -175,8 +177,11 @@ public:
     virtual bool SelectsOnCheck() const { return m_selectOnCheck; }
     void SetSelectOnCheck(bool on) { m_selectOnCheck = on; }
 
-    // Changes.
+    // Changes. Each level reacts to the flags and passes them on; a scroll or a change of the columns ends an edit,
+    // which may reach the owner.
     virtual void OnChange(std::uint32_t flags) { m_changeFlags |= flags; }
+    // Raises the flags through every level, and answers whether the control survived their reactions.
+    ZoFate RaiseChange(std::uint32_t flags);
     std::uint32_t GetChangeFlags() const { return m_changeFlags; }
 
     // Items. The root is replaced when all items are removed.
@@ -189,9 +194,17 @@ public:
     // A null parent means the root.
     ZoReportCtrlItem* InsertItem(std::unique_ptr<ZoReportCtrlItem> item, ZoReportCtrlItem* parent = nullptr,
                                  ZoReportInsertPlace place = REPORT_INSERT_LAST);
+    // These answer whether there was an item. Removing the selected item selects a neighbour, and removing the
+    // highlighted one may move the focus: both may reach the owner.
     virtual bool RemoveItem(ZoReportCtrlItem* item);
+    // Removes the item, and answers whether the control survived it and, if so, whether the item was in the tree.
+    ZoSurvived<bool> Remove(ZoReportCtrlItem* item);
     virtual bool RemoveChildren(ZoReportCtrlItem* item);
+    // Removes the item's children, and answers whether the control survived it and, if so, whether there was an item.
+    ZoSurvived<bool> RemoveChildrenOf(ZoReportCtrlItem* item);
     virtual void RemoveAllItems();
+    // Removes every item, and answers whether the control survived it.
+    ZoFate ClearItems();
     // Called by every item's destructor, when only the item's base class is left and it is out of the tree.
     virtual void OnItemDestroyed(ZoReportCtrlItem& item);
 
@@ -218,35 +231,40 @@ public:
     ZoReportCtrlItem* MoveByRows(ZoReportCtrlItem* item, int rows);
     ZoReportCtrlItem* FirstSelectableItem(ZoReportCtrlItem* start = nullptr);
     // Prefers a match at the depth of `start`, then a deeper one. One letter moves on from `start`; more may stay.
-    ZoReportCtrlItem* TypeAheadFind(const ZoString& pattern, ZoReportCtrlItem* start);
+    // Looking into a collapsed item asks the owner for its children, so the search may cost the control its life.
+    ZoSurvived<ZoReportCtrlItem*> TypeAheadFind(const ZoString& pattern, ZoReportCtrlItem* start);
     virtual bool ItemMatchesText(const ZoString& pattern, ZoReportCtrlItem& item);
 
     // Paths are the column-0 texts from the top level down, joined with backslashes and not escaped.
     ZoString GetItemPath(const ZoReportCtrlItem& item) const;
     ZoReportCtrlItem* FindChildByText(const ZoString& text, const ZoReportCtrlItem* parent, ReportTextMatch match);
     // Has children on demand supplied on the way, but expands nothing.
-    ZoReportCtrlItem* FindItemByPath(const ZoString& path, const ZoString& separator);
+    ZoSurvived<ZoReportCtrlItem*> FindItemByPath(const ZoString& path, const ZoString& separator);
 
-    // Expansion. ExpandItem answers whether the change was made.
-    bool ExpandItem(ZoReportCtrlItem* item, ReportExpand state, bool ensureVisible = false);
+    // Expansion. The owner's hooks may fill children, refill the control or delete it, so each answers whether the
+    // control survived. ExpandItem answers whether the change was made.
+    ZoSurvived<bool> ExpandItem(ZoReportCtrlItem* item, ReportExpand state, bool ensureVisible = false);
     // Answers whether any item, leaves included, was in the other state.
-    bool ExpandAll(bool expand);
+    ZoSurvived<bool> ExpandAll(bool expand);
     // Expands every descendant, but not the item itself.
-    void ExpandSubtree(ZoReportCtrlItem& item);
+    ZoFate ExpandSubtree(ZoReportCtrlItem& item);
     // Collapses the siblings in the item's layout row, and answers whether they held any of the selection.
-    bool CollapseRowNeighbours(ZoReportCtrlItem& item);
+    ZoSurvived<bool> CollapseRowNeighbours(ZoReportCtrlItem& item);
     // Appends the paths of the expandable items that are in the given state, as all their ancestors are.
     void CollectExpandedPaths(ZoStringArray& paths, bool expanded) const;
 
     // Selection. These answer whether any item changed. A request for exactly one item also makes it the anchor and
     // the caret; a request made from within another is refused. Null and stale items are passed over.
+    // The owner hears of the change, and may refill or delete the control.
     virtual bool SelectItems(ZoReportItemSpan items, const ZoReportSelectOptions& options = {});
-    bool SelectItem(ZoReportCtrlItem* item, const ZoReportSelectOptions& options = {});
+    // Selects as SelectItems does, and answers whether the control survived it and, if so, whether any item changed.
+    ZoSurvived<bool> ApplySelection(ZoReportItemSpan items, const ZoReportSelectOptions& options = {});
+    ZoSurvived<bool> SelectItem(ZoReportCtrlItem* item, const ZoReportSelectOptions& options = {});
     // Includes the items in collapsed branches.
-    bool SelectAll(ReportSelect state, ReportOtherItems others = ReportOtherItems::Deselect);
-    bool SelectNone();
+    ZoSurvived<bool> SelectAll(ReportSelect state, ReportOtherItems others = ReportOtherItems::Deselect);
+    ZoSurvived<bool> SelectNone();
     // Selects from the anchor to the item, which becomes the caret.
-    void SelectRange(ZoReportCtrlItem* item, ReportOtherItems others);
+    ZoFate SelectRange(ZoReportCtrlItem* item, ReportOtherItems others);
     bool IsSelected(const ZoReportCtrlItem* item, ReportSubtree subtree = ReportSubtree::ItemOnly) const;
     ZoReportCtrlItem* GetFirstSelectedItem(ReportWalk walk = ReportWalk::WholeTree) const;
     ZoReportItemArray GetSelectedItems(ReportWalk walk = ReportWalk::WholeTree) const;
@@ -259,17 +277,23 @@ public:
     ZoReportCtrlItem* GetHighlightedItem() const { return m_highlightedItem; }
     bool LooksSelected(const ZoReportCtrlItem& item) const;
 
-    // Check states. CheckItem is the user's action, and notifies; SetCheckState only stores.
-    bool CheckItem(ZoReportCtrlItem* item, ReportCheck state);
+    // Check states. CheckItem is the user's action, and notifies; SetCheckState only stores. CheckItem answers
+    // whether there was an item.
+    ZoSurvived<bool> CheckItem(ZoReportCtrlItem* item, ReportCheck state);
     virtual void SetCheckState(ZoReportCtrlItem& item, ReportCheck state);
     virtual ReportCheck GetCheckState(const ZoReportCtrlItem& item) const { return item.GetCheck(); }
 
     // What the layout level answers. EnsureLayout is false only when its pass has cost the control its life: then the
     // caller must touch nothing of it. Without a layout level there is no pass, and so nothing to lose.
     [[nodiscard]] virtual bool EnsureLayout(bool /*force*/ = false) { return true; }
+    // Runs the layout pass when one is due, and answers whether the control survived it.
+    ZoFate UpdateLayout(bool force = false) { return EnsureLayout(force) ? ZoFate::Alive : ZoFate::Gone; }
     virtual ZoReportVisibleRows GetVisibleRows() { return {}; }
     virtual ZoSize GetIdealSize(ReportMargins /*margins*/) { return {}; }
+    // Answers whether the view moved to show the item.
     virtual bool RevealItem(ZoReportCtrlItem* /*item*/, const ZoReportRevealOptions& /*options*/ = {}) { return true; }
+    // Brings the item into view, and answers whether the control survived it and, if so, whether the view moved.
+    ZoSurvived<bool> Reveal(ZoReportCtrlItem* item, const ZoReportRevealOptions& options = {});
     virtual ZoReportCtrlItem* GetItemAtPosition(int /*position*/) { return nullptr; }
     virtual int GetItemIndex(const ZoReportCtrlItem* /*item*/) { return ZoReportCtrlItem::kNone; }
 
@@ -285,59 +309,85 @@ protected:
     static constexpr int kDefaultCharWidth = 10;
     static constexpr wchar_t kPathSeparator[] = L"\\";
 
+    // The hooks below reach the owner's class or the window, and may refill the control or delete it. The library
+    // calls each through the wrapper declared after it, which answers whether the control survived.
     // The place to supply children on demand. Searches call it too, before they look into a collapsed item.
     virtual void OnBeforeExpand(ZoReportCtrlItem& /*item*/, bool /*expand*/) {}
+    // Lets the owner prepare the item for the change, and answers whether the control survived it.
+    ZoFate PrepareExpansion(ZoReportCtrlItem& item, bool expand);
     virtual bool CanExpand(ZoReportCtrlItem& /*item*/, bool /*expand*/) { return true; }
+    // Asks whether the item may change, and answers whether the control survived the question and, if so, the answer.
+    ZoSurvived<bool> AskExpand(ZoReportCtrlItem& item, bool expand);
     virtual void OnAfterExpand(ZoReportCtrlItem& /*item*/, bool /*expand*/) {}
+    // Tells the owner of the change, and answers whether the control survived it.
+    ZoFate FinishExpansion(ZoReportCtrlItem& item, bool expand);
     virtual bool CanAutoExpand(ZoReportCtrlItem& /*item*/) { return true; }
+    // Asks whether the selection may open the item, and answers whether the control survived it and, if so, the answer.
+    ZoSurvived<bool> AskAutoExpand(ZoReportCtrlItem& item);
     // Only for an expansion that begins a series of changes, that is, the first since the last paint.
     virtual void OnContentSizeChanged() {}
+    // Tells the owner that the content has a new size, and answers whether the control survived it.
+    ZoFate AnnounceContentSize();
     virtual bool CanSelect(ZoReportCtrlItem& /*item*/, bool /*select*/, std::uint32_t /*mode*/) { return true; }
+    // Asks whether the item may change, and answers whether the control survived the question and, if so, the answer.
+    ZoSurvived<bool> AskSelect(ZoReportCtrlItem& item, bool select, std::uint32_t mode);
     virtual bool AllowsSelection(ZoReportItemSpan items, ReportOtherItems others) const;
     virtual void OnSelectionChanged() {}
+    // Tells the owner that the selection changed, and answers whether the control survived it.
+    ZoFate AnnounceSelection();
     virtual void OnCheckChanged(ZoReportCtrlItem& /*item*/) {}
+    // Tells the owner that the item's check state changed, and answers whether the control survived it.
+    ZoFate AnnounceCheck(ZoReportCtrlItem& item);
     // The place to show a context menu for the items.
     virtual void OnItemsPressed(ZoReportItemSpan /*items*/, ZoPoint /*screenPoint*/) {}
+    // Hands the pressed items to the owner, and answers whether the control survived it.
+    ZoFate PressItems(ZoReportItemSpan items, ZoPoint screenPoint);
     // The item is null when all items are removed.
     virtual void OnHighlightedItemRemoved(ZoReportCtrlItem* /*item*/) {}
+    // Tells the window that the highlighted item is going, and answers whether the control survived it.
+    ZoFate ForgetHighlightedItem(ZoReportCtrlItem* item);
     // Ends an edit in place; called before all items are removed.
     virtual void CancelEdit() {}
+    // Ends an edit in place, and answers whether the control survived it.
+    ZoFate StopEditing();
     // Paints now what is waiting to be painted.
     virtual void UpdateNow() {}
     // Called before a paint when changes are pending.
     virtual void ProcessChanges() {}
 
     void ClearChangeFlags() { m_changeFlags = 0; }
+    // For flags to which no level answers by reaching the owner (all but a scroll and a change of the columns).
+    void MarkChanged(std::uint32_t flags);
     void SetSortOrder(int column, std::uint32_t compareFlags, ReportSortDirection direction);
     // Leaves the selection as it is.
     void SetAnchorAndCaret(ZoReportCtrlItem* item);
     // What a mouse press does: highlights the item or, without PressHighlight, selects it.
-    void HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPressOptions& options = {});
+    ZoFate HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPressOptions& options = {});
     void ClearHighlight();
     // Derives the tri-state checks of the item's subtree, and folds the item's state into that of its siblings.
     void AggregateCheck(ZoReportCtrlItem& item, std::optional<ReportCheck>& combined);
     // Brings the items at the paths from `firstIndex` on into the given state, passing over those that are gone.
-    void ExpandPaths(const ZoStringArray& paths, int firstIndex, bool expand);
+    ZoFate ExpandPaths(const ZoStringArray& paths, int firstIndex, bool expand);
 
 private:
     ZoReportCtrlItem* FindInsertionPoint(const ZoReportCtrlItem& item, const ZoReportCtrlItem& parent,
                                          ZoReportInsertPlace place) const;
     void CountItem(const ZoReportCtrlItem& item, int change);
-    void ReleaseHighlightWithin(const ZoReportCtrlItem& item);
+    ZoFate ReleaseHighlightWithin(const ZoReportCtrlItem& item);
     void ForgetIndexedChildren(const ZoReportCtrlItem* parent);
     ZoStringArray GetPathParts(const ZoReportCtrlItem& item) const;
 
-    void ChangeExpansion(ZoReportCtrlItem& item, bool expand, bool ensureVisible, const ZoReportItemProbe& probe);
-    bool ExpandDescendants(ZoReportCtrlItem& top, bool expand);
-    std::optional<ZoSize> RememberContentSize();
-    void ReportContentSize(const std::optional<ZoSize>& before);
+    ZoFate ChangeExpansion(ZoReportCtrlItem& item, bool expand, bool ensureVisible, const ZoReportItemProbe& probe);
+    ZoSurvived<bool> ExpandDescendants(ZoReportCtrlItem& top, bool expand);
+    ZoSurvived<std::optional<ZoSize>> RememberContentSize();
+    ZoFate ReportContentSize(const std::optional<ZoSize>& before);
 
     struct SelectionRun;
     void RunSelection(SelectionRun& run, const std::vector<ZoReportCtrlItem*>& request);
     bool SelectInRun(SelectionRun& run, ZoReportCtrlItem* item, ReportSelect state, bool setAnchor);
-    void FollowSelection(ZoReportCtrlItem& item, const ZoReportItemProbe& probe);
-    void LeaveAutoExpandedPaths(const ZoReportCtrlItem& item, const ZoReportItemProbe& probe);
-    void AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProbe& probe);
+    ZoFate FollowSelection(ZoReportCtrlItem& item, const ZoReportItemProbe& probe);
+    ZoFate LeaveAutoExpandedPaths(const ZoReportCtrlItem& item, const ZoReportItemProbe& probe);
+    ZoFate AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProbe& probe);
     ZoReportCtrlItem* FollowPath(const ZoStringArray& parts);
 
     ZoReportTextStore m_textStore;

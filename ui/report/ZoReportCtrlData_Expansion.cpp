@@ -28,7 +28,7 @@ std::vector<ZoReportCtrlItem*> GetRowNeighbours(const ZoReportCtrlItem& item)
 }
 } // namespace
 
-bool ZoReportCtrlData::ExpandItem(ZoReportCtrlItem* item, ReportExpand state, bool ensureVisible)
+ZoSurvived<bool> ZoReportCtrlData::ExpandItem(ZoReportCtrlItem* item, ReportExpand state, bool ensureVisible)
 {
     if (!item || !item->IsExpandable())
         return false;
@@ -37,86 +37,107 @@ bool ZoReportCtrlData::ExpandItem(ZoReportCtrlItem* item, ReportExpand state, bo
         return false;
 
     const ZoReportItemProbe probe(*this, item);
-    const std::optional<ZoSize> sizeBefore = RememberContentSize();
-    if (!probe.IsItemGone())
-        OnChange(m_changeFlags);
-    if (!probe.IsItemGone())
-        OnBeforeExpand(*item, expand);
+    const ZoSurvived<std::optional<ZoSize>> sizeBefore = RememberContentSize();
+    if (sizeBefore.IsGone())
+        return ZoSurvived<bool>::Gone();
+    if (!probe.IsItemGone() && RaiseChange(m_changeFlags) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    if (!probe.IsItemGone() && PrepareExpansion(*item, expand) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
-    const bool allowed = !probe.IsItemGone() && CanExpand(*item, expand) && !probe.IsItemGone();
-    if (allowed)
-        ChangeExpansion(*item, expand, ensureVisible, probe);
-    if (!probe.IsGone())
-        ReportContentSize(sizeBefore);
+    bool allowed = false;
+    if (!probe.IsItemGone())
+    {
+        const ZoSurvived<bool> asked = AskExpand(*item, expand);
+        if (asked.IsGone())
+            return ZoSurvived<bool>::Gone();
+        allowed = asked.Value() && !probe.IsItemGone();
+    }
+    if (allowed && ChangeExpansion(*item, expand, ensureVisible, probe) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    if (ReportContentSize(sizeBefore.Value()) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
     return allowed;
 }
 
-void ZoReportCtrlData::ChangeExpansion(ZoReportCtrlItem& item, bool expand, bool ensureVisible,
-                                       const ZoReportItemProbe& probe)
+ZoFate ZoReportCtrlData::ChangeExpansion(ZoReportCtrlItem& item, bool expand, bool ensureVisible,
+                                         const ZoReportItemProbe& probe)
 {
     // The selection must not vanish into a neighbour that closes to make room.
-    if (expand && CollapseRowNeighbours(item) && !probe.IsItemGone() && !item.IsSelected())
-        SelectItem(&item);
+    if (expand)
+    {
+        const ZoSurvived<bool> hadSelection = CollapseRowNeighbours(item);
+        if (hadSelection.IsGone() ||
+            (hadSelection.Value() && !probe.IsItemGone() && !item.IsSelected() && SelectItem(&item).IsGone()))
+            return ZoFate::Gone;
+    }
     if (probe.IsItemGone())
-        return;
+        return ZoFate::Alive;
 
     item.SetFlag(REPORT_ITEM_EXPANDED, expand);
     if (expand && !item.HasChildren())
         item.SetFlag(REPORT_ITEM_EXPANDED | REPORT_ITEM_CHILDREN_ON_DEMAND, /*on=*/false);
 
-    OnChange(REPORT_CHANGE_EXPANDED);
-    OnAfterExpand(item, expand);
+    MarkChanged(REPORT_CHANGE_EXPANDED);
+    if (FinishExpansion(item, expand) == ZoFate::Gone)
+        return ZoFate::Gone;
     if (expand && ensureVisible && !probe.IsItemGone())
-        RevealItem(&item, {.withChildren = true});
+        return Reveal(&item, {.withChildren = true}).Fate();
+    return ZoFate::Alive;
 }
 
 // Within a series of changes the size is not looked at, which would take a layout pass for each of them.
-std::optional<ZoSize> ZoReportCtrlData::RememberContentSize()
+ZoSurvived<std::optional<ZoSize>> ZoReportCtrlData::RememberContentSize()
 {
     if ((m_changeFlags & REPORT_CHANGE_BEGIN) != 0)
-        return std::nullopt;
-    return GetIdealSize(ReportMargins::With);
+        return std::optional<ZoSize>();
+    // Measuring takes a layout pass, which may cost the control its life.
+    if (UpdateLayout() == ZoFate::Gone)
+        return ZoSurvived<std::optional<ZoSize>>::Gone();
+    return std::optional<ZoSize>(GetIdealSize(ReportMargins::With));
 }
 
-void ZoReportCtrlData::ReportContentSize(const std::optional<ZoSize>& before)
+ZoFate ZoReportCtrlData::ReportContentSize(const std::optional<ZoSize>& before)
 {
-    if (before && *before != GetIdealSize(ReportMargins::With))
-        OnContentSizeChanged();
+    if (!before)
+        return ZoFate::Alive;
+    // Measuring takes a layout pass, which may cost the control its life.
+    if (UpdateLayout() == ZoFate::Gone)
+        return ZoFate::Gone;
+    return *before != GetIdealSize(ReportMargins::With) ? AnnounceContentSize() : ZoFate::Alive;
 }
 
-bool ZoReportCtrlData::CollapseRowNeighbours(ZoReportCtrlItem& item)
+ZoSurvived<bool> ZoReportCtrlData::CollapseRowNeighbours(ZoReportCtrlItem& item)
 {
     bool hadSelection = false;
-    const ZoReportItemProbe probe(*this);
     for (ZoReportCtrlItem* neighbour : GetRowNeighbours(item))
     {
-        if (probe.IsGone() || !ContainsItem(neighbour))
+        if (!ContainsItem(neighbour))
             break;
         hadSelection = hadSelection || IsSelected(neighbour, ReportSubtree::WithDescendants);
-        ExpandItem(neighbour, ReportExpand::Collapse);
+        if (ExpandItem(neighbour, ReportExpand::Collapse).IsGone())
+            return ZoSurvived<bool>::Gone();
     }
     return hadSelection;
 }
 
-bool ZoReportCtrlData::ExpandAll(bool expand)
+ZoSurvived<bool> ZoReportCtrlData::ExpandAll(bool expand)
 {
     return ExpandDescendants(*m_root, expand);
 }
 
-void ZoReportCtrlData::ExpandSubtree(ZoReportCtrlItem& item)
+ZoFate ZoReportCtrlData::ExpandSubtree(ZoReportCtrlItem& item)
 {
-    ExpandDescendants(item, /*expand=*/true);
+    return ExpandDescendants(item, /*expand=*/true).Fate();
 }
 
 // Children that are supplied on demand join the walk. It ends early when a hook removes the item that it is at.
-bool ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool expand)
+ZoSurvived<bool> ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool expand)
 {
-    // Measuring the size may take a layout pass, which may cost the control its life.
-    const ZoReportItemProbe control(*this);
-    const std::optional<ZoSize> sizeBefore = RememberContentSize();
-    if (control.IsGone())
-        return false;
-    OnChange(REPORT_CHANGE_BEGIN);
+    const ZoSurvived<std::optional<ZoSize>> sizeBefore = RememberContentSize();
+    if (sizeBefore.IsGone())
+        return ZoSurvived<bool>::Gone();
+    MarkChanged(REPORT_CHANGE_BEGIN);
 
     bool anyDiffered = false;
     for (ZoReportCtrlItem* item = top.GetFirstChild(); item && item->IsWithin(top);
@@ -129,12 +150,14 @@ bool ZoReportCtrlData::ExpandDescendants(ZoReportCtrlItem& top, bool expand)
             continue;
 
         const ZoReportItemProbe probe(*this, item);
-        ExpandItem(item, ToState(expand));
+        if (ExpandItem(item, ToState(expand)).IsGone())
+            return ZoSurvived<bool>::Gone();
         if (probe.IsItemGone())
             return true;
     }
 
-    ReportContentSize(sizeBefore);
+    if (ReportContentSize(sizeBefore.Value()) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
     return anyDiffered;
 }
 
@@ -154,16 +177,15 @@ void ZoReportCtrlData::CollectExpandedPaths(ZoStringArray& paths, bool expanded)
     }
 }
 
-void ZoReportCtrlData::ExpandPaths(const ZoStringArray& paths, int firstIndex, bool expand)
+ZoFate ZoReportCtrlData::ExpandPaths(const ZoStringArray& paths, int firstIndex, bool expand)
 {
-    const ZoReportItemProbe probe(*this);
     m_textIndex.emplace();
     for (int index = firstIndex; index < paths.GetCount(); ++index)
     {
-        if (ZoReportCtrlItem* item = FindItemByPath(paths[index], kPathSeparator))
-            ExpandItem(item, ToState(expand));
-        if (probe.IsGone())
-            return;
+        const ZoSurvived<ZoReportCtrlItem*> found = FindItemByPath(paths[index], kPathSeparator);
+        if (found.IsGone() || (found.Value() != nullptr && ExpandItem(found.Value(), ToState(expand)).IsGone()))
+            return ZoFate::Gone;
     }
     m_textIndex.reset();
+    return ZoFate::Alive;
 }

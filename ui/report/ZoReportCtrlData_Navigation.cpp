@@ -74,7 +74,7 @@ ZoReportCtrlItem* ZoReportCtrlData::GetPrevItem(const ZoReportCtrlItem* item, Re
 
 ZoReportCtrlItem* ZoReportCtrlData::GetItemByOffset(ZoReportCtrlItem* item, int offset)
 {
-    if (offset == 0 || !EnsureLayout())
+    if (offset == 0 || UpdateLayout() == ZoFate::Gone)
         return nullptr;
 
     for (int remaining = std::abs(offset); remaining > 0; --remaining)
@@ -89,7 +89,7 @@ ZoReportCtrlItem* ZoReportCtrlData::GetItemByOffset(ZoReportCtrlItem* item, int 
 
 ZoReportCtrlItem* ZoReportCtrlData::MoveByRows(ZoReportCtrlItem* item, int rows)
 {
-    if (!item || rows == 0 || !EnsureLayout())
+    if (!item || rows == 0 || UpdateLayout() == ZoFate::Gone)
         return nullptr;
 
     ZoReportCtrlItem* reached = item;
@@ -108,7 +108,7 @@ ZoReportCtrlItem* ZoReportCtrlData::MoveByRows(ZoReportCtrlItem* item, int rows)
 
 ZoReportCtrlItem* ZoReportCtrlData::FirstSelectableItem(ZoReportCtrlItem* start)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return nullptr;
 
     ZoReportCtrlItem* item = start ? start : m_root->GetFirstChild();
@@ -123,7 +123,7 @@ bool ZoReportCtrlData::ItemMatchesText(const ZoString& pattern, ZoReportCtrlItem
     return (tools != nullptr) && tools->Matches(item.GetText().c_str(), pattern.c_str());
 }
 
-ZoReportCtrlItem* ZoReportCtrlData::TypeAheadFind(const ZoString& pattern, ZoReportCtrlItem* start)
+ZoSurvived<ZoReportCtrlItem*> ZoReportCtrlData::TypeAheadFind(const ZoString& pattern, ZoReportCtrlItem* start)
 {
     const ReportWalk walk = m_findInCollapsed ? ReportWalk::WholeTree : ReportWalk::Expanded;
     ZoReportCtrlItem* first = start && pattern.GetLength() == 1 ? start->GetNextInWalk(walk) : start;
@@ -140,7 +140,8 @@ ZoReportCtrlItem* ZoReportCtrlData::TypeAheadFind(const ZoString& pattern, ZoRep
         if (m_findInCollapsed && !item->IsExpanded())
         {
             const ZoReportItemProbe probe(*this, item);
-            OnBeforeExpand(*item, /*expand=*/true);
+            if (PrepareExpansion(*item, /*expand=*/true) == ZoFate::Gone)
+                return ZoSurvived<ZoReportCtrlItem*>::Gone();
             if (probe.IsItemGone())
                 return nullptr;
         }
@@ -185,7 +186,7 @@ ZoReportCtrlItem* ZoReportCtrlData::FindChildByText(const ZoString& text, const 
     return child;
 }
 
-ZoReportCtrlItem* ZoReportCtrlData::FindItemByPath(const ZoString& path, const ZoString& separator)
+ZoSurvived<ZoReportCtrlItem*> ZoReportCtrlData::FindItemByPath(const ZoString& path, const ZoString& separator)
 {
     ZoStringArray parts;
     parts.Split(path, separator);
@@ -196,7 +197,8 @@ ZoReportCtrlItem* ZoReportCtrlData::FindItemByPath(const ZoString& path, const Z
         if (item && !item->IsExpanded())
         {
             const ZoReportItemProbe probe(*this, item);
-            OnBeforeExpand(*item, /*expand=*/true);
+            if (PrepareExpansion(*item, /*expand=*/true) == ZoFate::Gone)
+                return ZoSurvived<ZoReportCtrlItem*>::Gone();
             if (probe.IsItemGone())
                 return nullptr;
         }

@@ -96,10 +96,11 @@ bool ZoReportCtrlData::SelectItems(ZoReportItemSpan items, const ZoReportSelectO
     const ZoReportItemProbe probe(*this);
     SelectionRun run{options};
     m_selecting = true;
-    OnChange(REPORT_CHANGE_BEGIN);
+    MarkChanged(REPORT_CHANGE_BEGIN);
     // Deselecting can never leave two items selected, so only a request that selects is checked.
     if (options.state == ReportSelect::Deselect || AllowsSelection(request, options.others))
         RunSelection(run, request);
+    // The answer means nothing once the control is gone; ApplySelection tells that apart.
     if (probe.IsGone())
         return run.changed;
 
@@ -108,8 +109,9 @@ bool ZoReportCtrlData::SelectItems(ZoReportItemSpan items, const ZoReportSelectO
     // the width of the tree.
     m_textIndex.reset();
     m_selecting = false;
+    // Nothing follows, and the answer cannot carry the fate: ApplySelection tells the caller.
     if (run.changed)
-        OnSelectionChanged();
+        static_cast<void>(AnnounceSelection());
     return run.changed;
 }
 
@@ -164,18 +166,22 @@ bool ZoReportCtrlData::SelectInRun(SelectionRun& run, ZoReportCtrlItem* item, Re
     }
 
     const ZoReportItemProbe probe(*this, item);
-    const bool allowed = CanSelect(*item, select, run.options.mode | (unchanged ? kReportSelectAgain : 0));
-    if (!allowed || probe.IsItemGone())
+    const ZoSurvived<bool> allowed = AskSelect(*item, select, run.options.mode | (unchanged ? kReportSelectAgain : 0));
+    if (allowed.IsGone())
+        return false;
+    if (!allowed.Value() || probe.IsItemGone())
         return !probe.IsItemGone();
 
     item->SetFlag(REPORT_ITEM_SELECTED, select);
     run.changed = true;
-    OnChange(REPORT_CHANGE_SELECTION);
+    MarkChanged(REPORT_CHANGE_SELECTION);
     // Expanding may fill children on demand and so reach the owner; the item may be gone after it.
-    FollowSelection(*item, probe);
+    if (FollowSelection(*item, probe) == ZoFate::Gone)
+        return false;
 
-    if (select && setAnchor && run.options.ensureVisible && !probe.IsItemGone())
-        RevealItem(item, {.withChildren = true});
+    if (select && setAnchor && run.options.ensureVisible && !probe.IsItemGone() &&
+        Reveal(item, {.withChildren = true}).IsGone())
+        return false;
     if (probe.IsItemGone())
         return false;
     if (select && setAnchor)
@@ -184,16 +190,18 @@ bool ZoReportCtrlData::SelectInRun(SelectionRun& run, ZoReportCtrlItem* item, Re
 }
 
 // Opens and closes branches for an item whose selection has just changed.
-void ZoReportCtrlData::FollowSelection(ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
+ZoFate ZoReportCtrlData::FollowSelection(ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
 {
-    LeaveAutoExpandedPaths(item, probe);
-    if (!probe.IsItemGone() && item.IsSelected() && m_autoExpand)
-        AutoExpand(item, probe);
+    if (LeaveAutoExpandedPaths(item, probe) == ZoFate::Gone)
+        return ZoFate::Gone;
+    if (!probe.IsItemGone() && item.IsSelected() && m_autoExpand && AutoExpand(item, probe) == ZoFate::Gone)
+        return ZoFate::Gone;
     if (!probe.IsItemGone() && item.IsTile())
-        CollapseRowNeighbours(item);
+        return CollapseRowNeighbours(item).Fate();
+    return ZoFate::Alive;
 }
 
-void ZoReportCtrlData::LeaveAutoExpandedPaths(const ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
+ZoFate ZoReportCtrlData::LeaveAutoExpandedPaths(const ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
 {
     // Branches that the selection opened close again once it has moved out of them; those that still hold the item
     // stay. The paths are texts, so a refill does not lose them, and the walk goes backwards because it removes as it
@@ -205,24 +213,35 @@ void ZoReportCtrlData::LeaveAutoExpandedPaths(const ZoReportCtrlItem& item, cons
             continue;
 
         m_autoExpandedPaths.RemoveAt(index);
-        if (m_autoCollapse)
-            ExpandItem(expanded, ReportExpand::Collapse);
+        if (m_autoCollapse && ExpandItem(expanded, ReportExpand::Collapse).IsGone())
+            return ZoFate::Gone;
     }
+    return ZoFate::Alive;
 }
 
-void ZoReportCtrlData::AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
+ZoFate ZoReportCtrlData::AutoExpand(ZoReportCtrlItem& item, const ZoReportItemProbe& probe)
 {
     // While the item is in the tree, so are its ancestors.
     for (ZoReportCtrlItem* step = &item; !step->IsRoot(); step = step->GetParent())
     {
+        const ZoSurvived<bool> allowed = AskAutoExpand(*step);
+        if (allowed.IsGone())
+            return ZoFate::Gone;
+        if (probe.IsItemGone())
+            return ZoFate::Alive;
+        if (!allowed.Value())
+            continue;
         // Only a branch that this expansion opened is recorded: one that the user had opened must not close behind them
         // when the selection leaves it.
-        const bool expanded = CanAutoExpand(*step) && !probe.IsItemGone() && ExpandItem(step, ReportExpand::Expand);
+        const ZoSurvived<bool> expanded = ExpandItem(step, ReportExpand::Expand);
+        if (expanded.IsGone())
+            return ZoFate::Gone;
         if (probe.IsItemGone())
-            return;
-        if (expanded)
+            return ZoFate::Alive;
+        if (expanded.Value())
             m_autoExpandedPaths.Add(std::make_unique<ZoStringArray>(GetPathParts(*step)));
     }
+    return ZoFate::Alive;
 }
 
 bool ZoReportCtrlData::AllowsSelection(ZoReportItemSpan items, ReportOtherItems others) const
@@ -240,12 +259,12 @@ bool ZoReportCtrlData::AllowsSelection(ZoReportItemSpan items, ReportOtherItems 
     return selection.size() <= 1;
 }
 
-bool ZoReportCtrlData::SelectItem(ZoReportCtrlItem* item, const ZoReportSelectOptions& options)
+ZoSurvived<bool> ZoReportCtrlData::SelectItem(ZoReportCtrlItem* item, const ZoReportSelectOptions& options)
 {
-    return SelectItems({&item, 1}, options);
+    return ApplySelection({&item, 1}, options);
 }
 
-bool ZoReportCtrlData::SelectAll(ReportSelect state, ReportOtherItems others)
+ZoSurvived<bool> ZoReportCtrlData::SelectAll(ReportSelect state, ReportOtherItems others)
 {
     if (state == ReportSelect::Deselect)
         return SelectNone();
@@ -254,30 +273,26 @@ bool ZoReportCtrlData::SelectAll(ReportSelect state, ReportOtherItems others)
     // Collapsed branches included, as Ctrl+A selects what the control holds, not what it shows.
     for (ZoReportCtrlItem& item : GetItems(ReportWalk::WholeTree))
         items.push_back(&item);
-    return SelectItems(items, {.others = others, .state = state});
+    return ApplySelection(items, {.others = others, .state = state});
 }
 
-bool ZoReportCtrlData::SelectNone()
+ZoSurvived<bool> ZoReportCtrlData::SelectNone()
 {
-    return SelectItems({}, {.state = ReportSelect::Deselect});
+    return ApplySelection({}, {.state = ReportSelect::Deselect});
 }
 
-void ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, ReportOtherItems others)
+ZoFate ZoReportCtrlData::SelectRange(ZoReportCtrlItem* item, ReportOtherItems others)
 {
     if (!m_anchor || !ContainsItem(item))
-    {
-        SelectItem(item);
-        return;
-    }
+        return SelectItem(item).Fate();
 
-    const ZoReportItemProbe probe(*this);
-    OnChange(REPORT_CHANGE_BEGIN);
+    MarkChanged(REPORT_CHANGE_BEGIN);
     // The caret moves to the clicked end before the request: a request for several items leaves the anchor and the
     // caret alone, so the anchor stays where the range began.
     m_caret = item;
-    SelectItems(GetRange(m_anchor, item), {.others = others});
-    if (!probe.IsGone())
-        RevealItem(m_caret, {.withChildren = true});
+    if (ApplySelection(GetRange(m_anchor, item), {.others = others}).IsGone())
+        return ZoFate::Gone;
+    return Reveal(m_caret, {.withChildren = true}).Fate();
 }
 
 bool ZoReportCtrlData::IsSelected(const ZoReportCtrlItem* item, ReportSubtree subtree) const
@@ -322,7 +337,7 @@ bool ZoReportCtrlData::LooksSelected(const ZoReportCtrlItem& item) const
     return &item == m_highlightedItem || (m_highlightedItem->IsSelected() && item.IsSelected());
 }
 
-void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPressOptions& options)
+ZoFate ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPressOptions& options)
 {
     // Without press highlighting the press selects at once, but never a selected item: a press on the selection must
     // leave it whole for a drag.
@@ -330,26 +345,25 @@ void ZoReportCtrlData::HighlightOnPress(ZoReportCtrlItem* item, const ZoReportPr
     {
         m_highlightedItem = nullptr;
         if (item && !item->IsSelected())
-            SelectItem(item, {.others = options.others});
-        return;
+            return SelectItem(item, {.others = options.others}).Fate();
+        return ZoFate::Alive;
     }
     if (!item || item == m_highlightedItem)
-        return;
+        return ZoFate::Alive;
 
-    const ZoReportItemProbe probe(*this);
     m_highlightedItem = item;
-    OnChange(REPORT_CHANGE_BEGIN);
-    if (options.reveal)
-        RevealItem(item);
-    if (!probe.IsGone())
-        OnChange(REPORT_CHANGE_SELECTION);
+    MarkChanged(REPORT_CHANGE_BEGIN);
+    if (options.reveal && Reveal(item).IsGone())
+        return ZoFate::Gone;
+    MarkChanged(REPORT_CHANGE_SELECTION);
+    return ZoFate::Alive;
 }
 
 void ZoReportCtrlData::ClearHighlight()
 {
     if ((std::exchange(m_highlightedItem, nullptr) != nullptr) && m_pressHighlight)
     {
-        OnChange(REPORT_CHANGE_BEGIN);
-        OnChange(REPORT_CHANGE_SELECTION);
+        MarkChanged(REPORT_CHANGE_BEGIN);
+        MarkChanged(REPORT_CHANGE_SELECTION);
     }
 }

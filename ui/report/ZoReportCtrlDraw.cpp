@@ -3,6 +3,7 @@
 #include "core/containers/ZoOwnership.h"
 #include "core/host/HostServices.h"
 #include "ui/report/ZoRedrawThread.h"
+#include "ui/report/ZoReportItemProbe.h"
 #include "ui/window/ZoFontDescriptor.h"
 #include "ui/window/ZoRedraw.h"
 #include "ui/window/ZoWndDeleteProbe.h"
@@ -30,7 +31,8 @@ ZoReportCtrlDraw::~ZoReportCtrlDraw() = default;
 void ZoReportCtrlDraw::OnInitialize()
 {
     ZoControlWnd::OnInitialize();
-    ReloadSkin();
+    // Nothing follows, and the window's slot cannot carry the fate.
+    static_cast<void>(RefreshSkin());
 }
 
 void ZoReportCtrlDraw::OnUninitialize()
@@ -69,16 +71,21 @@ void ZoReportCtrlDraw::SetDrawItemProvider(ZoOwnedPtr<IZoReportDrawItemProvider>
 
 void ZoReportCtrlDraw::ReloadSkin()
 {
-    const ZoWndDeleteProbe probe(this);
-    OnChange(REPORT_CHANGE_BEGIN);
-    OnChange(REPORT_CHANGE_ALL);
-    if (probe.IsDeleted())
+    MarkChanged(REPORT_CHANGE_BEGIN);
+    if (RaiseChange(REPORT_CHANGE_ALL) == ZoFate::Gone)
         return;
 
     SetFont(nullptr);
     LoadColors();
     if (m_style.treeLook)
         m_horzScrollbarMode = ZoScrollbarMode::Never;
+}
+
+ZoFate ZoReportCtrlDraw::RefreshSkin()
+{
+    const ZoReportItemProbe probe(*this);
+    ReloadSkin();
+    return probe.Fate();
 }
 
 void ZoReportCtrlDraw::LoadColors()
@@ -117,7 +124,7 @@ void ZoReportCtrlDraw::SetFont(const IZoFont* model)
         m_textHeight = m_font->GetHeight();
         m_charWidth = m_font->GetAverageCharWidth();
     }
-    OnChange(REPORT_CHANGE_LAYOUT);
+    MarkChanged(REPORT_CHANGE_LAYOUT);
 }
 
 IZoFont* ZoReportCtrlDraw::GetFont() const
@@ -168,13 +175,12 @@ void ZoReportCtrlDraw::OnScrollAnimationEnded()
 
 void ZoReportCtrlDraw::UpdateVisualState(const ZoPoint& cursor)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
 
     const ZoWndDeleteProbe probe(this);
     m_inAnimationStep = true;
-    StepScrollAnimation();
-    if (probe.IsDeleted())
+    if (StepScrollAnimation().IsGone())
         return;
     m_inAnimationStep = false;
 
@@ -207,7 +213,7 @@ ZoRect ZoReportCtrlDraw::GetPaintRect(const ZoReportCtrlItem& item)
 
 void ZoReportCtrlDraw::InvalidateItem(const ZoReportCtrlItem* item)
 {
-    if (!item || !EnsureLayout() || !ContainsItem(item))
+    if (!item || UpdateLayout() == ZoFate::Gone || !ContainsItem(item))
         return;
 
     ZoRect rect = GetPaintRect(*item);

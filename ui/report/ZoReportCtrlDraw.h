@@ -48,8 +48,11 @@ public:
 
     // Uses a copy of the font; null stands for the default font.
     void SetFont(const IZoFont* model);
-    // Reads the font and the colours from the host again.
+    // Reads the font and the colours from the host again. Raising every change flag ends an edit, which may reach the
+    // owner.
     virtual void ReloadSkin();
+    // Reloads the skin, and answers whether the control survived it.
+    ZoFate RefreshSkin();
     // Repaints the item's row, with the gap below it and its indentation.
     void InvalidateItem(const ZoReportCtrlItem* item);
     // Whether the selection is drawn in the focused colours. This level takes no input, so never; the window level

@@ -60,7 +60,7 @@ bool ZoReportCtrlDraw::OnDraw(CGDIBuffer& buffer, const ZoRect& update, const Zo
         ClearChangeFlags();
         m_invalidatePending = false;
     }
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return true;
 
     const ZoRect clip = GetPaintClip(buffer);

@@ -38,7 +38,7 @@ void ZoReportCtrlEx::OnMouseMove(const ZoPoint& point)
     const bool moved = point != GetLastMousePoint();
     const ZoWndDeleteProbe probe(this);
     ZoInPlaceEditReportCtrl::OnMouseMove(point);
-    if (probe.IsGone() || !EnsureLayout())
+    if (probe.IsGone() || UpdateLayout() == ZoFate::Gone)
         return;
 
     if (m_lasso)
@@ -112,14 +112,14 @@ void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
 
     const ZoWndDeleteProbe probe(this);
     if (changed && now.others == ReportOtherItems::Keep)
-        SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect);
+        static_cast<void>(SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect));
     if (!probe.IsGone())
-        EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
-                          ReportScroll::Animate);
+        static_cast<void>(ScrollRectIntoView(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest,
+                                             kLassoScrollMargin, ReportScroll::Animate));
     if (!probe.IsGone() && changed)
     {
         Invalidate();
-        SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select);
+        static_cast<void>(SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select));
     }
     if (!probe.IsGone())
         Update();
@@ -143,7 +143,7 @@ bool ZoReportCtrlEx::EndLasso()
 
 void ZoReportCtrlEx::OnLassoEnd()
 {
-    if (EnsureLayout())
+    if (UpdateLayout() == ZoFate::Alive)
         RememberClickCell(ZoGetCursorClientPos(this));
 }
 
@@ -161,7 +161,7 @@ void ZoReportCtrlEx::OnRButtonUp(const ZoPoint& point)
 
 void ZoReportCtrlEx::OnRButtonDown(const ZoPoint& point)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
 
     RememberClickCell(point);
@@ -181,7 +181,7 @@ void ZoReportCtrlEx::DrawOverlay(CGDIBuffer& buffer, const ZoRect& itemArea, con
 
 bool ZoReportCtrlEx::GetDragImage(ZoOwnedPtr<IZoImage>& image, ZoPoint& hotspot)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return true;
 
     const ZoReportItemArray items = m_dragItems.GetRemaining();

@@ -35,7 +35,7 @@ bool ZoReportCtrlLayout::EnsureLayout(bool force)
     // The pass's own queries read what it has found so far. A change made meanwhile keeps its marker for the next.
     if (m_inLayout)
         return true;
-    if ((force || m_needsLayout) && !RunLayoutPass())
+    if ((force || m_needsLayout) && RunLayoutPass() == ZoFate::Gone)
         return false;
 
     if (std::exchange(m_needsToolbarPlacement, false))
@@ -51,16 +51,16 @@ bool ZoReportCtrlLayout::EnsureLayout(bool force)
     return true;
 }
 
-// False when the control is gone: clamping the scroll position ends an edit, and in fill mode it selects.
-bool ZoReportCtrlLayout::RunLayoutPass()
+// Clamping the scroll position may cost the control its life: it ends an edit, and in fill mode it selects.
+ZoFate ZoReportCtrlLayout::RunLayoutPass()
 {
-    const ZoReportItemProbe probe(*this);
     // The markers are cleared first, so that a change made by a hook during the pass is kept for the next one.
     m_needsLayout = false;
     m_needsScrollbarUpdate = false;
     m_needsToolbarPlacement = false;
     m_inLayout = true;
-    OnBeforeLayout();
+    if (PrepareLayout() == ZoFate::Gone)
+        return ZoFate::Gone;
 
     const bool hadScrollAnchor = HasScrollAnchor();
     m_clientRect = GetLayoutClientRect();
@@ -78,9 +78,8 @@ bool ZoReportCtrlLayout::RunLayoutPass()
         barRects = DivideClientRect(bars);
         LayoutItems();
         // The new content may be shorter than the old, so the target is clamped to the new ranges.
-        ScrollTo(m_scrollTarget.x, m_scrollTarget.y, ReportScroll::Animate);
-        if (probe.IsGone())
-            return false;
+        if (ScrollTo(m_scrollTarget.x, m_scrollTarget.y, ReportScroll::Animate).IsGone())
+            return ZoFate::Gone;
         UpdateScrollbars();
     } while (DropNeedlessScrollbar(bars, barRects));
     PlaceScrollbars(barRects);
@@ -92,7 +91,14 @@ bool ZoReportCtrlLayout::RunLayoutPass()
     OnLayoutChanged();
     ++m_layoutPassCount;
     m_inLayout = false;
-    return true;
+    return ZoFate::Alive;
+}
+
+ZoFate ZoReportCtrlLayout::PrepareLayout()
+{
+    const ZoReportItemProbe probe(*this);
+    OnBeforeLayout();
+    return probe.Fate();
 }
 
 // Whether the previous pass left an item in view that the user may have had an eye on.
@@ -284,7 +290,7 @@ void ZoReportCtrlLayout::RaiseContentWidth(int width)
 
 ZoSize ZoReportCtrlLayout::GetIdealSize(ReportMargins margins)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return {};
 
     // The children of a hidden item come last in display order, but have no place.
@@ -298,7 +304,7 @@ ZoSize ZoReportCtrlLayout::GetIdealSize(ReportMargins margins)
 
 int ZoReportCtrlLayout::GetWidthPercentile(int samples, double fraction)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return 0;
 
     // Every stride-th item is measured, never more than `samples` of them: of 1000 items with 100 samples asked, every

@@ -129,7 +129,8 @@ public:
     // Nothing when the control has no selectable item.
     virtual std::optional<ZoReportVisibleRange> GetVisibleRange();
     // Applies the state to the displayed items that the rectangle overlaps. Its corners may come in any order.
-    void SelectItemsInRect(const ZoRect& contentRect, ReportOtherItems others, ReportSelect state);
+    // Selecting reaches the owner, and so may cost the control its life.
+    ZoFate SelectItemsInRect(const ZoRect& contentRect, ReportOtherItems others, ReportSelect state);
 
     // Scrolling. The displayed position trails the target while an animation runs.
     ZoPoint GetScrollTarget() const { return m_scrollTarget; }
@@ -137,22 +138,33 @@ public:
     bool IsScrollAnimating() const { return m_animating; }
     virtual int GetHorzScrollRange();
     virtual int GetVertScrollRange();
-    // These answer whether the target moved.
-    bool ScrollTo(int x, int y, ReportScroll scroll);
+    // A scroll may end an edit, and in fill mode it selects, so these may cost the control its life. ScrollTo answers
+    // whether the control survived and, if so, whether the target moved.
+    ZoSurvived<bool> ScrollTo(int x, int y, ReportScroll scroll);
+    // Answers whether the target moved; once the control is gone, the answer means nothing.
     virtual bool EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin, ReportScroll scroll);
+    // Scrolls the rectangle into view, and answers whether the control survived it and, if so, whether the target
+    // moved.
+    ZoSurvived<bool> ScrollRectIntoView(const ZoRect& contentRect, ReportReveal mode, int margin, ReportScroll scroll);
     // Also expands the item's ancestors.
     bool RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options = {}) override;
-    // Advances the animation by the time since its last step, and answers whether the displayed position moved.
-    bool StepScrollAnimation();
+    // Advances the animation by the time since its last step, and answers whether the control survived the changes
+    // that it raised and, if so, whether the displayed position moved.
+    ZoSurvived<bool> StepScrollAnimation();
 
     // The view state: the displayed x and y as decimal texts, then the paths of the items that are `expanded`.
     virtual ZoStringArray SaveViewState(bool expanded = true);
+    // Expanding and scrolling may reach the owner.
     virtual void RestoreViewState(const ZoStringArray& state, const ZoReportRestoreOptions& options = {});
+    // Restores the view state, and answers whether the control survived it.
+    ZoFate RestoreView(const ZoStringArray& state, const ZoReportRestoreOptions& options = {});
 
 protected:
     // The hooks of a layout pass, in the order in which it calls them. From PlaceFindToolbar to the two questions
     // about the scroll bars they are called again whenever a bar turns out not to be needed.
     virtual void OnBeforeLayout() {}
+    // Lets a derived control prepare the pass, and answers whether the control survived it.
+    ZoFate PrepareLayout();
     virtual ZoRect GetLayoutClientRect();
     virtual ZoReportScrollbarThickness GetScrollbarThickness() { return {}; }
     // Takes the room for bars and headers out of the layout. Also called after a horizontal scroll.
@@ -180,7 +192,7 @@ protected:
         if (option == value)
             return;
         option = value;
-        OnChange(REPORT_CHANGE_LAYOUT);
+        MarkChanged(REPORT_CHANGE_LAYOUT);
     }
 
     // Jumps to the scroll target and ends the animation now.
@@ -197,7 +209,7 @@ private:
         int row = 0;
     };
 
-    bool RunLayoutPass();
+    ZoFate RunLayoutPass();
     bool HasScrollAnchor();
     ZoReportScrollbarThickness GetUsableScrollbarThickness();
     ZoReportScrollbarRects DivideClientRect(ZoReportScrollbarThickness bars);
@@ -213,7 +225,7 @@ private:
     ZoReportCtrlItem* StepTowardsView(const ZoReportCtrlItem& item) const;
     ZoReportCtrlItem* FindRowNeighbourOfAncestor(const ZoReportCtrlItem& item);
 
-    void SnapToMiddleItem();
+    ZoFate SnapToMiddleItem();
     void FollowScrollTarget(ReportScroll scroll);
 
     bool m_border = false;

@@ -114,26 +114,25 @@ ZoPoint ZoReportCtrlLayout::GetDisplayedScroll() const
 
 int ZoReportCtrlLayout::GetHorzScrollRange()
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return 0;
     return std::max(m_contentSize.Width() - m_itemArea.Width(), 0);
 }
 
 int ZoReportCtrlLayout::GetVertScrollRange()
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return 0;
     const int excess = m_contentSize.Height() - m_itemArea.Height();
     // Only content that does not fit gets the overscroll; a list that fits does not scroll at all.
     return excess > 0 ? excess + kOverscroll : 0;
 }
 
-bool ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
+ZoSurvived<bool> ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
 {
-    if (!EnsureLayout())
-        return false;
+    if (UpdateLayout() == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
-    const ZoReportItemProbe probe(*this);
     const ZoPoint before = m_scrollTarget;
     if (x != kKeepScroll && AllowsHorizontalScroll())
         m_scrollTarget.x = std::clamp(x, 0, GetHorzScrollRange());
@@ -144,12 +143,10 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
         m_scrollTarget.y = std::clamp(y, 0, GetVertScrollRange());
         // A scroll that snaps back still counts, so that the scroll bar returns too.
         changes = GetScrollChanges(before, m_scrollTarget);
-        if (m_fillMode)
-            // In fill mode a scroll always ends on one whole page: the one under the middle of the view, which is
-            // selected too.
-            SnapToMiddleItem();
-        if (probe.IsGone())
-            return true;
+        // In fill mode a scroll always ends on one whole page: the one under the middle of the view, which is
+        // selected too.
+        if (m_fillMode && SnapToMiddleItem() == ZoFate::Gone)
+            return ZoSurvived<bool>::Gone();
     }
     changes |= GetScrollChanges(before, m_scrollTarget);
 
@@ -157,13 +154,13 @@ bool ZoReportCtrlLayout::ScrollTo(int x, int y, ReportScroll scroll)
     if (changes == 0)
         return false;
 
-    OnChange(changes);
-    if (!probe.IsGone())
-        OnChange(REPORT_CHANGE_BEGIN);
+    if (RaiseChange(changes) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    MarkChanged(REPORT_CHANGE_BEGIN);
     return true;
 }
 
-void ZoReportCtrlLayout::SnapToMiddleItem()
+ZoFate ZoReportCtrlLayout::SnapToMiddleItem()
 {
     // While the target moves to the page's top, hit tests must see the pages where the target puts them, not where the
     // glide happens to show them.
@@ -173,12 +170,11 @@ void ZoReportCtrlLayout::SnapToMiddleItem()
         const int top = ItemRectToClient(item->GetRect()).top;
         m_scrollTarget.y = std::clamp(m_scrollTarget.Y() + top, 0, GetVertScrollRange());
 
-        const ZoReportItemProbe probe(*this);
-        SelectItem(item, {.ensureVisible = false});
-        if (probe.IsGone())
-            return;
+        if (SelectItem(item, {.ensureVisible = false}).IsGone())
+            return ZoFate::Gone;
     }
     m_snapping = false;
+    return ZoFate::Alive;
 }
 
 void ZoReportCtrlLayout::FollowScrollTarget(ReportScroll scroll)
@@ -204,7 +200,7 @@ void ZoReportCtrlLayout::FollowScrollTarget(ReportScroll scroll)
     }
 }
 
-bool ZoReportCtrlLayout::StepScrollAnimation()
+ZoSurvived<bool> ZoReportCtrlLayout::StepScrollAnimation()
 {
     const ZoPoint before = GetDisplayedScroll();
     // By the time since the last frame, so that a glide covers the same distance per second whether frames come at 60 a
@@ -214,11 +210,9 @@ bool ZoReportCtrlLayout::StepScrollAnimation()
     const std::uint32_t changes = GetScrollChanges(before, GetDisplayedScroll());
     if (changes != 0)
     {
-        const ZoReportItemProbe probe(*this);
-        OnChange(REPORT_CHANGE_BEGIN);
-        OnChange(changes);
-        if (probe.IsGone())
-            return true;
+        MarkChanged(REPORT_CHANGE_BEGIN);
+        if (RaiseChange(changes) == ZoFate::Gone)
+            return ZoSurvived<bool>::Gone();
     }
 
     if (!m_displayedScroll.HasActions())
@@ -236,7 +230,7 @@ void ZoReportCtrlLayout::StopScrollAnimation()
 bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReveal mode, int margin,
                                            ReportScroll scroll)
 {
-    if (contentRect.IsZero() || !EnsureLayout())
+    if (contentRect.IsZero() || UpdateLayout() == ZoFate::Gone)
         return false;
 
     const RevealSpan across(contentRect.left, contentRect.right, m_itemArea.Width(), margin);
@@ -247,26 +241,37 @@ bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReve
     const int y = GetRevealingY(contentRect, down, mode, m_scrollTarget.y, visible);
     // The margin may ask for a position before the content's start: the first row, at 0 with a margin of 12, asks for
     // -12.
-    return ScrollTo(std::max(x, 0), std::max(y, 0), scroll);
+    const ZoSurvived<bool> moved = ScrollTo(std::max(x, 0), std::max(y, 0), scroll);
+    return moved.IsGone() || moved.Value();
+}
+
+ZoSurvived<bool> ZoReportCtrlLayout::ScrollRectIntoView(const ZoRect& contentRect, ReportReveal mode, int margin,
+                                                        ReportScroll scroll)
+{
+    const ZoReportItemProbe probe(*this);
+    const bool moved = EnsureRectVisible(contentRect, mode, margin, scroll);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return moved;
 }
 
 bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
 {
+    // Once the control is gone the answer means nothing; Reveal tells that apart.
     const ZoReportItemProbe probe(*this, item);
-    if (!EnsureLayout() || probe.IsItemGone() || m_itemArea.IsEmpty())
+    if (UpdateLayout() == ZoFate::Gone || probe.IsItemGone() || m_itemArea.IsEmpty())
         return false;
 
-    OnChange(REPORT_CHANGE_BEGIN);
+    MarkChanged(REPORT_CHANGE_BEGIN);
     // An item inside a collapsed branch has no rectangle until the branch opens; opening may fill children on demand
     // and so reach the owner.
     for (ZoReportCtrlItem* ancestor = item->GetParent(); ancestor; ancestor = ancestor->GetParent())
     {
-        ExpandItem(ancestor, ReportExpand::Expand);
-        if (probe.IsItemGone())
+        if (ExpandItem(ancestor, ReportExpand::Expand).IsGone() || probe.IsItemGone())
             return false;
     }
 
-    if (!EnsureLayout() || probe.IsItemGone() || item->GetRect().IsEmpty())
+    if (UpdateLayout() == ZoFate::Gone || probe.IsItemGone() || item->GetRect().IsEmpty())
         return false;
 
     // With full-width rows, the row counts as wide as the content, so that a reveal never scrolls sideways to a narrow
@@ -274,9 +279,12 @@ bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportReveal
     const ZoRect rect = WidenToContent(item->GetRect());
     // First the end of the subtree is brought in, then the item itself by the shortest way. The second step moves only
     // as far back as the item needs, so the item is always shown, and as much of its subtree below it as fits.
-    if (options.withChildren && item->HasChildren())
-        RevealItem(GetSubtreeEnd(*item));
-    return !probe.IsItemGone() && EnsureRectVisible(rect, options.mode, kRevealMargin, options.scroll);
+    if (options.withChildren && item->HasChildren() && Reveal(GetSubtreeEnd(*item)).IsGone())
+        return false;
+    if (probe.IsItemGone())
+        return false;
+    const ZoSurvived<bool> moved = ScrollRectIntoView(rect, options.mode, kRevealMargin, options.scroll);
+    return moved.IsGone() || moved.Value();
 }
 
 ZoStringArray ZoReportCtrlLayout::SaveViewState(bool expanded)
@@ -292,20 +300,25 @@ ZoStringArray ZoReportCtrlLayout::SaveViewState(bool expanded)
 
 void ZoReportCtrlLayout::RestoreViewState(const ZoStringArray& state, const ZoReportRestoreOptions& options)
 {
-    const ZoReportItemProbe probe(*this);
-    OnChange(REPORT_CHANGE_BEGIN);
-    if (options.applyPaths)
-        // The state lists only the branches in one state, so every branch is first put in the other one. Paths of items
-        // that are gone are passed over.
-        ExpandAll(!options.expanded);
-    if (options.applyPaths && !probe.IsGone())
-        ExpandPaths(state, kStateFirstPath, options.expanded);
+    MarkChanged(REPORT_CHANGE_BEGIN);
+    // The state lists only the branches in one state, so every branch is first put in the other one. Paths of items
+    // that are gone are passed over.
+    if (options.applyPaths && (ExpandAll(!options.expanded).IsGone() ||
+                               ExpandPaths(state, kStateFirstPath, options.expanded) == ZoFate::Gone))
+        return;
     // The scroll comes last, since its range depends on what is open. A refill restores in two calls, paths first, so
-    // that the owner can adjust between them.
-    if (options.applyScroll && !probe.IsGone())
+    // that the owner can adjust between them. Nothing follows it, and RestoreView tells the caller of a loss.
+    if (options.applyScroll)
     {
         const int x = ZoTextToInt(state.GetAt(kStateScrollX));
         const int y = ZoTextToInt(state.GetAt(kStateScrollY));
-        ScrollTo(x, y, ReportScroll::Animate);
+        static_cast<void>(ScrollTo(x, y, ReportScroll::Animate));
     }
+}
+
+ZoFate ZoReportCtrlLayout::RestoreView(const ZoStringArray& state, const ZoReportRestoreOptions& options)
+{
+    const ZoReportItemProbe probe(*this);
+    RestoreViewState(state, options);
+    return probe.Fate();
 }

@@ -100,7 +100,7 @@ ZoRect ZoReportCtrlLayout::ItemRectToClient(const ZoRect& itemRect) const
 
 ZoRect ZoReportCtrlLayout::GetItemRect(const ZoReportCtrlItem* item, const ZoReportItemRectOptions& options)
 {
-    if (!item || !EnsureLayout())
+    if (!item || UpdateLayout() == ZoFate::Gone)
         return {};
 
     ZoRect rect = WidenToContent(item->GetRect());
@@ -120,7 +120,7 @@ ZoRect ZoReportCtrlLayout::GetItemRect(const ZoReportCtrlItem* item, const ZoRep
 
 ReportRectPlace ZoReportCtrlLayout::ClassifyRect(const ZoRect& contentRect)
 {
-    if (contentRect.IsEmpty() || !EnsureLayout())
+    if (contentRect.IsEmpty() || UpdateLayout() == ZoFate::Gone)
         return ReportRectPlace::Empty;
 
     const int viewTop = GetDisplayedScroll().y;
@@ -131,7 +131,7 @@ ReportRectPlace ZoReportCtrlLayout::ClassifyRect(const ZoRect& contentRect)
 
 ZoReportCtrlItem* ZoReportCtrlLayout::NextVisibleItem(const ZoReportCtrlItem* item)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return nullptr;
 
     // The walk leaps over what lies above the view and stops at the first item below it, so it costs what is in view
@@ -187,7 +187,7 @@ std::optional<ZoReportVisibleRange> ZoReportCtrlLayout::GetVisibleRange()
 {
     // The layout comes first, so that the walks below cannot run a pass of their own, which might delete the control
     // between them.
-    if (GetItemCount() <= GetNotSelectableCount() || !EnsureLayout())
+    if (GetItemCount() <= GetNotSelectableCount() || UpdateLayout() == ZoFate::Gone)
         return std::nullopt;
 
     ZoReportVisibleRange range;
@@ -213,7 +213,7 @@ std::optional<ZoReportVisibleRange> ZoReportCtrlLayout::GetVisibleRange()
 
 ZoReportHit ZoReportCtrlLayout::HitTest(ZoPoint point, bool searchAll)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return {};
     const bool inView = m_itemArea.Contains(point);
     if (!inView && !searchAll)
@@ -236,14 +236,14 @@ ZoReportHit ZoReportCtrlLayout::HitTest(ZoPoint point, bool searchAll)
 
 int ZoReportCtrlLayout::GetItemIndex(const ZoReportCtrlItem* item)
 {
-    if (!EnsureLayout() || !item)
+    if (UpdateLayout() == ZoFate::Gone || !item)
         return ZoReportCtrlItem::kNone;
     return item->GetPosition();
 }
 
 ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
 {
-    if (!EnsureLayout() || position < 0 || position >= GetItemCount())
+    if (UpdateLayout() == ZoFate::Gone || position < 0 || position >= GetItemCount())
         return nullptr;
 
     for (ZoReportCtrlItem* item = &GetRoot(); item->HasChildren();)
@@ -256,10 +256,10 @@ ZoReportCtrlItem* ZoReportCtrlLayout::GetItemAtPosition(int position)
     return nullptr;
 }
 
-void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, ReportOtherItems others, ReportSelect state)
+ZoFate ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, ReportOtherItems others, ReportSelect state)
 {
-    if (!EnsureLayout())
-        return;
+    if (UpdateLayout() == ZoFate::Gone)
+        return ZoFate::Gone;
 
     const ZoRect area = contentRect.Normalized();
     std::vector<ZoReportCtrlItem*> overlapped;
@@ -270,5 +270,5 @@ void ZoReportCtrlLayout::SelectItemsInRect(const ZoRect& contentRect, ReportOthe
         if (WidenToContent(item.GetRect()).Intersects(area))
             overlapped.push_back(&item);
     }
-    SelectItems(overlapped, {.others = others, .state = state});
+    return ApplySelection(overlapped, {.others = others, .state = state}).Fate();
 }

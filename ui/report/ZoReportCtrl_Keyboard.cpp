@@ -95,7 +95,7 @@ bool ZoReportCtrl::OnSpaceKey()
     if (!ZoIsKeyDown(VK_CONTROL))
         return false;
 
-    SelectItem(GetAnchor(), {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle});
+    static_cast<void>(SelectItem(GetAnchor(), {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle}));
     return true;
 }
 
@@ -112,16 +112,17 @@ bool ZoReportCtrl::TypeAhead(wchar_t character)
 
     // A derived control may match by an item's index, which the layout finds, and the pass may cost the control its
     // life. So it runs before the walk, which could not stop in time.
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return true;
-    ZoReportCtrlItem* match = TypeAheadFind(m_typedText, GetFirstSelectedItem());
+    const ZoSurvived<ZoReportCtrlItem*> found = TypeAheadFind(m_typedText, GetFirstSelectedItem());
+    ZoReportCtrlItem* match = found.IsGone() ? nullptr : found.Value();
     if (!match)
         return true;
 
     const ZoReportItemProbe probe(*this, match);
-    SelectItem(match, {.ensureVisible = false});
+    static_cast<void>(SelectItem(match, {.ensureVisible = false}));
     if (!probe.IsItemGone())
-        RevealItem(match, {.withChildren = true});
+        static_cast<void>(Reveal(match, {.withChildren = true}));
     return true;
 }
 
@@ -142,30 +143,30 @@ void ZoReportCtrl::OnHomeKey()
 {
     if (ZoIsKeyDown(VK_SHIFT))
     {
-        SelectRange(GetRoot().GetFirstChild(), ReportOtherItems::Deselect);
+        static_cast<void>(SelectRange(GetRoot().GetFirstChild(), ReportOtherItems::Deselect));
         return;
     }
 
     const ZoWndDeleteProbe probe(this);
     OnChange(REPORT_CHANGE_BEGIN);
-    if (EnsureLayout())
-        SelectItem(FirstSelectableItem());
+    if (UpdateLayout() == ZoFate::Alive)
+        static_cast<void>(SelectItem(FirstSelectableItem()));
     if (!probe.IsGone())
-        ScrollTo(kKeepScroll, 0, ReportScroll::Animate);
+        static_cast<void>(ScrollTo(kKeepScroll, 0, ReportScroll::Animate));
 }
 
 void ZoReportCtrl::OnEndKey()
 {
     ZoReportCtrlItem* last = GetRoot().GetLastDescendant(ReportWalk::Expanded);
     if (ZoIsKeyDown(VK_SHIFT))
-        SelectRange(last, ReportOtherItems::Deselect);
+        static_cast<void>(SelectRange(last, ReportOtherItems::Deselect));
     else
-        SelectItem(last);
+        static_cast<void>(SelectItem(last));
 }
 
 void ZoReportCtrl::OnEnterKey()
 {
-    ZoReportCtrlItem* item = EnsureLayout() ? GetFirstSelectedItem() : nullptr;
+    ZoReportCtrlItem* item = UpdateLayout() == ZoFate::Alive ? GetFirstSelectedItem() : nullptr;
     if (!item)
         return;
 
@@ -177,7 +178,7 @@ void ZoReportCtrl::OnEnterKey()
 
 void ZoReportCtrl::OnMoveKey(UINT key)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
 
     const ZoWndDeleteProbe probe(this);
@@ -200,17 +201,17 @@ void ZoReportCtrl::OnBranchKey(UINT key, ZoReportCtrlItem& current)
     if (key == VK_RIGHT)
     {
         const ZoReportItemProbe probe(*this, &current);
-        ExpandItem(&current, ReportExpand::Expand);
+        static_cast<void>(ExpandItem(&current, ReportExpand::Expand));
         if (ZoIsKeyDown(VK_SHIFT) && !probe.IsItemGone())
-            ExpandSubtree(current);
+            static_cast<void>(ExpandSubtree(current));
     }
     else if (current.IsExpanded())
     {
-        ExpandItem(&current, ReportExpand::Collapse);
+        static_cast<void>(ExpandItem(&current, ReportExpand::Collapse));
     }
     else if (!current.IsTopLevel())
     {
-        SelectItem(current.GetParent());
+        static_cast<void>(SelectItem(current.GetParent()));
     }
 }
 
@@ -243,7 +244,7 @@ void ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
 {
     if (ZoIsKeyDown(VK_SHIFT))
     {
-        SelectRange(target, ReportOtherItems::Deselect);
+        static_cast<void>(SelectRange(target, ReportOtherItems::Deselect));
         return;
     }
     if (ZoIsKeyDown(VK_CONTROL))
@@ -257,7 +258,7 @@ void ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
     const ZoWndDeleteProbe probe(this);
     const bool autoExpand = GetAutoExpand();
     SetAutoExpand(false);
-    SelectItem(target);
+    static_cast<void>(SelectItem(target));
     if (!probe.IsDeleted())
         SetAutoExpand(autoExpand);
 }

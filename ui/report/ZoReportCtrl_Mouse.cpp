@@ -30,7 +30,7 @@ bool IsScrollable(const ZoScrollbar* bar)
 
 void ZoReportCtrl::OnMouseMove(const ZoPoint& point)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
     if (ZoIsKeyDown(VK_LBUTTON))
         SetCapture();
@@ -60,7 +60,7 @@ void ZoReportCtrl::OnMouseLeave()
 
 UINT ZoReportCtrl::GetCursorId(const ZoPoint& point)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoCursorId::kDefault;
 
     const ZoReportCtrlItem* item = HitTest(point).item;
@@ -71,7 +71,7 @@ UINT ZoReportCtrl::GetCursorId(const ZoPoint& point)
 void ZoReportCtrl::OnMouseClickBegin(const ZoPoint& point, ZoMouseButton button)
 {
     // A pending layout pass would cancel the click that it finds begun.
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
 
     ZoReportCtrlDraw::OnMouseClickBegin(point, button);
@@ -87,7 +87,7 @@ void ZoReportCtrl::OnMouseClickCancel()
 
 bool ZoReportCtrl::IsClickContinuation(const ZoPoint& point, ZoMouseButton button, bool checkTime)
 {
-    return EnsureLayout() && ZoReportCtrlDraw::IsClickContinuation(point, button, checkTime) &&
+    return UpdateLayout() == ZoFate::Alive && ZoReportCtrlDraw::IsClickContinuation(point, button, checkTime) &&
            HitTest(point).item == m_press.item;
 }
 
@@ -145,7 +145,7 @@ void ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
     if (parts.expandButton.Contains(point))
     {
         OnMouseClickCancel();
-        ExpandItem(&item, ReportExpand::Toggle, /*ensureVisible=*/true);
+        static_cast<void>(ExpandItem(&item, ReportExpand::Toggle, /*ensureVisible=*/true));
         return;
     }
     if (HandlesItemPress(item) || probe.IsItemGone())
@@ -160,7 +160,7 @@ void ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
     }
     else if (!ZoIsKeyDown(VK_CONTROL) && !ZoIsKeyDown(VK_SHIFT) && item.IsSelectable())
     {
-        HighlightOnPress(&item);
+        static_cast<void>(HighlightOnPress(&item));
     }
 }
 
@@ -186,7 +186,7 @@ void ZoReportCtrl::OnLButtonClick(const ZoPoint& point)
     }
     else if (m_clickClearsSelection)
     {
-        SelectNone();
+        static_cast<void>(SelectNone());
     }
 }
 
@@ -194,18 +194,19 @@ void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
 {
     const ZoReportItemProbe probe(*this, item);
     if (IsSelected(item))
-        ExpandItem(item, ReportExpand::Toggle);
+        static_cast<void>(ExpandItem(item, ReportExpand::Toggle));
     if (probe.IsItemGone())
         return;
 
     if (ZoIsKeyDown(VK_SHIFT))
-        SelectRange(item, ZoIsKeyDown(VK_CONTROL) ? ReportOtherItems::Keep : ReportOtherItems::Deselect);
+        static_cast<void>(
+            SelectRange(item, ZoIsKeyDown(VK_CONTROL) ? ReportOtherItems::Keep : ReportOtherItems::Deselect));
     else if (ClickToggles(*item))
-        SelectItem(item, {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle});
+        static_cast<void>(SelectItem(item, {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle}));
     else if (DefersItemClick(*item))
         ArmDeferredPress(ClientToScreen(point));
     else if (item->IsSelectable())
-        SelectItem(item);
+        static_cast<void>(SelectItem(item));
 }
 
 // A click with Ctrl does, except that it never takes the last item out of the selection.
@@ -254,7 +255,7 @@ void ZoReportCtrl::OnMButtonClick(const ZoPoint& point)
 void ZoReportCtrl::OnItemMiddleClick(ZoReportCtrlItem* item, ZoPoint)
 {
     if (m_middleButton == MiddleButton::Select)
-        SelectItem(item, {.mode = kReportSelectByMiddleClick});
+        static_cast<void>(SelectItem(item, {.mode = kReportSelectByMiddleClick}));
 }
 
 void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
@@ -262,9 +263,9 @@ void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonDown(point);
     if (!probe.IsGone() && FocusOnPress(point) && m_press.item)
-        HighlightOnPress(
+        static_cast<void>(HighlightOnPress(
             m_press.item,
-            {.others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect, .reveal = true});
+            {.others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect, .reveal = true}));
 }
 
 void ZoReportCtrl::OnRButtonUp(const ZoPoint& point)
@@ -296,7 +297,7 @@ bool ZoReportCtrl::OnContextMenu(ZoByValue<ZoWndPtr> windowCopy, const ZoPoint& 
 void ZoReportCtrl::ArmDeferredPress(ZoPoint screenPoint)
 {
     // Finding the selection on the screen may take a layout pass, which may cost the control its life.
-    if (screenPoint == kAtSelection && !EnsureLayout())
+    if (screenPoint == kAtSelection && UpdateLayout() == ZoFate::Gone)
         return;
     m_deferredPressPoint = ScreenToClient(screenPoint == kAtSelection ? GetItemActivatePoint() : screenPoint);
     SetTimer(REPORT_TIMER_DEFERRED_PRESS, kDeferredPressDelayMs);
@@ -304,7 +305,7 @@ void ZoReportCtrl::ArmDeferredPress(ZoPoint screenPoint)
 
 void ZoReportCtrl::OnDeferredPress()
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
     const ZoPoint screenPoint = ClientToScreen(m_deferredPressPoint);
     ZoReportCtrlItem* item = HitTest(m_deferredPressPoint).item;
@@ -316,13 +317,13 @@ void ZoReportCtrl::OnDeferredPress()
     SetFocus();
     if (probe.IsGone() || (item && itemProbe.IsItemGone()))
         return;
-    HighlightOnPress(item, {.reveal = true});
+    static_cast<void>(HighlightOnPress(item, {.reveal = true}));
     if (probe.IsGone())
         return;
     Invalidate();
 
     m_pressHookRunning = true;
-    OnItemsPressed(CollectPressedItems(), screenPoint);
+    static_cast<void>(PressItems(CollectPressedItems(), screenPoint));
     if (probe.IsDeleted())
         return;
 
@@ -374,7 +375,7 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
 // Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
 bool ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return false;
     const bool vertical = orientation == ScrollOrientation::Vertical && m_scrollbars.IsVerticalShown();
     if (!vertical && !m_scrollbars.IsHorizontalShown())

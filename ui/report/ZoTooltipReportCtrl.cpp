@@ -68,7 +68,7 @@ bool ZoTooltipReportCtrl::AllowsTooltips()
 void ZoTooltipReportCtrl::OnMouseMove(const ZoPoint& point)
 {
     // The tooltips hit-test, and must not be the ones to start a layout pass that may delete them.
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return;
 
     const bool allowed = AllowsTooltips();

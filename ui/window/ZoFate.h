@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const T& Value() const
     {
         assert(m_value.has_value());
-        return *m_value;
+        return *m_value; // NOLINT(bugprone-unchecked-optional-access): the assert holds it to survivors
     }
 
 private:

@@ -41,7 +41,7 @@ TEST_F(ZoColumnReportCtrlTest, TheHeaderTakesItsRoomInsideTheBorderAndTheInsets)
     List().SetInsets({10, 5, 3, 0});
     List().SetColumnWidth(kLevel, 400);
     List().RemoveAllItems();
-    List().ScrollTo(1000, 0, ReportScroll::Jump);
+    static_cast<void>(List().ScrollTo(1000, 0, ReportScroll::Jump));
     TestPump::Drain();
 
     const ZoRect area = List().GetItemArea();

@@ -187,7 +187,7 @@ TEST_F(ZoInPlaceEditReportCtrlTest, ScrollingEndsTheEditAndKeepsTheText)
     FillRows(40);
     ASSERT_TRUE(List().BeginEdit(&Item(L"Row 30"), 0));
     TestKeyboard::Type(L"Far");
-    List().ScrollTo(0, 0, ReportScroll::Jump);
+    static_cast<void>(List().ScrollTo(0, 0, ReportScroll::Jump));
     EXPECT_FALSE(Editor());
     EXPECT_EQ(ReportOutline::TextOf(List().GetItemAtPosition(34)), L"Far");
 }

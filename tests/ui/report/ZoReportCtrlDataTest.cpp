@@ -106,8 +106,8 @@ TEST_F(ZoReportCtrlDataTest, RemovedItemsAreForgottenAndTheirPointersOnlyCompare
     Fill(L"A[a1] B");
     m_model.SetSelectNeighbourOnRemove(false);
     ZoReportCtrlItem* stale = Item(L"a1");
-    m_model.SelectItem(stale);
-    m_model.HighlightOnPress(stale);
+    static_cast<void>(m_model.SelectItem(stale));
+    static_cast<void>(m_model.HighlightOnPress(stale));
     ZoReportItemArray items{stale, Item(L"B"), Item(L"A")};
 
     m_model.RemoveItem(Item(L"A"));
@@ -117,7 +117,7 @@ TEST_F(ZoReportCtrlDataTest, RemovedItemsAreForgottenAndTheirPointersOnlyCompare
     EXPECT_EQ(m_model.highlightsRemoved, 1);
 
     EXPECT_FALSE(m_model.RemoveItem(stale));
-    EXPECT_FALSE(m_model.SelectItem(stale));
+    EXPECT_FALSE(m_model.SelectItem(stale).Value());
     EXPECT_FALSE(m_model.ValidateItem(stale));
     EXPECT_EQ(stale, nullptr);
     m_model.RemoveStaleItems(items);
@@ -138,7 +138,7 @@ TEST_F(ZoReportCtrlDataTest, ItemsLeaveTheTreeBeforeTheyAreDeleted)
 TEST_F(ZoReportCtrlDataTest, RemovingTheSelectedItemSelectsANeighbourButNeverTheRoot)
 {
     Fill(L"A[a b c]");
-    m_model.SelectItem(Item(L"b"));
+    static_cast<void>(m_model.SelectItem(Item(L"b")));
     for (const wchar_t* expected : {L"c", L"a", L"A", L""})
     {
         m_model.RemoveItem(m_model.GetFirstSelectedItem());
@@ -196,7 +196,7 @@ TEST_F(ZoReportCtrlDataTest, SelectsAloneAddsTogglesAndDeselects)
     };
     for (const auto& step : steps)
     {
-        EXPECT_TRUE(m_model.SelectItem(Item(step.item), step.options));
+        EXPECT_TRUE(m_model.SelectItem(Item(step.item), step.options).Value());
         EXPECT_EQ(Selection(), step.selection);
     }
     EXPECT_EQ(m_model.selectionChanges, std::ssize(steps));
@@ -206,35 +206,35 @@ TEST_F(ZoReportCtrlDataTest, SingleSelectionRefusesASecondItem)
 {
     Fill(L"a b");
     m_model.SetSingleSelection(true);
-    m_model.SelectItem(Item(L"a"));
-    EXPECT_FALSE(m_model.SelectItem(Item(L"b"), {.others = ReportOtherItems::Keep}));
-    EXPECT_FALSE(m_model.SelectAll(ReportSelect::Select));
+    static_cast<void>(m_model.SelectItem(Item(L"a")));
+    EXPECT_FALSE(m_model.SelectItem(Item(L"b"), {.others = ReportOtherItems::Keep}).Value());
+    EXPECT_FALSE(m_model.SelectAll(ReportSelect::Select).Value());
     EXPECT_EQ(Selection(), L"a");
-    EXPECT_TRUE(m_model.SelectItem(Item(L"b")));
+    EXPECT_TRUE(m_model.SelectItem(Item(L"b")).Value());
     EXPECT_EQ(Selection(), L"b");
 }
 
 TEST_F(ZoReportCtrlDataTest, OnlyAReselectableItemIsSelectedAgain)
 {
     Fill(L"a");
-    m_model.SelectItem(Item(L"a"));
-    EXPECT_FALSE(m_model.SelectItem(Item(L"a")));
+    static_cast<void>(m_model.SelectItem(Item(L"a")));
+    EXPECT_FALSE(m_model.SelectItem(Item(L"a")).Value());
 
     Item(L"a")->SetFlag(REPORT_ITEM_RESELECTABLE);
     m_model.canSelect = [](ZoReportCtrlItem&, std::uint32_t mode) { return mode == kReportSelectAgain; };
-    EXPECT_TRUE(m_model.SelectItem(Item(L"a")));
+    EXPECT_TRUE(m_model.SelectItem(Item(L"a")).Value());
 }
 
 TEST_F(ZoReportCtrlDataTest, ARunRefusesNestedRequestsAndEndsWhenItsItemIsDestroyed)
 {
     Fill(L"a b c");
     m_model.canSelect = [&](ZoReportCtrlItem& item, std::uint32_t) {
-        EXPECT_FALSE(m_model.SelectItem(Item(L"c")));
+        EXPECT_FALSE(m_model.SelectItem(Item(L"c")).Value());
         if (item.GetText() == L"b")
             m_model.RemoveItem(&item);
         return true;
     };
-    EXPECT_TRUE(m_model.SelectAll(ReportSelect::Select));
+    EXPECT_TRUE(m_model.SelectAll(ReportSelect::Select).Value());
     EXPECT_EQ(Selection(), L"a");
     EXPECT_EQ(m_model.selectionChanges, 1);
 }
@@ -242,8 +242,8 @@ TEST_F(ZoReportCtrlDataTest, ARunRefusesNestedRequestsAndEndsWhenItsItemIsDestro
 TEST_F(ZoReportCtrlDataTest, InvertingReachesIntoCollapsedBranches)
 {
     Fill(L"A(a1 a2) B(b1)");
-    m_model.SelectItem(Item(L"a1"));
-    m_model.SelectAll(ReportSelect::Toggle);
+    static_cast<void>(m_model.SelectItem(Item(L"a1")));
+    static_cast<void>(m_model.SelectAll(ReportSelect::Toggle));
     EXPECT_EQ(Selection(), L"A a2 B b1");
     EXPECT_EQ(Outline(), L"A(a1 a2) B[b1]");
 }
@@ -264,8 +264,8 @@ TEST_F(ZoReportCtrlDataTest, ARangeFollowsTreeOrderWhateverItsEnds)
     };
     for (const auto& range : cases)
     {
-        m_model.SelectItem(Item(range.anchor));
-        m_model.SelectRange(Item(range.end), ReportOtherItems::Deselect);
+        static_cast<void>(m_model.SelectItem(Item(range.anchor)));
+        static_cast<void>(m_model.SelectRange(Item(range.end), ReportOtherItems::Deselect));
         EXPECT_EQ(Selection(), range.selection);
         EXPECT_EQ(m_model.GetAnchor(), Item(range.anchor));
         EXPECT_EQ(m_model.GetCaret(), Item(range.end));
@@ -275,16 +275,16 @@ TEST_F(ZoReportCtrlDataTest, ARangeFollowsTreeOrderWhateverItsEnds)
 TEST_F(ZoReportCtrlDataTest, BranchesOpenedForTheSelectionCloseWhenItLeaves)
 {
     Fill(L"A(a1(x) a2) B[b1] C(c1)");
-    m_model.SelectItem(Item(L"x"));
+    static_cast<void>(m_model.SelectItem(Item(L"x")));
     EXPECT_EQ(Outline(), L"A[a1[x] a2] B[b1] C(c1)");
-    m_model.SelectItem(Item(L"a2"));
+    static_cast<void>(m_model.SelectItem(Item(L"a2")));
     EXPECT_EQ(Outline(), L"A[a1(x) a2] B[b1] C(c1)");
-    m_model.SelectItem(Item(L"b1"));
-    m_model.SelectItem(Item(L"C"));
+    static_cast<void>(m_model.SelectItem(Item(L"b1")));
+    static_cast<void>(m_model.SelectItem(Item(L"C")));
     EXPECT_EQ(Outline(), L"A(a1(x) a2) B[b1] C[c1]");
 
     m_model.SetAutoCollapse(false);
-    m_model.SelectItem(Item(L"B"));
+    static_cast<void>(m_model.SelectItem(Item(L"B")));
     EXPECT_EQ(Outline(), L"A(a1(x) a2) B[b1] C[c1]");
 }
 
@@ -298,14 +298,14 @@ TEST_F(ZoReportCtrlDataTest, ChildrenAreSuppliedOnDemand)
             ReportOutline::Add(m_model, L"child", &item);
     };
 
-    const ZoReportCtrlItem* found = m_model.FindItemByPath(L"full\\child", L"\\");
+    const ZoReportCtrlItem* found = m_model.FindItemByPath(L"full\\child", L"\\").Value();
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(m_model.GetItemPath(*found), L"full\\child");
-    EXPECT_EQ(m_model.FindItemByPath(L"full\\CHILD", L"\\"), nullptr);
+    EXPECT_EQ(m_model.FindItemByPath(L"full\\CHILD", L"\\").Value(), nullptr);
     EXPECT_EQ(m_model.FindChildByText(L"CHILD", Item(L"full"), ReportTextMatch::IgnoreCase), found);
     EXPECT_EQ(Outline(), L"full(child) empty");
 
-    EXPECT_TRUE(m_model.ExpandAll(true));
+    EXPECT_TRUE(m_model.ExpandAll(true).Value());
     EXPECT_EQ(Outline(), L"full[child] empty");
     EXPECT_FALSE(Item(L"empty")->HasFlag(REPORT_ITEM_EXPANDED | REPORT_ITEM_CHILDREN_ON_DEMAND));
 }
@@ -314,11 +314,11 @@ TEST_F(ZoReportCtrlDataTest, AnExpansionCanBeRefusedOrLoseItsItem)
 {
     Fill(L"A(a1) B(b1)");
     m_model.canExpand = false;
-    EXPECT_FALSE(m_model.ExpandItem(Item(L"A"), ReportExpand::Toggle));
+    EXPECT_FALSE(m_model.ExpandItem(Item(L"A"), ReportExpand::Toggle).Value());
 
     m_model.canExpand = true;
     m_model.beforeExpand = [&](ZoReportCtrlItem& item) { m_model.RemoveItem(&item); };
-    EXPECT_FALSE(m_model.ExpandItem(Item(L"B"), ReportExpand::Expand));
+    EXPECT_FALSE(m_model.ExpandItem(Item(L"B"), ReportExpand::Expand).Value());
     EXPECT_EQ(Outline(), L"A(a1)");
 }
 
@@ -326,7 +326,7 @@ TEST_F(ZoReportCtrlDataTest, TypeAheadPrefersTheDepthOfItsStart)
 {
     Fill(L"apple[apricot banana] avocado berry(blue cherry) date");
     const auto find = [&](const wchar_t* pattern, const wchar_t* start) {
-        return TextOf(m_model.TypeAheadFind(pattern, start ? Item(start) : nullptr));
+        return TextOf(m_model.TypeAheadFind(pattern, start ? Item(start) : nullptr).Value());
     };
     EXPECT_EQ(find(L"a", nullptr), L"apple");
     EXPECT_EQ(find(L"a", L"apple"), L"avocado");
@@ -351,13 +351,13 @@ TEST_F(ZoReportCtrlDataTest, TriStateChecksGoDownAndAreDerivedUpwards)
         return combined;
     };
 
-    m_model.CheckItem(Item(L"A"), ReportCheck::Checked);
+    static_cast<void>(m_model.CheckItem(Item(L"A"), ReportCheck::Checked));
     EXPECT_EQ(Item(L"y")->GetCheck(), ReportCheck::Checked);
     EXPECT_EQ(Item(L"A")->GetCheck(), ReportCheck::Unchecked);
     EXPECT_EQ(derive(), ReportCheck::Checked);
 
     m_model.SetSelectOnCheck(true);
-    m_model.CheckItem(Item(L"x"), ReportCheck::Unchecked);
+    static_cast<void>(m_model.CheckItem(Item(L"x"), ReportCheck::Unchecked));
     EXPECT_EQ(derive(), ReportCheck::Mixed);
     EXPECT_EQ(Item(L"a1")->GetCheck(), ReportCheck::Mixed);
     EXPECT_EQ(Selection(), L"x");

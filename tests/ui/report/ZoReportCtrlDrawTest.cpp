@@ -55,9 +55,17 @@ public:
     PaintedItem::Painter painter;
     int threadCount = 1;
     std::vector<ZoRect> invalidated;
+    // What an owner's class does as children are asked for.
+    std::function<void()> beforeExpand;
 
 private:
     int GetDrawThreadCount() const override { return threadCount; }
+    void OnBeforeExpand(ZoReportCtrlItem&, bool) override
+    {
+        // A copy, since the hook may delete this control and the function with it.
+        if (const std::function<void()> hook = beforeExpand)
+            hook();
+    }
 };
 
 class ZoReportCtrlDrawTest : public ReportFixture<DrawnList>
@@ -66,7 +74,7 @@ protected:
     TestPicture Picture() { return TestPicture::Of(List()); }
     // The colour at the right end of a row, where there is no text.
     COLORREF RowColor(const wchar_t* text) { return Picture().At({PartsOf(text).text.right - 8, PointOn(text).y}); }
-    void JumpTo(int y) { List().ScrollTo(0, y, ReportScroll::Jump); }
+    void JumpTo(int y) { ASSERT_FALSE(List().ScrollTo(0, y, ReportScroll::Jump).IsGone()); }
 
     void PaintRowsRed()
     {
@@ -90,7 +98,7 @@ TEST_F(ZoReportCtrlDrawTest, RowsShowSelectionFocusHoverAndPress)
 {
     Fill(L"a b c");
     const COLORREF plain = RowColor(L"a");
-    List().SelectItem(&Item(L"a"));
+    static_cast<void>(List().SelectItem(&Item(L"a")));
     const COLORREF unfocused = RowColor(L"a");
     List().SetFocus();
     const COLORREF focused = RowColor(L"a");
@@ -134,11 +142,11 @@ TEST_F(ZoReportCtrlDrawTest, TheTreeLookTakesItsOwnColoursAndNeverScrollsSideway
     Fill(L"Lights[Ceiling Desk Dimmed] Scenes(Evening) " + std::wstring(80, L'w'));
     Item(L"Dimmed").SetFlag(REPORT_ITEM_DIMMED);
     Item(L"Desk").SetFlag(REPORT_ITEM_TEXT_MODE);
-    List().SelectItem(&Item(L"Ceiling"));
+    static_cast<void>(List().SelectItem(&Item(L"Ceiling")));
 
     EXPECT_EQ(Picture().At({100, 190}), HostColor(Palette::TreeBack));
     EXPECT_FALSE(List().GetScrollbars().IsHorizontalShown());
-    EXPECT_FALSE(List().ScrollTo(50, 0, ReportScroll::Jump));
+    EXPECT_FALSE(List().ScrollTo(50, 0, ReportScroll::Jump).Value());
     Picture().SaveScreenshot(L"report-tree-look");
 }
 
@@ -220,7 +228,7 @@ TEST_F(ZoReportCtrlDrawTest, ABurstOfChangesInvalidatesOnceAndAGlideWidensEveryR
     ReportOutline::FillRows(List(), 100);
     EXPECT_EQ(List().invalidated.size(), 1u);
 
-    List().ScrollTo(0, 10, ReportScroll::Animate);
+    static_cast<void>(List().ScrollTo(0, 10, ReportScroll::Animate));
     List().InvalidateItem(&Item(L"Row 3"));
     EXPECT_EQ(List().invalidated.back(), List().GetItemArea());
 
@@ -232,7 +240,7 @@ TEST_F(ZoReportCtrlDrawTest, ABurstOfChangesInvalidatesOnceAndAGlideWidensEveryR
 TEST_F(ZoReportCtrlDrawTest, AControlTakenDownInMidGlideLetsGoOfItsThreadAndFont)
 {
     FillRows(200);
-    List().ScrollTo(0, 2000, ReportScroll::Animate);
+    static_cast<void>(List().ScrollTo(0, 2000, ReportScroll::Animate));
     ASSERT_TRUE(TestPump::Until([&] { return List().GetDisplayedScroll().y > 0; }));
 
     List().Destroy();
@@ -242,7 +250,7 @@ TEST_F(ZoReportCtrlDrawTest, AControlTakenDownInMidGlideLetsGoOfItsThreadAndFont
 
     List().Create(&Host(), kListRect);
     FillRows(200);
-    List().ScrollTo(0, 1000, ReportScroll::Animate);
+    static_cast<void>(List().ScrollTo(0, 1000, ReportScroll::Animate));
     ASSERT_TRUE(List().IsScrollAnimating());
     DeleteList();
     TestPump::Drain();
@@ -336,7 +344,7 @@ TEST_F(ZoReportDrawItemCacheTest, DrawItemsStandInForTheVisibleRowsAndAreReused)
     EXPECT_EQ(m_log.alive, visible);
 
     JumpTo(50 * List().GetRowHeight());
-    List().SelectItem(&Item(L"Row 53"));
+    static_cast<void>(List().SelectItem(&Item(L"Row 53")));
     EXPECT_EQ(RowColor(L"Row 55"), kRed);
     EXPECT_EQ(m_log.created, visible);
     EXPECT_THAT(m_log.paintedSelected, testing::AllOf(testing::Contains(53), testing::Each(53)));
@@ -351,11 +359,80 @@ TEST_F(ZoReportDrawItemCacheTest, DrawItemsStandInForTheVisibleRowsAndAreReused)
     EXPECT_EQ(m_log.alive, 0);
 }
 
+// A call of the model or the layout that may reach the owner, the way it reaches it, and what comes first.
+struct FatedCall
+{
+    const char* name;
+    // The notification whose handler deletes the control; none for the owner's class asking for children.
+    UINT notification;
+    // Runs on the filled list, before anything deletes it.
+    void (*prepare)(DrawnList& list);
+    ZoFate (*call)(DrawnList& list);
+};
+
+constexpr std::wstring_view kFatedOutline = L"a b(b1) c d e f g h i j k l m n o p q r s t";
+
+class ZoReportCtrlFateTest : public ReportFixture<DrawnList>, public testing::WithParamInterface<FatedCall>
+{
+};
+
+TEST_P(ZoReportCtrlFateTest, ACallAnswersGoneExactlyWhenTheOwnerDeletedTheControl)
+{
+    const FatedCall& fated = GetParam();
+    Fill(kFatedOutline);
+    fated.prepare(List());
+    TestPump::Drain();
+    if (fated.notification != 0)
+        OnNotification(List(), fated.notification, [this] { DeleteList(); });
+    else
+        List().beforeExpand = [this] { DeleteList(); };
+
+    EXPECT_EQ(fated.call(List()), ZoFate::Gone);
+    EXPECT_TRUE(IsListDeleted());
+}
+
+TEST_P(ZoReportCtrlFateTest, ACallAnswersAliveWhenTheOwnerKeepsTheControl)
+{
+    const FatedCall& fated = GetParam();
+    Fill(kFatedOutline);
+    fated.prepare(List());
+    TestPump::Drain();
+
+    EXPECT_EQ(fated.call(List()), ZoFate::Alive);
+    EXPECT_FALSE(IsListDeleted());
+}
+
+void NoPreparation(DrawnList&) {}
+
+const FatedCall kFatedCalls[] = {
+    {"SelectItem", ZO_NOTIFY_SELECTION_CHANGED, NoPreparation,
+     [](DrawnList& list) { return list.SelectItem(&ReportOutline::Find(list, L"c")).Fate(); }},
+    {"SelectAll", ZO_NOTIFY_SELECTION_CHANGED, NoPreparation,
+     [](DrawnList& list) { return list.SelectAll(ReportSelect::Select).Fate(); }},
+    {"RemoveTheSelectedItem", ZO_NOTIFY_SELECTION_CHANGED,
+     [](DrawnList& list) {
+         ZoReportCtrlItem* item = &ReportOutline::Find(list, L"c");
+         list.SelectItems({&item, 1});
+     },
+     // Its neighbour takes over the selection.
+     [](DrawnList& list) { return list.Remove(&ReportOutline::Find(list, L"c")).Fate(); }},
+    {"CheckItem", ZO_NOTIFY_CHECK_CHANGED, NoPreparation,
+     [](DrawnList& list) { return list.CheckItem(&ReportOutline::Find(list, L"c"), ReportCheck::Checked).Fate(); }},
+    {"ScrollToInFillMode", ZO_NOTIFY_SELECTION_CHANGED, [](DrawnList& list) { list.SetFillMode(true); },
+     [](DrawnList& list) { return list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 1000, ReportScroll::Jump).Fate(); }},
+    {"ExpandItem", 0, NoPreparation,
+     [](DrawnList& list) { return list.ExpandItem(&ReportOutline::Find(list, L"b"), ReportExpand::Expand).Fate(); }},
+    {"FindItemByPath", 0, NoPreparation, [](DrawnList& list) { return list.FindItemByPath(L"b\\b1", L"\\").Fate(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calls, ZoReportCtrlFateTest, testing::ValuesIn(kFatedCalls),
+                         [](const auto& call) { return std::string(call.param.name); });
+
 TEST_F(ZoReportDrawItemCacheTest, LetsGoOfRemovedAndCollapsedItems)
 {
     Fill(L"a b[b1 b2] c");
     List().RemoveItem(&Item(L"a"));
-    List().ExpandItem(&Item(L"b"), ReportExpand::Collapse);
+    static_cast<void>(List().ExpandItem(&Item(L"b"), ReportExpand::Collapse));
     EXPECT_EQ(Picture().Count(kRed), 2 * List().GetRowHeight() * kListRect.Width());
     EXPECT_EQ(m_log.alive, 2);
 }

@@ -70,7 +70,7 @@ TEST_F(ZoReportCtrlHeaderTest, HitsFollowTheScrollExceptOnFrozenColumns)
     EXPECT_EQ(List().GetCursorId({200, kCaptionY}), ZoCursorId::kDefault);
 
     List().SetColumnWidth(kLevel, 400);
-    List().ScrollTo(30, 0, ReportScroll::Jump);
+    static_cast<void>(List().ScrollTo(30, 0, ReportScroll::Jump));
     EXPECT_EQ(HitAt(70, HitMode::Divider), kName);
     Header().SetColumnFrozen(kName, true);
     EXPECT_EQ(HitAt(100, HitMode::Divider), kName);
@@ -239,7 +239,7 @@ TEST_F(ZoReportCtrlHeaderTest, ScrolledCaptionsAndCellsStayOffAFrozenColumn)
     List().SetColumnWidth(kRoom, 400);
     const TestPicture before = TestPicture::Of(List());
 
-    List().ScrollTo(40, 0, ReportScroll::Jump);
+    static_cast<void>(List().ScrollTo(40, 0, ReportScroll::Jump));
     const TestPicture after = TestPicture::Of(List());
     Screenshot(L"columns-frozen");
 

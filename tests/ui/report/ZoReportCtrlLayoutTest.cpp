@@ -75,7 +75,7 @@ protected:
     void FillRows(int count) { ReportOutline::FillRows(m_layout, count); }
     ZoReportCtrlItem* Item(const wchar_t* text) { return &ReportOutline::Find(m_layout, text); }
     ZoRect RectOf(const wchar_t* text) { return m_layout.GetItemRect(Item(text)); }
-    void JumpTo(int x, int y) { m_layout.ScrollTo(x, y, ReportScroll::Jump); }
+    void JumpTo(int x, int y) { ASSERT_FALSE(m_layout.ScrollTo(x, y, ReportScroll::Jump).IsGone()); }
 
     ZoReportItemParts PartsOf(const wchar_t* text)
     {
@@ -161,8 +161,8 @@ TEST_F(ZoReportCtrlLayoutTest, SharesRowsAmongSiblings)
 TEST_F(ZoReportCtrlLayoutTest, ATileClosesItsNeighboursAndTakesOverTheirSelection)
 {
     Fill(L"T1[x] T2(y)");
-    m_layout.SelectItem(Item(L"x"));
-    m_layout.ExpandItem(Item(L"T2"), ReportExpand::Expand);
+    static_cast<void>(m_layout.SelectItem(Item(L"x")));
+    static_cast<void>(m_layout.ExpandItem(Item(L"T2"), ReportExpand::Expand));
     EXPECT_EQ(ReportOutline::Of(m_layout), L"T1(x) T2[y]");
     EXPECT_EQ(ReportOutline::SelectionOf(m_layout), L"T2");
 }
@@ -225,7 +225,7 @@ TEST_F(ZoReportCtrlLayoutTest, FullWidthRowsReachAcrossTheContent)
 
     m_layout.SetFullWidthRows(true);
     EXPECT_EQ(TextOf(m_layout.HitTest({100, 5}).item), L"a");
-    m_layout.SelectItemsInRect({300, 20, 250, 5}, ReportOtherItems::Deselect, ReportSelect::Select);
+    static_cast<void>(m_layout.SelectItemsInRect({300, 20, 250, 5}, ReportOtherItems::Deselect, ReportSelect::Select));
     EXPECT_EQ(ReportOutline::SelectionOf(m_layout), L"a");
 
     m_layout.minItemWidth = 500;
@@ -279,14 +279,15 @@ TEST_F(ZoReportCtrlLayoutTest, RevealsAnItemWithItsAncestorsOpenAndItsChildrenIn
 TEST_F(ZoReportCtrlLayoutTest, ScrollingGlidesUntilItArrivesOrTheLayoutChanges)
 {
     FillRows(50);
-    m_layout.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 100'000, ReportScroll::Animate);
+    static_cast<void>(m_layout.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 100'000, ReportScroll::Animate));
     EXPECT_EQ(m_layout.GetScrollTarget(), ZoPoint(0, 920));
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 0));
     EXPECT_EQ(m_layout.animationsRunning, 1);
-    ASSERT_TRUE(TestPump::Until([&] { return !m_layout.StepScrollAnimation() && m_layout.animationsRunning == 0; }));
+    ASSERT_TRUE(
+        TestPump::Until([&] { return !m_layout.StepScrollAnimation().Value() && m_layout.animationsRunning == 0; }));
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 920));
 
-    m_layout.ScrollTo(0, 100, ReportScroll::Animate);
+    static_cast<void>(m_layout.ScrollTo(0, 100, ReportScroll::Animate));
     FillRows(50);
     EXPECT_TRUE(m_layout.EnsureLayout());
     EXPECT_EQ(m_layout.GetDisplayedScroll(), ZoPoint(0, 100));
@@ -327,10 +328,10 @@ TEST_F(ZoReportCtrlLayoutTest, SavesAndRestoresTheViewState)
 TEST_F(ZoReportCtrlLayoutTest, OnlyTheFirstExpansionOfASeriesReportsTheContentSize)
 {
     Fill(L"A(a) B(b)");
-    m_layout.ExpandItem(Item(L"A"), ReportExpand::Expand);
+    static_cast<void>(m_layout.ExpandItem(Item(L"A"), ReportExpand::Expand));
     EXPECT_EQ(m_layout.contentSizeChanges, 0);
     m_layout.ForgetChanges();
-    m_layout.ExpandAll(true);
+    static_cast<void>(m_layout.ExpandAll(true));
     EXPECT_EQ(m_layout.contentSizeChanges, 1);
 }
 

@@ -228,7 +228,7 @@ TEST_F(ZoReportCtrlTest, TheWheelScrollsSmoothly)
     EXPECT_EQ(List().GetDisplayedScroll(), ZoPoint(30, 2 * notch));
     EXPECT_EQ(List().GetScrollbars().GetVertical()->GetPos(), 2 * notch);
     EXPECT_EQ(List().zoom, WHEEL_DELTA);
-    List().ScrollTo(0, ZoReportCtrl::kKeepScroll, ReportScroll::Jump);
+    static_cast<void>(List().ScrollTo(0, ZoReportCtrl::kKeepScroll, ReportScroll::Jump));
     Screenshot(L"report-list-wheel");
 }
 
@@ -394,7 +394,7 @@ TEST_F(ZoReportCtrlTest, InputInAnEmptyListDoesNothing)
 TEST_F(ZoReportCtrlTest, AnswersCommandsAndTheirQueries)
 {
     Fill(L"a b");
-    List().SelectItem(&Item(L"a"));
+    static_cast<void>(List().SelectItem(&Item(L"a")));
     EXPECT_TRUE(List().OnAppMessage(REPORT_CMD_INVERT_SELECTION, 0));
     EXPECT_EQ(Selection(), L"b");
     EXPECT_TRUE(List().OnCommand(REPORT_CMD_SELECT_ALL, 0));
@@ -415,13 +415,13 @@ TEST_F(ZoReportCtrlTest, AReloadKeepsTheExpansionAndTheScrollPosition)
         ReportOutline::FillRows(List(), 50, &Item(L"B"));
     };
     List().Reload();
-    List().ExpandItem(&Item(L"B"), ReportExpand::Expand);
-    List().ScrollTo(0, 300, ReportScroll::Jump);
+    static_cast<void>(List().ExpandItem(&Item(L"B"), ReportExpand::Expand));
+    static_cast<void>(List().ScrollTo(0, 300, ReportScroll::Jump));
 
     List().afterPopulate = [&] {
         EXPECT_TRUE(List().IsInUpdate());
         EXPECT_TRUE(Item(L"B").IsExpanded());
-        List().ScrollTo(0, 0, ReportScroll::Jump);
+        static_cast<void>(List().ScrollTo(0, 0, ReportScroll::Jump));
     };
     List().Reload();
     EXPECT_FALSE(Item(L"A").IsExpanded());
@@ -476,7 +476,7 @@ protected:
             [&] { TestKeyboard::Press(VK_SPACE); },
             [&] { TestKeyboard::Type(L"d"); },
             [&] { List().RemoveItem(&Item(L"B")); },
-            [&] { List().SelectAll(ReportSelect::Select); },
+            [&] { static_cast<void>(List().SelectAll(ReportSelect::Select)); },
         };
         gestures[gesture]();
     }
@@ -500,7 +500,7 @@ TEST_P(ZoReportCtrlHandlerTest, NothingGoesOnWithWhatIsGone)
     List().SetCheckBoxes(true);
     List().SetSelectOnCheck(true);
     Fill(kOutline);
-    List().SelectItem(&Item(L"B"));
+    static_cast<void>(List().SelectItem(&Item(L"B")));
     List().SetFocus();
 
     const auto intervene = [this, deleteList = deleteList] { Intervene(deleteList); };
@@ -544,7 +544,7 @@ TEST_P(ZoReportCtrlLayoutDeleteTest, AQueryStopsWhenItsLayoutPassDeletesTheContr
     List().SetFillMode(true);
     Fill(L"a b(b1) c");
     List().SetFocus();
-    List().SelectNone();
+    static_cast<void>(List().SelectNone());
     TestPump::Drain();
     // Now only the layout is stale, and no other change is pending, which would spare a measurement its pass.
     List().SetInsets({1, 1, 1, 1});
@@ -570,8 +570,8 @@ const LayoutQuery kLayoutQueries[] = {
     {"GetVisibleRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return !list.GetVisibleRange().has_value(); }},
     {"SelectItemsInRect",
      [](ZoReportCtrlEx& list, ZoReportCtrlItem&) {
-         list.SelectItemsInRect({0, 0, 300, 300}, ReportOtherItems::Deselect, ReportSelect::Select);
-         return true;
+         return list.SelectItemsInRect({0, 0, 300, 300}, ReportOtherItems::Deselect, ReportSelect::Select) ==
+                ZoFate::Gone;
      }},
     {"GetHorzScrollRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetHorzScrollRange() == 0; }},
     {"GetVertScrollRange", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.GetVertScrollRange() == 0; }},
@@ -589,7 +589,7 @@ const LayoutQuery kLayoutQueries[] = {
          TestKeyboard::Type(L"c");
          return true;
      }},
-    {"ExpandAll", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return !list.ExpandAll(true); }},
+    {"ExpandAll", [](ZoReportCtrlEx& list, ZoReportCtrlItem&) { return list.ExpandAll(true).IsGone(); }},
     {"GetWindowIdealSize",
      [](ZoReportCtrlEx& list, ZoReportCtrlItem&) {
          SIZE ideal{1, 1};

@@ -68,7 +68,7 @@ TEST_F(ZoTooltipReportCtrlTest, NoTipShowsDuringALassoOrAnEdit)
 TEST_F(ZoTooltipReportCtrlTest, OverNoItemTheHotRectangleIsABoxAroundTheCursor)
 {
     const ZoPoint below = List().ClientToScreen(ZoPoint(100, 190));
-    List().ScrollTo(0, 1000, ReportScroll::Jump);
+    static_cast<void>(List().ScrollTo(0, 1000, ReportScroll::Jump));
     const CTooltipKey key = List().GetTruncationTooltip()->GetKey(below);
     EXPECT_EQ(key.object, 0u);
     EXPECT_EQ(List().GetTruncationTooltip()->GetHotRect(key, below),

@@ -75,7 +75,7 @@ bool ZoSuggestionWnd::FillList()
     ZoSuggestionReportCtrl& list = *m_list;
     list.OnChange(REPORT_CHANGE_BEGIN);
     bool shown = false;
-    list.RemoveAllItems();
+    static_cast<void>(list.ClearItems());
     m_shownArrays.RemoveAll();
 
     const int exclusive = m_owner->GetExclusiveCategory();
@@ -103,7 +103,7 @@ bool ZoSuggestionWnd::FillList()
         const Parent parent = title.text.IsEmpty() ? Parent{} : AddHeader(title.text, title.italic);
         anyHeader = anyHeader || parent.isHeader;
         AddResults(results, index, parent.item, category.ShowTopResults());
-        list.ExpandItem(parent.item, ReportExpand::Expand);
+        static_cast<void>(list.ExpandItem(parent.item, ReportExpand::Expand));
         shown = true;
     }
 
@@ -119,7 +119,7 @@ bool ZoSuggestionWnd::FillList()
     parts.reserveExpanderSpace = anyHeader;
     list.SetPartOptions(parts);
 
-    list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 0, ReportScroll::Jump);
+    static_cast<void>(list.ScrollTo(ZoReportCtrlLayout::kKeepScroll, 0, ReportScroll::Jump));
     SelectAfterFill();
     return shown;
 }
@@ -175,9 +175,9 @@ void ZoSuggestionWnd::SelectAfterFill()
     ZoSuggestionReportCtrl& list = *m_list;
     if (!m_owner->SelectsFirstResult())
     {
-        list.SelectNone();
+        static_cast<void>(list.SelectNone());
         return;
     }
     ZoReportCtrlItem* first = list.FirstSelectableItem();
-    list.SelectItem(first ? first : list.GetRoot().GetFirstChild());
+    static_cast<void>(list.SelectItem(first ? first : list.GetRoot().GetFirstChild()));
 }

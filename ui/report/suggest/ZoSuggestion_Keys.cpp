@@ -48,7 +48,7 @@ void ZoSuggestion::OnMoveKey(UINT key)
     if (key == VK_DOWN && selected && selected == list.GetRoot().GetLastDescendant(ReportWalk::Expanded))
     {
         if (selected->HasChildren() && !selected->IsExpanded())
-            list.ExpandItem(selected, ReportExpand::Toggle);
+            static_cast<void>(list.ExpandItem(selected, ReportExpand::Toggle));
         else if (list.GetDisplayedScroll().y <= 0)
             Hide();
         return;
@@ -69,7 +69,7 @@ bool ZoSuggestion::OnEnterKey(bool shift)
     if (shift)
     {
         ZoReportCtrlItem* first = list.FirstSelectableItem();
-        list.SelectItem(first ? first : list.GetRoot().GetFirstChild());
+        static_cast<void>(list.SelectItem(first ? first : list.GetRoot().GetFirstChild()));
     }
     if (GetSelectedRow())
         return AcceptSelection();
@@ -102,7 +102,7 @@ bool ZoSuggestion::AcceptSelection()
 
     ZoSuggestionReportCtrl& list = *m_popup->GetList();
     if (row->HasChildren())
-        list.ExpandItem(row, ReportExpand::Toggle);
+        static_cast<void>(list.ExpandItem(row, ReportExpand::Toggle));
     else
         list.ActivateResult(row); // may delete the list and this controller
     return true;
