@@ -306,9 +306,7 @@ void ZoReportCtrlData::AggregateCheck(ZoReportCtrlItem& item, std::optional<Repo
 
 ZoFate ZoReportCtrlData::RaiseChange(std::uint32_t flags)
 {
-    const ZoReportItemProbe probe(*this);
-    OnChange(flags);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnChange(flags); });
 }
 
 void ZoReportCtrlData::MarkChanged(std::uint32_t flags)
@@ -320,126 +318,80 @@ void ZoReportCtrlData::MarkChanged(std::uint32_t flags)
 
 ZoSurvived<bool> ZoReportCtrlData::Remove(ZoReportCtrlItem* item)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool found = RemoveItem(item);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return found;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return RemoveItem(item); });
 }
 
 ZoSurvived<bool> ZoReportCtrlData::RemoveChildrenOf(ZoReportCtrlItem* item)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool found = RemoveChildren(item);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return found;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return RemoveChildren(item); });
 }
 
 ZoFate ZoReportCtrlData::ClearItems()
 {
-    const ZoReportItemProbe probe(*this);
-    RemoveAllItems();
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { RemoveAllItems(); });
 }
 
 ZoSurvived<bool> ZoReportCtrlData::ApplySelection(ZoReportItemSpan items, const ZoReportSelectOptions& options)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool changed = SelectItems(items, options);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return changed;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return SelectItems(items, options); });
 }
 
 ZoSurvived<bool> ZoReportCtrlData::Reveal(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool moved = RevealItem(item, options);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return moved;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return RevealItem(item, options); });
 }
 
 ZoFate ZoReportCtrlData::PrepareExpansion(ZoReportCtrlItem& item, bool expand)
 {
-    const ZoReportItemProbe probe(*this);
-    OnBeforeExpand(item, expand);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnBeforeExpand(item, expand); });
 }
 
 ZoSurvived<bool> ZoReportCtrlData::AskExpand(ZoReportCtrlItem& item, bool expand)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool allowed = CanExpand(item, expand);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return allowed;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return CanExpand(item, expand); });
 }
 
 ZoFate ZoReportCtrlData::FinishExpansion(ZoReportCtrlItem& item, bool expand)
 {
-    const ZoReportItemProbe probe(*this);
-    OnAfterExpand(item, expand);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnAfterExpand(item, expand); });
 }
 
 ZoSurvived<bool> ZoReportCtrlData::AskAutoExpand(ZoReportCtrlItem& item)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool allowed = CanAutoExpand(item);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return allowed;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return CanAutoExpand(item); });
 }
 
 ZoFate ZoReportCtrlData::AnnounceContentSize()
 {
-    const ZoReportItemProbe probe(*this);
-    OnContentSizeChanged();
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnContentSizeChanged(); });
 }
 
 ZoSurvived<bool> ZoReportCtrlData::AskSelect(ZoReportCtrlItem& item, bool select, std::uint32_t mode)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool allowed = CanSelect(item, select, mode);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return allowed;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return CanSelect(item, select, mode); });
 }
 
 ZoFate ZoReportCtrlData::AnnounceSelection()
 {
-    const ZoReportItemProbe probe(*this);
-    OnSelectionChanged();
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnSelectionChanged(); });
 }
 
 ZoFate ZoReportCtrlData::AnnounceCheck(ZoReportCtrlItem& item)
 {
-    const ZoReportItemProbe probe(*this);
-    OnCheckChanged(item);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnCheckChanged(item); });
 }
 
 ZoFate ZoReportCtrlData::PressItems(ZoReportItemSpan items, ZoPoint screenPoint)
 {
-    const ZoReportItemProbe probe(*this);
-    OnItemsPressed(items, screenPoint);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnItemsPressed(items, screenPoint); });
 }
 
 ZoFate ZoReportCtrlData::ForgetHighlightedItem(ZoReportCtrlItem* item)
 {
-    const ZoReportItemProbe probe(*this);
-    OnHighlightedItemRemoved(item);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnHighlightedItemRemoved(item); });
 }
 
 ZoFate ZoReportCtrlData::StopEditing()
 {
-    const ZoReportItemProbe probe(*this);
-    CancelEdit();
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { CancelEdit(); });
 }

@@ -83,9 +83,7 @@ void ZoReportCtrlDraw::ReloadSkin()
 
 ZoFate ZoReportCtrlDraw::RefreshSkin()
 {
-    const ZoReportItemProbe probe(*this);
-    ReloadSkin();
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { ReloadSkin(); });
 }
 
 void ZoReportCtrlDraw::LoadColors()

@@ -96,9 +96,7 @@ ZoFate ZoReportCtrlLayout::RunLayoutPass()
 
 ZoFate ZoReportCtrlLayout::PrepareLayout()
 {
-    const ZoReportItemProbe probe(*this);
-    OnBeforeLayout();
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnBeforeLayout(); });
 }
 
 // Whether the previous pass left an item in view that the user may have had an eye on.

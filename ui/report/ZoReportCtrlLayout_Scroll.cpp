@@ -248,11 +248,7 @@ bool ZoReportCtrlLayout::EnsureRectVisible(const ZoRect& contentRect, ReportReve
 ZoSurvived<bool> ZoReportCtrlLayout::ScrollRectIntoView(const ZoRect& contentRect, ReportReveal mode, int margin,
                                                         ReportScroll scroll)
 {
-    const ZoReportItemProbe probe(*this);
-    const bool moved = EnsureRectVisible(contentRect, mode, margin, scroll);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return moved;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return EnsureRectVisible(contentRect, mode, margin, scroll); });
 }
 
 bool ZoReportCtrlLayout::RevealItem(ZoReportCtrlItem* item, const ZoReportRevealOptions& options)
@@ -318,7 +314,5 @@ void ZoReportCtrlLayout::RestoreViewState(const ZoStringArray& state, const ZoRe
 
 ZoFate ZoReportCtrlLayout::RestoreView(const ZoStringArray& state, const ZoReportRestoreOptions& options)
 {
-    const ZoReportItemProbe probe(*this);
-    RestoreViewState(state, options);
-    return probe.Fate();
+    return ZoWatched(ZoReportItemProbe(*this), [&] { RestoreViewState(state, options); });
 }
