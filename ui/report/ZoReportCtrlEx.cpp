@@ -41,9 +41,10 @@ void ZoReportCtrlEx::OnMouseMove(const ZoPoint& point)
     if (probe.IsGone() || !EnsureLayout())
         return;
 
+    // The handler ends with the lasso's step.
     if (m_lasso)
     {
-        UpdateLasso(point);
+        static_cast<void>(UpdateLasso(point));
     }
     else if (moved && IsDragStart(point))
     {
@@ -96,13 +97,13 @@ void ZoReportCtrlEx::OnTimer(UINT_PTR id)
     if (id != REPORT_TIMER_LASSO_SCROLL)
         ZoInPlaceEditReportCtrl::OnTimer(id);
     else if (m_lasso)
-        UpdateLasso(ZoGetCursorClientPos(this));
+        static_cast<void>(UpdateLasso(ZoGetCursorClientPos(this))); // Nothing follows.
 }
 
-void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
+ZoFate ZoReportCtrlEx::UpdateLasso(ZoPoint point)
 {
     if (!m_lasso)
-        return;
+        return ZoFate::Alive;
 
     // Copies, because the owner hears of each selection and may end the lasso.
     const Lasso before = *m_lasso;
@@ -113,32 +114,41 @@ void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
     const ZoWndDeleteProbe probe(this);
     if (changed && now.others == ReportOtherItems::Keep)
         SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect);
-    if (!probe.IsGone())
-        EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
-                          ReportScroll::Animate);
-    if (!probe.IsGone() && changed)
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    EnsureRectVisible(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
+                      ReportScroll::Animate);
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    if (changed)
     {
         Invalidate();
         SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select);
+        if (probe.IsGone())
+            return ZoFate::Gone;
     }
-    if (!probe.IsGone())
-        Update();
+    Update();
+    return probe.Fate();
 }
 
-bool ZoReportCtrlEx::EndLasso()
+ZoFate ZoReportCtrlEx::EndLasso()
 {
     if (!m_lasso)
-        return true;
+        return ZoFate::Alive;
 
     // The release must not click the item under the cursor, nor open its menu.
     OnMouseClickCancel();
     m_lasso.reset();
     KillTimer(REPORT_TIMER_LASSO_SCROLL);
     Invalidate();
+    return ReportLassoEnd();
+}
 
+ZoFate ZoReportCtrlEx::ReportLassoEnd()
+{
     const ZoWndDeleteProbe probe(this);
     OnLassoEnd();
-    return !probe.IsGone();
+    return probe.Fate();
 }
 
 void ZoReportCtrlEx::OnLassoEnd()
@@ -149,13 +159,13 @@ void ZoReportCtrlEx::OnLassoEnd()
 
 void ZoReportCtrlEx::OnLButtonUp(const ZoPoint& point)
 {
-    if (EndLasso())
+    if (EndLasso() == ZoFate::Alive)
         ZoInPlaceEditReportCtrl::OnLButtonUp(point);
 }
 
 void ZoReportCtrlEx::OnRButtonUp(const ZoPoint& point)
 {
-    if (EndLasso())
+    if (EndLasso() == ZoFate::Alive)
         ZoInPlaceEditReportCtrl::OnRButtonUp(point);
 }
 
