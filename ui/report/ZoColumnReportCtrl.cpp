@@ -83,6 +83,34 @@ void ZoColumnReportCtrl::OnChange(std::uint32_t flags)
         ZoReportCtrlEx::OnChange(flags);
 }
 
+ZoFate ZoColumnReportCtrl::ClickColumn(int column)
+{
+    const ZoWndDeleteProbe probe(this);
+    OnColumnClick(column);
+    return probe.Fate();
+}
+
+ZoFate ZoColumnReportCtrl::RightClickColumn(int column)
+{
+    const ZoWndDeleteProbe probe(this);
+    OnColumnRightClick(column);
+    return probe.Fate();
+}
+
+ZoFate ZoColumnReportCtrl::ReportColumnMoved(int column)
+{
+    const ZoWndDeleteProbe probe(this);
+    OnColumnPositionChanged(column);
+    return probe.Fate();
+}
+
+ZoFate ZoColumnReportCtrl::ReportColumnsChanged()
+{
+    const ZoWndDeleteProbe probe(this);
+    OnColumnsChanged();
+    return probe.Fate();
+}
+
 int ZoColumnReportCtrl::GetHeaderHeight() const
 {
     return GetHeader() ? GetTextHeight() + ZoScale(kHeaderPadding) : 0;

@@ -19,7 +19,9 @@ inline constexpr UINT_PTR REPORT_TIMER_TYPING = 3004;
 
 // A list or a tree as a usable control: scroll bars, mouse, keyboard, commands and refills that keep the view.
 // It tells its owner of ZO_NOTIFY_SELECTION_CHANGED, ZO_NOTIFY_ITEM_ACTIVATE, ZO_NOTIFY_CHECK_CHANGED and
-// ZO_NOTIFY_KILLFOCUS; the owner's handlers may refill or delete it.
+// ZO_NOTIFY_KILLFOCUS; the owner's handlers may refill or delete it. The library calls each slot that may reach the
+// owner through a wrapper beside it, whose fate is Gone once the control is deleted or its window destroyed; the
+// refill's wrappers say Gone only for a deleted control, whose items outlive the window.
 class ZoReportCtrl : public ZoReportCtrlDraw, public IMiddleScrollOwner
 {
 public:
