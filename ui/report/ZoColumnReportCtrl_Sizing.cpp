@@ -54,11 +54,7 @@ bool ZoColumnReportCtrl::SetColumnWidth(int column, int width)
 
 ZoSurvived<bool> ZoColumnReportCtrl::ResizeColumn(int column, int width)
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool changed = SetColumnWidth(column, width);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return changed;
+    return AnswerIfSurvived([&] { return SetColumnWidth(column, width); });
 }
 
 std::uint32_t ZoColumnReportCtrl::GetItemFontWeight() const
@@ -175,11 +171,7 @@ bool ZoColumnReportCtrl::AutoSizeColumns(int first, int last, ReportColumnSizing
 
 ZoSurvived<bool> ZoColumnReportCtrl::SizeColumns(int first, int last, ReportColumnSizing mode, int available)
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool sized = AutoSizeColumns(first, last, mode, available);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return sized;
+    return AnswerIfSurvived([&] { return AutoSizeColumns(first, last, mode, available); });
 }
 
 ZoSurvived<bool> ZoColumnReportCtrl::ApplyDesiredWidths(int first, int last, ReportColumnSizing mode, int available)

@@ -250,11 +250,7 @@ bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
 
 ZoSurvived<bool> ZoReportCtrl::RunCommand(int id, LPARAM parameter)
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool done = OnCommand(id, parameter);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return done;
+    return AnswerIfSurvived([&] { return OnCommand(id, parameter); });
 }
 
 void ZoReportCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)

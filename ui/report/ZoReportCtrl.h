@@ -5,8 +5,10 @@
 #include "ui/controls/IMiddleScrollOwner.h"
 #include "ui/report/ZoReportCtrlDraw.h"
 #include "ui/window/ZoFate.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <optional>
+#include <type_traits>
 
 // The commands of ZoReportCtrl::OnCommand. A negated id asks whether the command is enabled.
 inline constexpr int REPORT_CMD_SELECT_ALL = 21002;
@@ -200,6 +202,18 @@ protected:
     virtual bool HandlesContextMenu() { return false; }
     // Asks whether the control takes the request itself, and answers that if the control survived.
     ZoSurvived<bool> ClaimContextMenu();
+
+    // What the call answers, if the control survived it: it was not deleted, nor its window destroyed. For the
+    // wrappers of the slots that answer a value.
+    template <class Call>
+    ZoSurvived<std::invoke_result_t<Call>> AnswerIfSurvived(Call call)
+    {
+        const ZoWndDeleteProbe probe(this);
+        std::invoke_result_t<Call> answer = call();
+        if (probe.IsGone())
+            return ZoSurvived<std::invoke_result_t<Call>>::Gone();
+        return answer;
+    }
 
     const Press& GetPress() const { return m_press; }
     // From a press until its button is released.

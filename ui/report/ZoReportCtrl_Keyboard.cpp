@@ -103,11 +103,7 @@ bool ZoReportCtrl::OnKeyDown(UINT key, KeyInput input)
 
 ZoSurvived<bool> ZoReportCtrl::HandleKey(UINT key, KeyInput input)
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool handled = OnKeyDown(key, input);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return handled;
+    return AnswerIfSurvived([&] { return OnKeyDown(key, input); });
 }
 
 ZoSurvived<bool> ZoReportCtrl::OnSpaceKey()

@@ -315,11 +315,7 @@ bool ZoReportCtrl::OnContextMenu(ZoByValue<ZoWndPtr> windowCopy, const ZoPoint& 
 
 ZoSurvived<bool> ZoReportCtrl::ClaimContextMenu()
 {
-    const ZoWndDeleteProbe probe(this);
-    const bool claimed = HandlesContextMenu();
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return claimed;
+    return AnswerIfSurvived([&] { return HandlesContextMenu(); });
 }
 
 // The hook runs from a timer, so that the menu it opens does not run inside the handling of the click.
