@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const T& Value() const
     {
         assert(m_value);
-        return *m_value;
+        return *m_value; // NOLINT(bugprone-unchecked-optional-access): a caller asks only after IsGone said no
     }
 
 private:
