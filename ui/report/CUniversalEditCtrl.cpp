@@ -286,13 +286,16 @@ bool CUniversalEditCtrl::PreTranslateMessage(MSG* message)
         if (key == VK_TAB)
         {
             const ZoWndPtr focused = ZoGetFocusWnd(ZoFocusDepth::Innermost);
-            return !(focused && focused->WantsKey(key)) && Notify(UNIVERSAL_EDIT_MOVE, key);
+            if (focused && focused->WantsKey(key))
+                return false;
+            const ZoSurvived<bool> moved = Notify(UNIVERSAL_EDIT_MOVE, key);
+            return moved.IsGone() || moved.Value();
         }
         if (!IsMoveKey(key))
             return false;
 
         // The other move keys are taken even when the owner has nowhere to go, so that they never reach the dialog.
-        Notify(UNIVERSAL_EDIT_MOVE, key);
+        static_cast<void>(Notify(UNIVERSAL_EDIT_MOVE, key));
         return true;
     });
 }
@@ -335,7 +338,7 @@ bool CUniversalEditCtrl::IsTextOrList() const
 void CUniversalEditCtrl::OnEditChanged()
 {
     if (IsTextOrList())
-        Notify(UNIVERSAL_EDIT_CHANGED);
+        static_cast<void>(Notify(UNIVERSAL_EDIT_CHANGED));
 }
 
 void CUniversalEditCtrl::OnEditKillFocus()
@@ -343,7 +346,7 @@ void CUniversalEditCtrl::OnEditKillFocus()
     // Only a focus that has left this window and the native windows inside it counts; a move between the list editor's
     // own children is no loss.
     if (IsTextOrList() && !m_inSetFocus && !HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/false))
-        Notify(UNIVERSAL_EDIT_FOCUS_LOST);
+        static_cast<void>(Notify(UNIVERSAL_EDIT_FOCUS_LOST));
 }
 
 void CUniversalEditCtrl::OnChildFocusLost()
@@ -351,7 +354,7 @@ void CUniversalEditCtrl::OnChildFocusLost()
     // The combo box reports a loss when its list takes the focus; the focus is lost only when it went outside the
     // editor.
     if (!m_inSetFocus && !ZoIsDescendantWnd(ZoGetFocusWnd(ZoFocusDepth::Innermost), this, ZoParentChain::ThroughOwners))
-        Notify(UNIVERSAL_EDIT_FOCUS_LOST);
+        static_cast<void>(Notify(UNIVERSAL_EDIT_FOCUS_LOST));
 }
 
 void CUniversalEditCtrl::OnEditExecute()
@@ -359,20 +362,23 @@ void CUniversalEditCtrl::OnEditExecute()
     m_endReason = UNIVERSAL_EDIT_END_ACCEPT;
     // Ctrl+Enter accepts and goes on to the next cell in one step; the owner treats it as a move with the Enter key.
     if (ZoIsKeyDown(VK_CONTROL))
-        Notify(UNIVERSAL_EDIT_MOVE, VK_RETURN);
+        static_cast<void>(Notify(UNIVERSAL_EDIT_MOVE, VK_RETURN));
     else
-        Notify(UNIVERSAL_EDIT_END);
+        static_cast<void>(Notify(UNIVERSAL_EDIT_END));
 }
 
 void CUniversalEditCtrl::OnEditCancel()
 {
     m_endReason = UNIVERSAL_EDIT_END_CANCEL;
-    Notify(UNIVERSAL_EDIT_END);
+    static_cast<void>(Notify(UNIVERSAL_EDIT_END));
 }
 
-bool CUniversalEditCtrl::Notify(UniversalEditCode code, UINT key)
+// The handlers that tell the owner end with it, so they leave the editor's fate to the caller of the handler.
+ZoSurvived<bool> CUniversalEditCtrl::Notify(UniversalEditCode code, UINT key)
 {
     // An editor that is being created or destroyed tells nothing: the owner would act on a window that is not there.
-    return (m_target != nullptr) && IsCreated(/*includeParents=*/true) &&
-           m_target->OnUniversalEditNotify(*this, code, key);
+    if (!m_target || !IsCreated(/*includeParents=*/true))
+        return false;
+
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return m_target->OnUniversalEditNotify(*this, code, key); });
 }

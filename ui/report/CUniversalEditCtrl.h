@@ -5,6 +5,7 @@
 #include "ui/edit/IComboBoxDropDown.h"
 #include "ui/report/IUniversalEditNotification.h"
 #include "ui/window/ZoControlsWnd.h"
+#include "ui/window/ZoFate.h"
 
 #include <optional>
 
@@ -85,16 +86,16 @@ protected:
     virtual void OnEditChanged();
     virtual void OnEditKillFocus();
     // The combo box's text was edited.
-    virtual void OnChildChanged1() { Notify(UNIVERSAL_EDIT_CHANGED); }
+    virtual void OnChildChanged1() { static_cast<void>(Notify(UNIVERSAL_EDIT_CHANGED)); }
     // A choice was made in its list.
-    virtual void OnChildChanged2() { Notify(UNIVERSAL_EDIT_CHANGED); }
+    virtual void OnChildChanged2() { static_cast<void>(Notify(UNIVERSAL_EDIT_CHANGED)); }
     // Its list drops down.
-    virtual void OnChildEvent() { Notify(UNIVERSAL_EDIT_OTHER); }
+    virtual void OnChildEvent() { static_cast<void>(Notify(UNIVERSAL_EDIT_OTHER)); }
     virtual void OnEditExecute();
     virtual void OnEditCancel();
     virtual void OnChildFocusLost();
     // The check box was toggled.
-    virtual void OnChildChanged3() { Notify(UNIVERSAL_EDIT_CHANGED); }
+    virtual void OnChildChanged3() { static_cast<void>(Notify(UNIVERSAL_EDIT_CHANGED)); }
 
 private:
     bool CreateWindowFor(Kind kind, const ZoWndPtr& parent);
@@ -106,7 +107,8 @@ private:
     bool IsMoveKey(UINT key) const;
     bool LeavesArrowKeysToOwner() const;
     // Answers what the owner does, and false when it cannot be told.
-    bool Notify(UniversalEditCode code, UINT key = 0);
+    // Tells the owner, which may delete this editor, and answers whether the owner took the code.
+    ZoSurvived<bool> Notify(UniversalEditCode code, UINT key = 0);
 
     Kind m_kind = Kind::Text;
     bool m_handlesEnter;

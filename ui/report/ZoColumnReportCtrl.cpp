@@ -83,6 +83,26 @@ void ZoColumnReportCtrl::OnChange(std::uint32_t flags)
         ZoReportCtrlEx::OnChange(flags);
 }
 
+ZoFate ZoColumnReportCtrl::ClickColumn(int column)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnColumnClick(column); });
+}
+
+ZoFate ZoColumnReportCtrl::RightClickColumn(int column)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnColumnRightClick(column); });
+}
+
+ZoFate ZoColumnReportCtrl::ReportColumnMoved(int column)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnColumnPositionChanged(column); });
+}
+
+ZoFate ZoColumnReportCtrl::ReportColumnsChanged()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnColumnsChanged(); });
+}
+
 int ZoColumnReportCtrl::GetHeaderHeight() const
 {
     return GetHeader() ? GetTextHeight() + ZoScale(kHeaderPadding) : 0;

@@ -76,11 +76,15 @@ public:
 
     // Answers whether the width changed. Any negative one stands for the item area's.
     bool SetColumnWidth(int column, int width);
+    // Sets the width and answers whether it changed, if the control survived the edit that the change ends.
+    ZoSurvived<bool> ResizeColumn(int column, int width);
     // Measures the captions and a sample of the rows. Nothing without columns, or without room for a mode that needs
     // it.
     std::optional<DesiredWidths> GetDesiredColumnWidths(int first, int last, ReportColumnSizing mode,
                                                         int available = kItemAreaWidth);
     bool AutoSizeColumns(int first, int last, ReportColumnSizing mode, int available = kItemAreaWidth);
+    // Sizes the columns and answers whether any width was set, if the control survived.
+    ZoSurvived<bool> SizeColumns(int first, int last, ReportColumnSizing mode, int available = kItemAreaWidth);
 
     // The keys, primary first, that the header shows. Putting the items in that order is the owner's job.
     void SetSortKeys(std::vector<ZoReportSortKey> keys);
@@ -88,12 +92,21 @@ public:
 
     // What the header asks and tells. A click beside the captions comes with kNoColumn.
     virtual bool CanResizeColumn(int /*column*/) const { return true; }
+    // The hooks are the owner's, and may refill or delete the control; each wrapper answers whether it survived.
     virtual void OnColumnClick(int /*column*/) {}
+    // Tells of a click on the column.
+    ZoFate ClickColumn(int column);
     virtual void OnColumnRightClick(int /*column*/) {}
+    // Tells of a right click on the column.
+    ZoFate RightClickColumn(int column);
     // After a move, for the moved column and every one with a higher index.
     virtual void OnColumnPositionChanged(int /*column*/) {}
+    // Tells that the column has moved.
+    ZoFate ReportColumnMoved(int column);
     // The user has resized or moved a column, or AutoSizeColumns has run.
     virtual void OnColumnsChanged() {}
+    // Tells that the columns have changed.
+    ZoFate ReportColumnsChanged();
     // While a click hook runs, the header starts no drag, shows no tooltip and calls no other.
     bool IsInHeaderCall() const { return m_headerCall; }
     void SetInHeaderCall(bool inCall) { m_headerCall = inCall; }
@@ -159,7 +172,7 @@ private:
     int GetWidthForColumns();
     std::vector<ColumnSamples> MeasureCaptions(int first, int last) const;
     void MeasureCells(std::vector<ColumnSamples>& measured, ReportColumnSizing mode);
-    bool ApplyDesiredWidths(int first, int last, ReportColumnSizing mode, int available);
+    ZoSurvived<bool> ApplyDesiredWidths(int first, int last, ReportColumnSizing mode, int available);
 
     ZoTypedWndPtr<ZoReportCtrlHeader> m_header;
     std::vector<ZoReportSortKey> m_sortKeys;

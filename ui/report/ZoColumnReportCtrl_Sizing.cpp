@@ -52,6 +52,11 @@ bool ZoColumnReportCtrl::SetColumnWidth(int column, int width)
     return (GetHeader() != nullptr) && m_header->SetColumnWidth(column, width < 0 ? GetItemArea().Width() : width);
 }
 
+ZoSurvived<bool> ZoColumnReportCtrl::ResizeColumn(int column, int width)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return SetColumnWidth(column, width); });
+}
+
 std::uint32_t ZoColumnReportCtrl::GetItemFontWeight() const
 {
     ZoFontDescriptor descriptor;
@@ -151,18 +156,25 @@ bool ZoColumnReportCtrl::AutoSizeColumns(int first, int last, ReportColumnSizing
 
     const ZoWndDeleteProbe probe(this);
     OnChange(REPORT_CHANGE_BEGIN);
-    const bool sized = mode == ReportColumnSizing::Custom ? FitColumnsCustom(available)
-                                                          : ApplyDesiredWidths(first, last, mode, available);
-    if (probe.IsGone())
-        return sized;
+    const ZoSurvived<bool> sized = mode == ReportColumnSizing::Custom
+                                       ? FitColumnsCustom(available)
+                                       : ApplyDesiredWidths(first, last, mode, available);
+    // Widths that were set count as set also when the control did not survive; SizeColumns tells the two apart.
+    if (sized.IsGone() || probe.IsGone())
+        return sized.IsGone() || sized.Value();
 
     if (GetHeader())
         m_header->Invalidate();
-    OnColumnsChanged();
-    return sized;
+    static_cast<void>(ReportColumnsChanged()); // Nothing follows.
+    return sized.Value();
 }
 
-bool ZoColumnReportCtrl::ApplyDesiredWidths(int first, int last, ReportColumnSizing mode, int available)
+ZoSurvived<bool> ZoColumnReportCtrl::SizeColumns(int first, int last, ReportColumnSizing mode, int available)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return AutoSizeColumns(first, last, mode, available); });
+}
+
+ZoSurvived<bool> ZoColumnReportCtrl::ApplyDesiredWidths(int first, int last, ReportColumnSizing mode, int available)
 {
     const bool allColumns = first == 0 && (last == kLastColumn || last == GetHeaderColumnCount() - 1);
     std::optional<DesiredWidths> desired = GetDesiredColumnWidths(first, last, mode, available);
@@ -181,8 +193,10 @@ bool ZoColumnReportCtrl::ApplyDesiredWidths(int first, int last, ReportColumnSiz
         FitColumnWidths(desired->widths, locked, desired->available - 1, /*grow=*/mode == ReportColumnSizing::Fill);
     }
 
-    const ZoWndDeleteProbe probe(this);
-    for (int index = 0; !probe.IsGone() && index < desired->columns.GetCount(); ++index)
-        SetColumnWidth(desired->columns[index], desired->widths[index]);
+    for (int index = 0; index < desired->columns.GetCount(); ++index)
+    {
+        if (ResizeColumn(desired->columns[index], desired->widths[index]).IsGone())
+            return ZoSurvived<bool>::Gone();
+    }
     return true;
 }

@@ -22,9 +22,7 @@ ZoInPlaceEditReportCtrl::~ZoInPlaceEditReportCtrl()
 
 void ZoInPlaceEditReportCtrl::OnUninitialize()
 {
-    const ZoWndDeleteProbe probe(this);
-    RemoveEditor();
-    if (probe.IsDeleted())
+    if (RemoveEditor() == ZoFate::Gone)
         return;
 
     ForgetEdit();
@@ -76,18 +74,34 @@ bool ZoInPlaceEditReportCtrl::SetItemsText(ZoReportItemSpan items, int column, c
     return true;
 }
 
+ZoSurvived<bool> ZoInPlaceEditReportCtrl::WriteItemsText(ZoReportItemSpan items, int column, const ZoString& text)
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return SetItemsText(items, column, text); });
+}
+
+// False also when the control did not survive.
 bool ZoInPlaceEditReportCtrl::BeginEdit(ZoReportCtrlItem* item, int column)
 {
     if (!item)
-        return BeginEditOnItems(GetSelectedItems(), column);
+    {
+        const ZoSurvived<bool> begun = EditItems(GetSelectedItems(), column);
+        return !begun.IsGone() && begun.Value();
+    }
 
     const ZoReportItemProbe probe(*this, item);
     static_cast<void>(Reveal(item, {.withChildren = true}));
-    if (!probe.IsItemGone())
-        static_cast<void>(HighlightOnPress(item, {.reveal = true}));
-    return !probe.IsItemGone() && BeginEditOnItems({&item, 1}, column);
+    if (probe.IsItemGone() || HighlightOnPress(item, {.reveal = true}) == ZoFate::Gone || probe.IsItemGone())
+        return false;
+    const ZoSurvived<bool> begun = EditItems({&item, 1}, column);
+    return !begun.IsGone() && begun.Value();
 }
 
+ZoSurvived<bool> ZoInPlaceEditReportCtrl::EditItem(ZoReportCtrlItem* item, int column)
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return BeginEdit(item, column); });
+}
+
+// False also when the control did not survive.
 bool ZoInPlaceEditReportCtrl::BeginEditOnItems(ZoReportItemSpan items, int column)
 {
     const ZoWndDeleteProbe probe(this);
@@ -102,26 +116,40 @@ bool ZoInPlaceEditReportCtrl::BeginEditOnItems(ZoReportItemSpan items, int colum
         return false;
 
     m_beginning = true;
-    const bool begun = OpenEditor(targets, column) && ShowEditor();
-    if (!begun && !probe.IsDeleted())
-        RemoveEditor();
-    if (probe.IsDeleted())
+    ZoSurvived<bool> begun = OpenEditor(targets, column);
+    if (!begun.IsGone() && begun.Value())
+        begun = ShowEditor();
+    if (begun.IsGone())
+        return false;
+    if (!begun.Value() && RemoveEditor() == ZoFate::Gone)
         return false;
 
     m_beginning = false;
-    if (!begun)
+    if (!begun.Value())
         ForgetEdit();
-    return begun;
+    return begun.Value();
 }
 
-bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int column)
+ZoSurvived<bool> ZoInPlaceEditReportCtrl::EditItems(ZoReportItemSpan items, int column)
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return BeginEditOnItems(items, column); });
+}
+
+// An editor is opened only while the window lives.
+ZoSurvived<bool> ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int column)
 {
     // Gaining the focus may select an item, and so reach the owner.
     const ZoWndDeleteProbe probe(this);
     SetFocus();
-    if (!probe.IsGone())
-        RemoveEditor();
-    if (probe.IsGone() || UpdateLayout() == ZoFate::Gone || !items.GetFirst())
+    if (probe.IsDeleted())
+        return ZoSurvived<bool>::Gone();
+    if (!probe.IsGone() && RemoveEditor() == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    if (probe.IsGone())
+        return false;
+    if (!EnsureLayout())
+        return ZoSurvived<bool>::Gone();
+    if (!items.GetFirst())
         return false;
 
     m_ending = false;
@@ -131,6 +159,8 @@ bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int col
     SetWheelBlocked(true);
 
     std::unique_ptr<CUniversalEditCtrl> editor = CreateEditor(items.GetRemaining(), column);
+    if (probe.IsDeleted())
+        return ZoSurvived<bool>::Gone();
     if (probe.IsGone() || !editor || !editor->IsWindow())
         return false;
 
@@ -140,13 +170,16 @@ bool ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& items, int col
     return true;
 }
 
-bool ZoInPlaceEditReportCtrl::ShowEditor()
+ZoSurvived<bool> ZoInPlaceEditReportCtrl::ShowEditor()
 {
-    // The editor goes with the control, so this one pointer watches both.
+    // The editor goes with the control, so its pointer stops the steps; the probe tells which of the two went.
+    const ZoReportItemProbe probe(*this);
     const ZoTypedWndPtr<CUniversalEditCtrl> editor = m_editor;
     const ZoRect cell = GetEditRect(m_editItems.GetRemaining(), m_editColumn);
     const ZoRect rect = PlaceEditorOverCell(cell, editor->GetIdealSize(), GetItemArea().Size());
-    static_cast<void>(ScrollRectIntoView(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump));
+    EnsureRectVisible(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
     if (!editor)
         return false;
 
@@ -160,13 +193,17 @@ bool ZoInPlaceEditReportCtrl::ShowEditor()
         editor->GetComboBox()->DropDown(ZoDropDownAction::Open, kNoListRow);
     if (editor)
         Update();
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
     return true;
 }
 
-void ZoInPlaceEditReportCtrl::RemoveEditor()
+// The editor may hold the focus, and handing it on may reach the owner.
+ZoFate ZoInPlaceEditReportCtrl::RemoveEditor()
 {
-    if (m_editor)
-        RemoveControl(std::exchange(m_editor, nullptr));
+    if (!m_editor)
+        return ZoFate::Alive;
+    return ZoWatched(ZoReportItemProbe(*this), [&] { RemoveControl(std::exchange(m_editor, nullptr)); });
 }
 
 void ZoInPlaceEditReportCtrl::ForgetEdit()
@@ -182,13 +219,10 @@ void ZoInPlaceEditReportCtrl::EndEdit(UniversalEditEndReason reason)
     if (std::exchange(m_ending, true))
         return;
 
-    const ZoWndDeleteProbe probe(this);
     const ZoReportWeakItems items = m_editItems;
     const int column = m_editColumn;
     const std::optional<ZoString> text = GetTextToWriteBack(reason);
-    if (!probe.IsDeleted())
-        RemoveEditor();
-    if (probe.IsDeleted())
+    if (RemoveEditor() == ZoFate::Gone)
         return;
 
     ClearHighlight();
@@ -196,11 +230,14 @@ void ZoInPlaceEditReportCtrl::EndEdit(UniversalEditEndReason reason)
     OnMouseClickCancel();
 
     const ZoReportItemArray targets = items.GetRemaining();
-    const bool changed = text && !targets.IsEmpty() && SetItemsText(targets, column, *text);
-    if (probe.IsDeleted())
-        return;
-    if (changed)
-        OnChange(REPORT_CHANGE_TEXT);
+    if (text && !targets.IsEmpty())
+    {
+        const ZoSurvived<bool> changed = WriteItemsText(targets, column, *text);
+        if (changed.IsGone())
+            return;
+        if (changed.Value())
+            OnChange(REPORT_CHANGE_TEXT);
+    }
 
     m_ending = false;
     if (IsWindow())
@@ -219,21 +256,28 @@ std::optional<ZoString> ZoInPlaceEditReportCtrl::GetTextToWriteBack(UniversalEdi
     return std::nullopt;
 }
 
+ZoFate ZoInPlaceEditReportCtrl::FinishEdit(UniversalEditEndReason reason)
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { EndEdit(reason); });
+}
+
+// The slot ends with the edit's end, so the fate is its wrapper's to tell.
 void ZoInPlaceEditReportCtrl::CancelEdit()
 {
     if (IsEditing(PendingEdit::Excluded))
-        EndEdit(UNIVERSAL_EDIT_END_NONE);
+        static_cast<void>(FinishEdit(UNIVERSAL_EDIT_END_NONE));
 }
 
+// The editor learns whether it survived from a probe of its own.
 bool ZoInPlaceEditReportCtrl::OnUniversalEditNotify(CUniversalEditCtrl& editor, UniversalEditCode code, UINT key)
 {
     if (!m_editor)
         return false;
 
     if (code == UNIVERSAL_EDIT_END || code == UNIVERSAL_EDIT_FOCUS_LOST)
-        EndEdit(editor.GetEndReason());
+        static_cast<void>(FinishEdit(editor.GetEndReason()));
     else if (code == UNIVERSAL_EDIT_MOVE)
-        MoveToNextEditableCell(key);
+        static_cast<void>(MoveEditWithKey(key));
     return true;
 }
 

@@ -11,7 +11,8 @@ inline constexpr UINT_PTR REPORT_TIMER_INPLACE_EDIT = 3001;
 
 // The level that edits a cell in place, once its owner has enabled that. It owns the editor that it lays over the cell,
 // moves it on with the keys, and writes the text back into the edited items. The write-back may refill or delete the
-// control, and whatever scrolls it or begins another edit causes one.
+// control, and whatever scrolls it or begins another edit causes one. The fates that this level answers tell of the
+// control object: its members are tidied up even when only its window was destroyed.
 class ZoInPlaceEditReportCtrl : public ZoInPlaceFindReportCtrl, public IUniversalEditNotification
 {
 public:
@@ -38,10 +39,16 @@ public:
     // Shows the item, marks it as a press does, and edits it; null edits all selected items together. kNoColumn stands
     // for the column of the last click or edit. A running edit is written back first.
     bool BeginEdit(ZoReportCtrlItem* item, int column);
+    // Begins the edit and answers whether it began, if the control survived.
+    ZoSurvived<bool> EditItem(ZoReportCtrlItem* item, int column);
     // The editor lies over the first item and starts with its text.
     bool BeginEditOnItems(ZoReportItemSpan items, int column);
+    // Begins the edit and answers whether it began, if the control survived.
+    ZoSurvived<bool> EditItems(ZoReportItemSpan items, int column);
     // Any reason but UNIVERSAL_EDIT_END_CANCEL may write the text back.
     void EndEdit(UniversalEditEndReason reason);
+    // Ends the edit and answers whether the control survived.
+    ZoFate FinishEdit(UniversalEditEndReason reason);
     // Null while no edit runs.
     CUniversalEditCtrl* GetEditor() const;
 
@@ -69,8 +76,12 @@ protected:
     virtual std::unique_ptr<CUniversalEditCtrl> CreateEditor(ZoReportItemSpan items, int column);
     // False only when moving with keys is off.
     virtual bool MoveToNextEditableCell(UINT key);
+    // Moves the edit on and answers whether moving with keys is on, if the control survived.
+    ZoSurvived<bool> MoveEditWithKey(UINT key);
     // The write-back. Answers whether any text may have changed.
     virtual bool SetItemsText(ZoReportItemSpan items, int column, const ZoString& text);
+    // Writes the text back and answers whether any may have changed, if the control survived.
+    ZoSurvived<bool> WriteItemsText(ZoReportItemSpan items, int column, const ZoString& text);
 
     // Makes the cell at the point the current one. Beside the cells, only the column stays.
     void RememberClickCell(ZoPoint point);
@@ -92,11 +103,12 @@ private:
     };
 
     bool IsSlowSecondClick(ZoPoint point) const;
-    void OnSlowClickTimer();
+    ZoFate OnSlowClickTimer();
 
-    bool OpenEditor(const ZoReportWeakItems& items, int column);
-    bool ShowEditor();
-    void RemoveEditor();
+    // Whether there is an editor now, and whether it stayed in place.
+    ZoSurvived<bool> OpenEditor(const ZoReportWeakItems& items, int column);
+    ZoSurvived<bool> ShowEditor();
+    ZoFate RemoveEditor();
     void ForgetEdit();
     std::optional<ZoString> GetTextToWriteBack(UniversalEditEndReason reason);
 

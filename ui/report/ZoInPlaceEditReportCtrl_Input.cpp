@@ -2,6 +2,7 @@
 
 #include "ui/report/ZoInPlaceEditReportCtrl.h"
 
+#include "ui/report/ZoReportItemProbe.h"
 #include "ui/window/ZoKeyboard.h"
 #include "ui/window/ZoWndQueries.h"
 
@@ -40,9 +41,10 @@ void ZoInPlaceEditReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
     const bool onSameCell = onCell && item == m_cellItem && hit.column == m_cellColumn;
     RememberClickCell(point);
 
+    // The slot ends with the edit or the check, so the fate is its wrapper's to tell.
     if (m_editOnClick && onCell && IsEditingEnabled({&item, 1}, hit.column))
     {
-        BeginEdit(item, hit.column);
+        static_cast<void>(EditItem(item, hit.column));
         return;
     }
     if (m_checkOnClick && item)
@@ -68,21 +70,22 @@ bool ZoInPlaceEditReportCtrl::IsSlowSecondClick(ZoPoint point) const
 void ZoInPlaceEditReportCtrl::OnTimer(UINT_PTR id)
 {
     if (id == REPORT_TIMER_INPLACE_EDIT)
-        OnSlowClickTimer();
+        static_cast<void>(OnSlowClickTimer()); // Nothing follows.
     else
         ZoInPlaceFindReportCtrl::OnTimer(id);
 }
 
-void ZoInPlaceEditReportCtrl::OnSlowClickTimer()
+ZoFate ZoInPlaceEditReportCtrl::OnSlowClickTimer()
 {
     KillTimer(REPORT_TIMER_INPLACE_EDIT);
     if (!m_editingEnabled || !m_editOnSlowClick)
-        return;
+        return ZoFate::Alive;
 
     // On a branch, the second click has expanded or collapsed it.
     const ZoReportItemArray selected = GetSelectedItems();
     if (selected.GetCount() == 1 && selected[0] == GetPress().item && !selected[0]->IsExpandable())
-        BeginEdit(selected[0], kNoColumn);
+        return EditItem(selected[0], kNoColumn).Fate();
+    return ZoFate::Alive;
 }
 
 void ZoInPlaceEditReportCtrl::OnLButtonDblClk(const ZoPoint& point)
@@ -103,7 +106,7 @@ bool ZoInPlaceEditReportCtrl::HandlesContextMenu()
         return false;
 
     OnMouseClickCancel();
-    BeginEdit(hit.item->IsSelected() ? nullptr : hit.item, hit.column);
+    static_cast<void>(EditItem(hit.item->IsSelected() ? nullptr : hit.item, hit.column)); // Claimed all the same.
     return true;
 }
 
@@ -127,15 +130,21 @@ bool ZoInPlaceEditReportCtrl::MoveToNextEditableCell(UINT key)
     if (!target)
         return true;
 
-    // The edited item may be merely highlighted, and the selection somewhere else.
+    // The edited item may be merely highlighted, and the selection somewhere else. The slot ends with the move, so
+    // the fate is its wrapper's to tell.
     ZoReportCtrlItem* const edited = m_editItems.GetFirst();
     if (target->item)
-        BeginEdit(target->item, target->column);
+        static_cast<void>(EditItem(target->item, target->column));
     else if (edited)
-        BeginEdit(edited->IsSelected() ? nullptr : edited, target->column);
+        static_cast<void>(EditItem(edited->IsSelected() ? nullptr : edited, target->column));
     else
         CancelEdit();
     return true;
+}
+
+ZoSurvived<bool> ZoInPlaceEditReportCtrl::MoveEditWithKey(UINT key)
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { return MoveToNextEditableCell(key); });
 }
 
 std::optional<ZoInPlaceEditReportCtrl::Cell> ZoInPlaceEditReportCtrl::FindCellForKey(UINT key)

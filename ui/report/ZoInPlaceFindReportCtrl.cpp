@@ -70,19 +70,23 @@ bool ZoInPlaceFindReportCtrl::ItemMatchesTerms(ZoReportCtrlItem* item, const ZoS
 
 bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)
 {
-    const ZoWndDeleteProbe probe(this);
     ZoString message;
     if (m_findText.IsEmpty())
     {
+        const ZoWndDeleteProbe probe(this);
         m_terms = {};
-        static_cast<void>(SelectNone());
+        if (SelectNone().IsGone() || probe.IsGone())
+            return false;
     }
-    else if (UpdateLayout() == ZoFate::Alive)
+    else
     {
-        message = SelectMatches(mode);
+        if (!EnsureLayout())
+            return false;
+        const ZoSurvived<ZoString> outcome = SelectMatches(mode);
+        if (outcome.IsGone())
+            return false;
+        message = outcome.Value();
     }
-    if (probe.IsGone())
-        return false;
 
     if (m_toolbar)
         m_toolbar->SetMessage(message);
@@ -90,19 +94,35 @@ bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)
     return false;
 }
 
-ZoString ZoInPlaceFindReportCtrl::SelectMatches(ReportFind mode)
+ZoFate ZoInPlaceFindReportCtrl::Search(ReportFind mode)
+{
+    const ZoWndDeleteProbe probe(this);
+    static_cast<void>(Find(mode)); // Always false.
+    return probe.Fate();
+}
+
+ZoSurvived<ZoString> ZoInPlaceFindReportCtrl::SelectMatches(ReportFind mode)
 {
     m_terms = SplitSearchTerms(m_findText);
     bool wrapped = false;
     const ZoReportWeakItems matches(*this, CollectMatches(mode, wrapped));
 
+    if (EndSearch() == ZoFate::Gone)
+        return ZoSurvived<ZoString>::Gone();
     const ZoWndDeleteProbe probe(this);
-    OnFindFinished();
-    if (!probe.IsGone())
-        static_cast<void>(ApplySelection(matches.GetRemaining(), {.ensureVisible = false}));
-    if (!probe.IsGone() && UpdateLayout() == ZoFate::Alive)
-        RevealMatch(matches.GetFirst());
+    SelectItems(matches.GetRemaining(), {.ensureVisible = false});
+    if (probe.IsGone())
+        return ZoSurvived<ZoString>::Gone();
+    if (EnsureLayout() && RevealMatch(matches.GetFirst()) == ZoFate::Gone)
+        return ZoSurvived<ZoString>::Gone();
+    if (probe.IsGone())
+        return ZoSurvived<ZoString>::Gone();
     return DescribeOutcome(matches.GetCount(), mode, wrapped);
+}
+
+ZoFate ZoInPlaceFindReportCtrl::EndSearch()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnFindFinished(); });
 }
 
 ZoReportItemArray ZoInPlaceFindReportCtrl::CollectMatches(ReportFind mode, bool& wrapped)
@@ -154,17 +174,18 @@ ZoReportCtrlItem* ZoInPlaceFindReportCtrl::NextItemInTreeOrder(const ZoReportCtr
 }
 
 // A match that is out of view is shown with as much of its parent's branch as fits above it.
-void ZoInPlaceFindReportCtrl::RevealMatch(ZoReportCtrlItem* match)
+ZoFate ZoInPlaceFindReportCtrl::RevealMatch(ZoReportCtrlItem* match)
 {
     if (!match)
-        return;
+        return ZoFate::Alive;
 
     const ZoReportItemProbe probe(*this, match);
     const ZoRect rect = GetItemRect(match);
     if (probe.IsItemGone())
-        return;
+        return probe.Fate();
     if (ClassifyRect(rect) != ReportRectPlace::Visible)
         static_cast<void>(Reveal(match->GetParent(), {.mode = ReportReveal::TopLeft}));
     if (!probe.IsItemGone())
-        static_cast<void>(Reveal(match, {.withChildren = true}));
+        RevealItem(match, {.withChildren = true});
+    return probe.Fate();
 }

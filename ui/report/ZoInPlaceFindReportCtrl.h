@@ -31,6 +31,8 @@ public:
 
     // Always answers false: the outcome shows in the selection and in the toolbar's message.
     bool Find(ReportFind mode);
+    // Searches and answers whether the control survived the selection of the matches.
+    ZoFate Search(ReportFind mode);
 
     // One step of a search. It goes round the end once, except in a search for all, and then sets `wrapped`.
     // The step back from the first item leads to the root.
@@ -42,6 +44,8 @@ protected:
     virtual bool ItemMatchesTerms(ZoReportCtrlItem* item, const ZoString& text);
     // After each search, before the selection changes.
     virtual void OnFindFinished() {}
+    // Runs the hook and answers whether the control survived it.
+    ZoFate EndSearch();
 
     // The words of the last search, for a derived control to mark.
     const ZoStringArray& GetSearchTerms() const { return m_terms; }
@@ -54,8 +58,9 @@ private:
     ZoReportCtrlItem* GetSearchStart(ReportFind mode, bool& wrapped) const;
     ZoReportItemArray CollectMatches(ReportFind mode, bool& wrapped);
     // Answers the message for the toolbar.
-    ZoString SelectMatches(ReportFind mode);
-    void RevealMatch(ZoReportCtrlItem* match);
+    // The message that tells the outcome.
+    ZoSurvived<ZoString> SelectMatches(ReportFind mode);
+    ZoFate RevealMatch(ZoReportCtrlItem* match);
 
     bool m_toolbarShown = false;
     ZoString m_findText;

@@ -91,21 +91,21 @@ bool ZoInPlaceFindToolbarWnd::Close()
 
 void ZoInPlaceFindToolbarWnd::FindNext()
 {
-    m_owner.Find(ReportFind::Next);
+    static_cast<void>(m_owner.Search(ReportFind::Next)); // Nothing follows.
 }
 
 void ZoInPlaceFindToolbarWnd::FindPrevious()
 {
-    m_owner.Find(ReportFind::Previous);
+    static_cast<void>(m_owner.Search(ReportFind::Previous)); // Nothing follows.
 }
 
 void ZoInPlaceFindToolbarWnd::FindAll()
 {
-    m_owner.Find(ReportFind::All);
+    static_cast<void>(m_owner.Search(ReportFind::All)); // Nothing follows.
 }
 
 void ZoInPlaceFindToolbarWnd::FindEditText()
 {
     m_owner.SetFindText(m_edit->GetText());
-    m_owner.Find(ReportFind::TextEdited);
+    static_cast<void>(m_owner.Search(ReportFind::TextEdited)); // Nothing follows.
 }

@@ -102,9 +102,9 @@ public:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override
     {
         if (key == VK_RETURN)
-            FireCallback(ZO_NOTIFY_EXECUTE);
+            static_cast<void>(Fire(ZO_NOTIFY_EXECUTE));
         else if (key == VK_ESCAPE)
-            FireCallback(ZO_NOTIFY_CANCEL);
+            static_cast<void>(Fire(ZO_NOTIFY_CANCEL));
         else
             ZoColumnReportCtrl::OnKeyDown(key, repeat, flags);
     }
@@ -132,7 +132,8 @@ void ZoListEditWnd::OnInitialize()
 
     for (ZoCallbackWnd* child : std::initializer_list<ZoCallbackWnd*>{GetComboBox(), GetList()})
     {
-        AddCallback(*child, *this, ZO_NOTIFY_CANCEL, [](ZoListEditWnd& self) { self.FireCallback(ZO_NOTIFY_CANCEL); });
+        AddCallback(*child, *this, ZO_NOTIFY_CANCEL,
+                    [](ZoListEditWnd& self) { static_cast<void>(self.Fire(ZO_NOTIFY_CANCEL)); });
         AddCallback(*child, *this, ZO_NOTIFY_KILLFOCUS, &ZoListEditWnd::OnChildFocusLost);
     }
     FillList();
@@ -160,7 +161,8 @@ void ZoListEditWnd::CreateList()
 
     m_list = AddOwnedControl(std::move(list));
     AddCallback(*m_list, *this, ZO_NOTIFY_CHECK_CHANGED, &ZoListEditWnd::OnRowChecked);
-    AddCallback(*m_list, *this, ZO_NOTIFY_EXECUTE, [](ZoListEditWnd& self) { self.FireCallback(ZO_NOTIFY_EXECUTE); });
+    AddCallback(*m_list, *this, ZO_NOTIFY_EXECUTE,
+                [](ZoListEditWnd& self) { static_cast<void>(self.Fire(ZO_NOTIFY_EXECUTE)); });
 }
 
 void ZoListEditWnd::OnLayout(CLayoutHelper& layout)
@@ -170,7 +172,7 @@ void ZoListEditWnd::OnLayout(CLayoutHelper& layout)
 
     LayoutTop(m_comboBox, layout, ZoScale(kGap));
     LayoutFill(m_list, layout);
-    m_list->AutoSizeColumns(0, 0, ReportColumnSizing::Equal);
+    static_cast<void>(m_list->SizeColumns(0, 0, ReportColumnSizing::Equal));
 }
 
 SIZE& ZoListEditWnd::GetIdealSize(SIZE& ideal, const ZoIdealSizeRequest* request)
@@ -195,7 +197,7 @@ void ZoListEditWnd::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 void ZoListEditWnd::OnChildFocusLost()
 {
     if (!HasFocus(/*includeDescendants=*/true, /*includeWindowless=*/true))
-        FireCallback(ZO_NOTIFY_KILLFOCUS);
+        static_cast<void>(Fire(ZO_NOTIFY_KILLFOCUS));
 }
 
 void ZoListEditWnd::SetValue(const ZoString& text, const ZoStringArray* choices)
@@ -244,7 +246,7 @@ void ZoListEditWnd::FillList()
         m_list->InsertItem(std::move(row));
     }
     m_list->OnChange(REPORT_CHANGE_CHECKED);
-    m_list->AutoSizeColumns(0, 0, ReportColumnSizing::Equal);
+    static_cast<void>(m_list->SizeColumns(0, 0, ReportColumnSizing::Equal));
 }
 
 // Enter on an empty combo box means that the user is done.
@@ -254,16 +256,17 @@ void ZoListEditWnd::OnNameEntered()
     name.Trim();
     if (name.IsEmpty())
     {
-        FireCallback(ZO_NOTIFY_EXECUTE);
+        static_cast<void>(Fire(ZO_NOTIFY_EXECUTE));
         return;
     }
 
     m_value.SetState(name, ZoListEditValue::kChecked);
     m_comboBox->SetText({});
     FillList();
+    // The list is this window's own child, whose notices reach only this window's handlers.
     static_cast<void>(
         m_list->SelectItem(m_list->FindChildByText(name, &m_list->GetRoot(), ReportTextMatch::IgnoreCase)));
-    FireCallback(ZO_NOTIFY_EDIT_CHANGED);
+    static_cast<void>(Fire(ZO_NOTIFY_EDIT_CHANGED));
 }
 
 void ZoListEditWnd::OnRowChecked(ZoCallbackEvent& event)
@@ -274,5 +277,5 @@ void ZoListEditWnd::OnRowChecked(ZoCallbackEvent& event)
         m_value.SetState(row.GetText(), state);
     else
         m_value.SetStateOfNamedEntry(m_list->GetItemIndex(&row), state);
-    FireCallback(ZO_NOTIFY_EDIT_CHANGED);
+    static_cast<void>(Fire(ZO_NOTIFY_EDIT_CHANGED));
 }

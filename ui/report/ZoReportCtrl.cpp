@@ -3,6 +3,7 @@
 #include "core/host/HostServices.h"
 #include "core/host/HostSettings.h"
 #include "core/host/ZoBoundaryGuard.h"
+#include "ui/report/ZoReportItemProbe.h"
 #include "ui/window/ZoKeyboard.h"
 #include "ui/window/ZoNotify.h"
 #include "ui/window/ZoWndDeleteProbe.h"
@@ -68,8 +69,9 @@ void ZoReportCtrl::CreateScrollbars()
 
     ZoScrollbar& vertical = *m_scrollbars.GetVertical();
     ZoScrollbar& horizontal = *m_scrollbars.GetHorizontal();
-    AddScrollCallback(vertical, *this, &ZoReportCtrl::OnVertScroll);
-    AddScrollCallback(horizontal, *this, &ZoReportCtrl::OnHorzScroll);
+    // A bar's notification is a handler's last act, so the control's fate ends there.
+    AddScrollCallback(vertical, *this, [](ZoReportCtrl& self) { static_cast<void>(self.FollowVerticalBar()); });
+    AddScrollCallback(horizontal, *this, [](ZoReportCtrl& self) { static_cast<void>(self.FollowHorizontalBar()); });
 
     const bool enlarge = GetHostSettingInt(OpenHostSettings(kHostPropertiesKey), L"List Enlarge Scrollbars", 0) != 0;
     vertical.SetEnlargeOnHover(enlarge);
@@ -98,7 +100,7 @@ void ZoReportCtrl::OnTimer(UINT_PTR id)
     if (id == REPORT_TIMER_DEFERRED_PRESS)
     {
         KillTimer(id);
-        OnDeferredPress();
+        static_cast<void>(OnDeferredPress()); // The timer's handler ends with the press.
     }
     else if (id == REPORT_TIMER_TYPING)
     {
@@ -137,14 +139,18 @@ HFONT ZoReportCtrl::OnGetFont()
     return GetFont()->GetHFONT();
 }
 
+// The refill goes on while the control object lives, also when only its window was destroyed: its items are a model
+// of their own. So the fates of the refill's steps tell of the object alone.
 void ZoReportCtrl::Reload()
 {
-    const ZoWndDeleteProbe probe(this);
-    BeginUpdate(/*removeAll=*/true);
-    if (!probe.IsDeleted())
-        Populate();
-    if (!probe.IsDeleted())
-        EndUpdate();
+    if (StartUpdate(/*removeAll=*/true) == ZoFate::Gone || FillItems() == ZoFate::Gone)
+        return;
+    static_cast<void>(FinishUpdate()); // Nothing follows.
+}
+
+ZoFate ZoReportCtrl::Refill()
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { Reload(); });
 }
 
 void ZoReportCtrl::BeginUpdate(bool removeAll)
@@ -156,22 +162,43 @@ void ZoReportCtrl::BeginUpdate(bool removeAll)
         static_cast<void>(ClearItems());
 }
 
+ZoFate ZoReportCtrl::StartUpdate(bool removeAll)
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { BeginUpdate(removeAll); });
+}
+
+ZoFate ZoReportCtrl::FillItems()
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { Populate(); });
+}
+
 void ZoReportCtrl::EndUpdate()
 {
     const ZoWndDeleteProbe probe(this);
     const ZoStringArray state = std::exchange(m_savedViewState, {});
-    static_cast<void>(RestoreView(state, {.applyScroll = false}));
-    if (!probe.IsDeleted())
-        OnAfterPopulate();
-    if (!probe.IsDeleted())
-        static_cast<void>(RestoreView(state, {.applyPaths = false}));
+    RestoreViewState(state, {.applyScroll = false});
+    if (probe.IsDeleted() || FinishFilling() == ZoFate::Gone)
+        return;
+    RestoreViewState(state, {.applyPaths = false});
     if (!probe.IsDeleted())
         m_inUpdate = false;
 }
 
+ZoFate ZoReportCtrl::FinishUpdate()
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { EndUpdate(); });
+}
+
+ZoFate ZoReportCtrl::FinishFilling()
+{
+    return ZoWatched(ZoReportItemProbe(*this), [&] { OnAfterPopulate(); });
+}
+
 LRESULT ZoReportCtrl::OnAppMessage(WPARAM wParam, LPARAM lParam)
 {
-    return static_cast<LRESULT>(OnCommand(static_cast<int>(wParam), lParam));
+    // The message's answer cannot carry the fate, and this handler touches nothing after the command.
+    const ZoSurvived<bool> done = RunCommand(static_cast<int>(wParam), lParam);
+    return static_cast<LRESULT>(done.IsGone() || done.Value());
 }
 
 bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
@@ -211,6 +238,11 @@ bool ZoReportCtrl::OnCommand(int id, LPARAM parameter)
     }
 }
 
+ZoSurvived<bool> ZoReportCtrl::RunCommand(int id, LPARAM parameter)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return OnCommand(id, parameter); });
+}
+
 void ZoReportCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
     const ZoReceivedCopy received(previous);
@@ -231,29 +263,41 @@ void ZoReportCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
     const ZoWndPtr& next = nextReceived.Value();
     ZoGuardBoundary(L"ZoReportCtrl::OnKillFocus", [&] {
         Invalidate();
+        // The focus handler ends with the notice.
         if (IsWindow() && !IsAncestorOf(next) && !IsTooltipWindow(next))
-            NotifyFocusLost();
+            static_cast<void>(ReportFocusLost());
     });
 }
 
+// These slots end with the notification, so the fate is their wrappers' to tell.
 void ZoReportCtrl::NotifyFocusLost()
 {
-    FireCallback(ZO_NOTIFY_KILLFOCUS);
+    static_cast<void>(Fire(ZO_NOTIFY_KILLFOCUS));
+}
+
+ZoFate ZoReportCtrl::ReportFocusLost()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { NotifyFocusLost(); });
 }
 
 void ZoReportCtrl::OnSelectionChanged()
 {
-    FireCallback(ZO_NOTIFY_SELECTION_CHANGED);
+    static_cast<void>(Fire(ZO_NOTIFY_SELECTION_CHANGED));
 }
 
 void ZoReportCtrl::OnItemActivate(ZoReportCtrlItem*, ZoPoint, bool)
 {
-    FireCallback(ZO_NOTIFY_ITEM_ACTIVATE);
+    static_cast<void>(Fire(ZO_NOTIFY_ITEM_ACTIVATE));
+}
+
+ZoFate ZoReportCtrl::ActivateItem(ZoReportCtrlItem* item, ZoPoint point, bool byKeyboard)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnItemActivate(item, point, byKeyboard); });
 }
 
 void ZoReportCtrl::OnCheckChanged(ZoReportCtrlItem& item)
 {
-    FireCallback(ZO_NOTIFY_CHECK_CHANGED, reinterpret_cast<UINT_PTR>(&item));
+    static_cast<void>(Fire(ZO_NOTIFY_CHECK_CHANGED, reinterpret_cast<UINT_PTR>(&item)));
 }
 
 bool ZoReportCtrl::SelectsOnCheck() const
@@ -261,12 +305,13 @@ bool ZoReportCtrl::SelectsOnCheck() const
     return ZoReportCtrlDraw::SelectsOnCheck() && !ZoIsKeyDown(VK_CONTROL);
 }
 
-void ZoReportCtrl::ToggleCheck(ZoReportCtrlItem& item)
+ZoFate ZoReportCtrl::ToggleCheck(ZoReportCtrlItem& item)
 {
     const ReportCheck state = GetCheckState(item);
-    if (state != ReportCheck::Locked)
-        static_cast<void>(
-            CheckItem(&item, state == ReportCheck::Checked ? ReportCheck::Unchecked : ReportCheck::Checked));
+    if (state == ReportCheck::Locked)
+        return ZoFate::Alive;
+
+    return CheckItem(&item, state == ReportCheck::Checked ? ReportCheck::Unchecked : ReportCheck::Checked).Fate();
 }
 
 void ZoReportCtrl::ProcessChanges()
@@ -343,38 +388,57 @@ void ZoReportCtrl::PlaceScrollbars(const ZoReportScrollbarRects& rects)
         m_scrollbars.Place(rects.vertical, rects.horizontal, rects.corner);
 }
 
+// The scroll slots end with the scroll, so the fate is their wrappers' to tell.
 void ZoReportCtrl::OnVertScroll()
 {
-    FollowScrollbar(kKeepScroll, m_scrollbars.GetVertical()->GetPos());
+    static_cast<void>(FollowScrollbar(kKeepScroll, m_scrollbars.GetVertical()->GetPos()));
+}
+
+ZoFate ZoReportCtrl::FollowVerticalBar()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnVertScroll(); });
 }
 
 void ZoReportCtrl::OnHorzScroll()
 {
-    FollowScrollbar(m_scrollbars.GetHorizontal()->GetPos(), kKeepScroll);
+    static_cast<void>(FollowScrollbar(m_scrollbars.GetHorizontal()->GetPos(), kKeepScroll));
 }
 
-void ZoReportCtrl::FollowScrollbar(int x, int y)
+ZoFate ZoReportCtrl::FollowHorizontalBar()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnHorzScroll(); });
+}
+
+ZoFate ZoReportCtrl::FollowScrollbar(int x, int y)
 {
     const ZoWndDeleteProbe probe(this);
-    static_cast<void>(ScrollTo(x, y, ReportScroll::Animate));
-    if (!probe.IsGone())
-        Update();
+    if (ScrollTo(x, y, ReportScroll::Animate).IsGone() || probe.IsGone())
+        return ZoFate::Gone;
+    Update();
+    return ZoFate::Alive;
 }
 
+// The answer is always true, so the auto-scroll window keeps scrolling until it ends itself.
 bool ZoReportCtrl::ScrollBy(int dx, int dy)
 {
-    // The bars learn of a scroll or a change only with the layout.
-    const ZoWndDeleteProbe probe(this);
-    if (UpdateLayout() == ZoFate::Gone)
-        return true;
-    if (m_scrollbars.IsCreated())
-        static_cast<void>(m_scrollbars.GetVertical()->ScrollBy(dy));
-    if (!probe.IsGone() && m_scrollbars.IsCreated())
-        static_cast<void>(m_scrollbars.GetHorizontal()->ScrollBy(dx));
+    static_cast<void>(ScrollBars(dx, dy)); // Nothing follows.
     return true;
+}
+
+ZoFate ZoReportCtrl::ScrollBars(int dx, int dy)
+{
+    // The bars learn of a scroll or a change only with the layout.
+    if (UpdateLayout() == ZoFate::Gone)
+        return ZoFate::Gone;
+    if (m_scrollbars.IsCreated() && m_scrollbars.GetVertical()->ScrollBy(dy).IsGone())
+        return ZoFate::Gone;
+    const ZoWndDeleteProbe probe(this);
+    if (m_scrollbars.IsCreated())
+        static_cast<void>(m_scrollbars.GetHorizontal()->ScrollBy(dx)); // the bar's own fate; this one is below
+    return probe.Fate();
 }
 
 void ZoReportCtrl::OnTouchScroll(int deltaY)
 {
-    ScrollBy(0, deltaY);
+    static_cast<void>(ScrollBars(0, deltaY)); // Nothing follows.
 }

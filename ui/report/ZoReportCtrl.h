@@ -4,8 +4,11 @@
 #include "ui/controls/CScrollbarHelper.h"
 #include "ui/controls/IMiddleScrollOwner.h"
 #include "ui/report/ZoReportCtrlDraw.h"
+#include "ui/window/ZoFate.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <optional>
+#include <type_traits>
 
 // The commands of ZoReportCtrl::OnCommand. A negated id asks whether the command is enabled.
 inline constexpr int REPORT_CMD_SELECT_ALL = 21002;
@@ -18,7 +21,9 @@ inline constexpr UINT_PTR REPORT_TIMER_TYPING = 3004;
 
 // A list or a tree as a usable control: scroll bars, mouse, keyboard, commands and refills that keep the view.
 // It tells its owner of ZO_NOTIFY_SELECTION_CHANGED, ZO_NOTIFY_ITEM_ACTIVATE, ZO_NOTIFY_CHECK_CHANGED and
-// ZO_NOTIFY_KILLFOCUS; the owner's handlers may refill or delete it.
+// ZO_NOTIFY_KILLFOCUS; the owner's handlers may refill or delete it. The library calls each slot that may reach the
+// owner through a wrapper beside it, whose fate is Gone once the control is deleted or its window destroyed; the
+// refill's wrappers say Gone only for a deleted control, whose items outlive the window.
 class ZoReportCtrl : public ZoReportCtrlDraw, public IMiddleScrollOwner
 {
 public:
@@ -50,12 +55,20 @@ public:
     // Refilling. The expanded paths and the scroll position are kept from BeginUpdate to EndUpdate; Reload has
     // Populate fill the emptied control between the two.
     virtual void Reload();
+    // Reloads the items and answers whether the control survived.
+    ZoFate Refill();
     virtual void BeginUpdate(bool removeAll);
+    // Begins the update and answers whether the control survived.
+    ZoFate StartUpdate(bool removeAll);
     virtual void EndUpdate();
+    // Ends the update and answers whether the control survived.
+    ZoFate FinishUpdate();
     bool IsInUpdate() const { return m_inUpdate; }
 
     // Answers whether the command was carried out.
     virtual bool OnCommand(int id, LPARAM parameter);
+    // Carries out the command and answers whether it was carried out, if the control survived.
+    ZoSurvived<bool> RunCommand(int id, LPARAM parameter);
     // What OnKeyDown is handed: a pressed key, or a typed character.
     enum class KeyInput
     {
@@ -64,6 +77,8 @@ public:
     };
     // Answers whether the key, or the typed character, was handled.
     virtual bool OnKeyDown(UINT key, KeyInput input);
+    // Handles the key or character and answers whether it was handled, if the control survived.
+    ZoSurvived<bool> HandleKey(UINT key, KeyInput input);
     // Whether Space means something to the control now.
     virtual bool IsToggleSelectMode() const;
     // The screen point that stands for an item, by default the first selected one; without any, the cursor's.
@@ -144,18 +159,34 @@ protected:
     };
 
     virtual void Populate() {}
+    // Fills the control and answers whether it survived its owner's filling.
+    ZoFate FillItems();
     // Called by EndUpdate when the paths are expanded again, and before the scroll position is restored.
     virtual void OnAfterPopulate() {}
+    // Runs the hook and answers whether the control survived it.
+    ZoFate FinishFilling();
 
     virtual void OnVertScroll();
+    // Follows the vertical bar and answers whether the control survived.
+    ZoFate FollowVerticalBar();
     virtual void OnHorzScroll();
+    // Follows the horizontal bar and answers whether the control survived.
+    ZoFate FollowHorizontalBar();
     virtual bool SelectsFirstItemOnFocus() const { return true; }
     virtual void NotifyFocusLost();
+    // Tells the owner that the focus left and answers whether the control survived.
+    ZoFate ReportFocusLost();
 
     // Points are in client coordinates. A double click beside the items activates null.
     virtual void OnItemClick(ZoReportCtrlItem* item, ZoPoint point);
+    // Clicks the item and answers whether the control survived.
+    ZoFate ClickItem(ZoReportCtrlItem* item, ZoPoint point);
     virtual void OnItemMiddleClick(ZoReportCtrlItem* item, ZoPoint point);
+    // Clicks the item with the middle button and answers whether the control survived.
+    ZoFate MiddleClickItem(ZoReportCtrlItem* item, ZoPoint point);
     virtual void OnItemActivate(ZoReportCtrlItem* item, ZoPoint point, bool byKeyboard);
+    // Activates the item and answers whether the control survived.
+    ZoFate ActivateItem(ZoReportCtrlItem* item, ZoPoint point, bool byKeyboard);
     // True takes a left press, unless it is on the expand button, away from the control.
     virtual bool HandlesItemPress(ZoReportCtrlItem& /*item*/) { return false; }
     // True makes a plain click go to OnItemsPressed, as a right click does, instead of selecting.
@@ -169,6 +200,8 @@ protected:
     virtual bool OnContextMenuRequest(const ZoWndPtr& /*window*/, ZoPoint /*screenPoint*/) { return false; }
     virtual bool WantsContextMenuWithoutItem() const { return false; }
     virtual bool HandlesContextMenu() { return false; }
+    // Asks whether the control takes the request itself, and answers that if the control survived.
+    ZoSurvived<bool> ClaimContextMenu();
 
     const Press& GetPress() const { return m_press; }
     // From a press until its button is released.
@@ -196,30 +229,33 @@ protected:
 
 private:
     void CreateScrollbars();
-    void FollowScrollbar(int x, int y);
+    ZoFate FollowScrollbar(int x, int y);
+    // Moves the bars, which scroll the control with them.
+    ZoFate ScrollBars(int dx, int dy);
 
-    // False when the control did not survive the focus change.
-    bool FocusOnPress(ZoPoint point);
-    void PressItem(ZoReportCtrlItem& item, ZoPoint point);
+    ZoFate FocusOnPress(ZoPoint point);
+    ZoFate PressItem(ZoReportCtrlItem& item, ZoPoint point);
     void EndPress();
     bool ClickToggles(ZoReportCtrlItem& item) const;
     void ArmDeferredPress(ZoPoint screenPoint);
-    void OnDeferredPress();
+    ZoFate OnDeferredPress();
     void StartAutoScroll();
-    bool WheelScroll(short delta, ScrollOrientation orientation);
+    // Whether there was a bar to scroll.
+    ZoSurvived<bool> WheelScroll(short delta, ScrollOrientation orientation);
     // Checks the item, or unchecks a checked one.
-    void ToggleCheck(ZoReportCtrlItem& item);
+    ZoFate ToggleCheck(ZoReportCtrlItem& item);
 
-    bool OnSpaceKey();
-    bool TypeAhead(wchar_t character);
+    // Whether the key was handled.
+    ZoSurvived<bool> OnSpaceKey();
+    ZoSurvived<bool> TypeAhead(wchar_t character);
     void OnTypingTick();
-    void OnHomeKey();
-    void OnEndKey();
-    void OnEnterKey();
-    void OnMoveKey(UINT key);
-    void OnBranchKey(UINT key, ZoReportCtrlItem& current);
+    ZoFate OnHomeKey();
+    ZoFate OnEndKey();
+    ZoFate OnEnterKey();
+    ZoFate OnMoveKey(UINT key);
+    ZoFate OnBranchKey(UINT key, ZoReportCtrlItem& current);
     ZoReportCtrlItem* FindMoveTarget(UINT key, ZoReportCtrlItem& current);
-    void MoveCaretTo(ZoReportCtrlItem* target);
+    ZoFate MoveCaretTo(ZoReportCtrlItem* target);
 
     CScrollbarHelper m_scrollbars;
     bool m_alwaysVScrollbar = false;

@@ -41,9 +41,10 @@ void ZoReportCtrlEx::OnMouseMove(const ZoPoint& point)
     if (probe.IsGone() || UpdateLayout() == ZoFate::Gone)
         return;
 
+    // The handler ends with the lasso's step.
     if (m_lasso)
     {
-        UpdateLasso(point);
+        static_cast<void>(UpdateLasso(point));
     }
     else if (moved && IsDragStart(point))
     {
@@ -96,13 +97,13 @@ void ZoReportCtrlEx::OnTimer(UINT_PTR id)
     if (id != REPORT_TIMER_LASSO_SCROLL)
         ZoInPlaceEditReportCtrl::OnTimer(id);
     else if (m_lasso)
-        UpdateLasso(ZoGetCursorClientPos(this));
+        static_cast<void>(UpdateLasso(ZoGetCursorClientPos(this))); // Nothing follows.
 }
 
-void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
+ZoFate ZoReportCtrlEx::UpdateLasso(ZoPoint point)
 {
     if (!m_lasso)
-        return;
+        return ZoFate::Alive;
 
     // Copies, because the owner hears of each selection and may end the lasso.
     const Lasso before = *m_lasso;
@@ -111,34 +112,40 @@ void ZoReportCtrlEx::UpdateLasso(ZoPoint point)
     const bool changed = now.corner != before.corner;
 
     const ZoWndDeleteProbe probe(this);
-    if (changed && now.others == ReportOtherItems::Keep)
-        static_cast<void>(SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect));
-    if (!probe.IsGone())
-        static_cast<void>(ScrollRectIntoView(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest,
-                                             kLassoScrollMargin, ReportScroll::Animate));
-    if (!probe.IsGone() && changed)
+    if (changed && now.others == ReportOtherItems::Keep &&
+        SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect) == ZoFate::Gone)
+        return ZoFate::Gone;
+    // The window may be destroyed while the control lives on.
+    if (probe.IsGone() || ScrollRectIntoView(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest,
+                                             kLassoScrollMargin, ReportScroll::Animate)
+                              .IsGone())
+        return ZoFate::Gone;
+    if (changed)
     {
         Invalidate();
-        static_cast<void>(SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select));
+        if (SelectItemsInRect(now.GetRect(), now.others, ReportSelect::Select) == ZoFate::Gone || probe.IsGone())
+            return ZoFate::Gone;
     }
-    if (!probe.IsGone())
-        Update();
+    Update();
+    return probe.Fate();
 }
 
-bool ZoReportCtrlEx::EndLasso()
+ZoFate ZoReportCtrlEx::EndLasso()
 {
     if (!m_lasso)
-        return true;
+        return ZoFate::Alive;
 
     // The release must not click the item under the cursor, nor open its menu.
     OnMouseClickCancel();
     m_lasso.reset();
     KillTimer(REPORT_TIMER_LASSO_SCROLL);
     Invalidate();
+    return ReportLassoEnd();
+}
 
-    const ZoWndDeleteProbe probe(this);
-    OnLassoEnd();
-    return !probe.IsGone();
+ZoFate ZoReportCtrlEx::ReportLassoEnd()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnLassoEnd(); });
 }
 
 void ZoReportCtrlEx::OnLassoEnd()
@@ -149,13 +156,13 @@ void ZoReportCtrlEx::OnLassoEnd()
 
 void ZoReportCtrlEx::OnLButtonUp(const ZoPoint& point)
 {
-    if (EndLasso())
+    if (EndLasso() == ZoFate::Alive)
         ZoInPlaceEditReportCtrl::OnLButtonUp(point);
 }
 
 void ZoReportCtrlEx::OnRButtonUp(const ZoPoint& point)
 {
-    if (EndLasso())
+    if (EndLasso() == ZoFate::Alive)
         ZoInPlaceEditReportCtrl::OnRButtonUp(point);
 }
 

@@ -40,6 +40,8 @@ protected:
     virtual void BeginDragItems(ZoReportItemSpan /*items*/, ZoPoint /*point*/) {}
     virtual bool ShouldStartLasso(ZoPoint pressPoint);
     virtual void OnLassoEnd();
+    // Runs the hook and answers whether the control survived it.
+    ZoFate ReportLassoEnd();
 
     // ZoReportCtrlDraw
     void DrawOverlay(CGDIBuffer& buffer, const ZoRect& itemArea, const ZoRect& clip) override;
@@ -59,9 +61,9 @@ private:
     bool IsDragStart(ZoPoint point);
     void StartItemDrag(ZoPoint point);
     void StartLasso();
-    void UpdateLasso(ZoPoint point);
+    ZoFate UpdateLasso(ZoPoint point);
     // False when the control did not survive it.
-    bool EndLasso();
+    ZoFate EndLasso();
 
     bool m_lassoEnabled = false;
     bool m_leftButtonLasso = false;

@@ -166,9 +166,10 @@ bool ZoReportCtrlHeader::MoveColumn(int column, int displayOrder)
     for (int order = 0; order < sorted.GetCount(); ++order)
         sorted[order]->displayOrder = order;
 
+    // The owner may remove the header alone, so the loop watches the header itself.
     const ZoWndDeleteProbe probe(this);
     for (int index = column; !probe.IsDeleted() && index < GetColumnCount(); ++index)
-        m_owner.OnColumnPositionChanged(index);
+        static_cast<void>(m_owner.ReportColumnMoved(index));
     if (!probe.IsDeleted())
         RecalcColumns(ColumnsNotice::NotifyOwner);
     return true;
@@ -280,8 +281,13 @@ void ZoReportCtrlHeader::OnLButtonUp(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ReleaseCapture();
     ZoControlWnd::OnLButtonUp(point);
-    if (!probe.IsGone() && FinishDrag(point))
-        m_owner.OnColumnsChanged();
+    if (probe.IsGone())
+        return;
+    const ZoSurvived<bool> changed = FinishDrag(point);
+    if (changed.IsGone())
+        return;
+    if (changed.Value())
+        static_cast<void>(m_owner.ReportColumnsChanged());
     if (probe.IsGone())
         return;
 
@@ -289,23 +295,30 @@ void ZoReportCtrlHeader::OnLButtonUp(const ZoPoint& point)
     Invalidate();
 }
 
-bool ZoReportCtrlHeader::FinishDrag(ZoPoint point)
+ZoSurvived<bool> ZoReportCtrlHeader::FinishDrag(ZoPoint point)
 {
     const ZoWndDeleteProbe probe(this);
     if (IsResizing())
     {
         OnMouseMove(point);
-        return !probe.IsGone() && m_drag.resized;
+        if (probe.IsGone())
+            return ZoSurvived<bool>::Gone();
+        return m_drag.resized;
     }
 
     const CColumn* target = IsMoving() ? GetColumn(HitTest(point, HitMode::Drop)) : nullptr;
-    return (target != nullptr) && MoveColumn(m_drag.dragColumn, target->displayOrder) && !probe.IsGone();
+    if (!target)
+        return false;
+    const bool moved = MoveColumn(m_drag.dragColumn, target->displayOrder);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return moved;
 }
 
 void ZoReportCtrlHeader::OnLButtonClick(const ZoPoint&)
 {
     if (IsIdle())
-        NotifyClick(&ZoColumnReportCtrl::OnColumnClick, m_drag.pressColumn);
+        static_cast<void>(NotifyClick(&ZoColumnReportCtrl::ClickColumn, m_drag.pressColumn)); // Nothing follows.
 }
 
 void ZoReportCtrlHeader::OnRButtonUp(const ZoPoint& point)
@@ -313,21 +326,24 @@ void ZoReportCtrlHeader::OnRButtonUp(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnRButtonUp(point);
     if (!probe.IsGone() && !m_owner.IsInHeaderCall())
-        NotifyClick(&ZoColumnReportCtrl::OnColumnRightClick, HitTest(point, HitMode::Cell));
+        static_cast<void>(NotifyClick(&ZoColumnReportCtrl::RightClickColumn, HitTest(point, HitMode::Cell)));
 }
 
-void ZoReportCtrlHeader::NotifyClick(void (ZoColumnReportCtrl::*hook)(int), int column)
+ZoFate ZoReportCtrlHeader::NotifyClick(ZoFate (ZoColumnReportCtrl::*tell)(int), int column)
 {
     ZoColumnReportCtrl& owner = m_owner;
     const ZoWndDeleteProbe probe(&owner);
     owner.SetFocus();
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
 
+    // The flag is the owner's, and is cleared also when only its window was destroyed.
     owner.SetInHeaderCall(true);
-    (owner.*hook)(column);
-    if (!probe.IsDeleted())
-        owner.SetInHeaderCall(false);
+    static_cast<void>((owner.*tell)(column));
+    if (probe.IsDeleted())
+        return ZoFate::Gone;
+    owner.SetInHeaderCall(false);
+    return probe.Fate();
 }
 
 void ZoReportCtrlHeader::OnLButtonDblClk(const ZoPoint& point)
@@ -340,9 +356,9 @@ void ZoReportCtrlHeader::OnLButtonDblClk(const ZoPoint& point)
 
     // Or the release would drag the divider back under the cursor.
     m_drag.resizeColumn = kNoColumn;
-    m_owner.AutoSizeColumns(column, column, ReportColumnSizing::Content);
+    static_cast<void>(m_owner.SizeColumns(column, column, ReportColumnSizing::Content));
     if (!probe.IsGone())
-        m_owner.OnColumnsChanged();
+        static_cast<void>(m_owner.ReportColumnsChanged()); // Nothing follows.
 }
 
 UINT ZoReportCtrlHeader::GetCursorId(const ZoPoint& point)

@@ -135,9 +135,11 @@ private:
 
     void FollowDivider(ZoPoint point);
     // Answers whether the columns changed.
-    bool FinishDrag(ZoPoint point);
+    // Whether a drag changed the columns.
+    ZoSurvived<bool> FinishDrag(ZoPoint point);
     // Focuses the owner and calls one of its click hooks.
-    void NotifyClick(void (ZoColumnReportCtrl::*hook)(int), int column);
+    // The fate is the owner's, and so the header's too.
+    ZoFate NotifyClick(ZoFate (ZoColumnReportCtrl::*tell)(int), int column);
 
     int GetHoverColumn(ZoPoint cursor) const;
     int GetColumnState(int column, int hoverColumn) const;

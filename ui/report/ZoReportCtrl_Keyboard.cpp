@@ -48,46 +48,70 @@ bool ZoReportCtrl::IsToggleSelectMode() const
     return GetCheckBoxes() || m_typingPauseMs || ZoIsKeyDown(VK_CONTROL);
 }
 
+// A key that the control handled is not passed on, and one that cost the control its life is not either.
 void ZoReportCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (IsEditing(PendingEdit::Included) || !OnKeyDown(key, KeyInput::Key))
-        ZoReportCtrlDraw::OnKeyDown(key, repeat, flags);
+    if (!IsEditing(PendingEdit::Included))
+    {
+        const ZoSurvived<bool> handled = HandleKey(key, KeyInput::Key);
+        if (handled.IsGone() || handled.Value())
+            return;
+    }
+    ZoReportCtrlDraw::OnKeyDown(key, repeat, flags);
 }
 
 void ZoReportCtrl::OnChar(UINT character, UINT repeat, UINT flags)
 {
     const bool cameAsKey = character == L'\n' || character == L'\r' || character == L' ';
-    if (cameAsKey || IsEditing(PendingEdit::Included) || !OnKeyDown(character, KeyInput::Character))
-        ZoReportCtrlDraw::OnChar(character, repeat, flags);
+    if (!cameAsKey && !IsEditing(PendingEdit::Included))
+    {
+        const ZoSurvived<bool> handled = HandleKey(character, KeyInput::Character);
+        if (handled.IsGone() || handled.Value())
+            return;
+    }
+    ZoReportCtrlDraw::OnChar(character, repeat, flags);
 }
 
+// A key that cost the control its life was handled: no path that calls out answers false.
 bool ZoReportCtrl::OnKeyDown(UINT key, KeyInput input)
 {
     const bool isCharacter = input == KeyInput::Character;
     if (key == VK_SPACE && !isCharacter)
-        return OnSpaceKey();
+    {
+        const ZoSurvived<bool> handled = OnSpaceKey();
+        return handled.IsGone() || handled.Value();
+    }
     if (isCharacter && IsTypedText(static_cast<wchar_t>(key)))
-        return TypeAhead(static_cast<wchar_t>(key));
+    {
+        const ZoSurvived<bool> handled = TypeAhead(static_cast<wchar_t>(key));
+        return handled.IsGone() || handled.Value();
+    }
 
+    // The slot ends with the key's act.
     if (key == VK_HOME)
-        OnHomeKey();
+        static_cast<void>(OnHomeKey());
     else if (key == VK_END)
-        OnEndKey();
+        static_cast<void>(OnEndKey());
     else if (key == VK_RETURN)
-        OnEnterKey();
+        static_cast<void>(OnEnterKey());
     else if (IsMoveKey(key))
-        OnMoveKey(key);
+        static_cast<void>(OnMoveKey(key));
     else
         return false;
     return true;
 }
 
-bool ZoReportCtrl::OnSpaceKey()
+ZoSurvived<bool> ZoReportCtrl::HandleKey(UINT key, KeyInput input)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return OnKeyDown(key, input); });
+}
+
+ZoSurvived<bool> ZoReportCtrl::OnSpaceKey()
 {
     if (GetCheckBoxes())
     {
-        if (ZoReportCtrlItem* item = GetFirstSelectedItem())
-            ToggleCheck(*item);
+        if (ZoReportCtrlItem* item = GetFirstSelectedItem(); item && ToggleCheck(*item) == ZoFate::Gone)
+            return ZoSurvived<bool>::Gone();
         return true;
     }
     if (m_typingPauseMs)
@@ -95,11 +119,14 @@ bool ZoReportCtrl::OnSpaceKey()
     if (!ZoIsKeyDown(VK_CONTROL))
         return false;
 
+    const ZoReportItemProbe probe(*this);
     static_cast<void>(SelectItem(GetAnchor(), {.others = ReportOtherItems::Keep, .state = ReportSelect::Toggle}));
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
     return true;
 }
 
-bool ZoReportCtrl::TypeAhead(wchar_t character)
+ZoSurvived<bool> ZoReportCtrl::TypeAhead(wchar_t character)
 {
     if (ZoIsKeyDown(VK_CONTROL))
         return false;
@@ -112,17 +139,21 @@ bool ZoReportCtrl::TypeAhead(wchar_t character)
 
     // A derived control may match by an item's index, which the layout finds, and the pass may cost the control its
     // life. So it runs before the walk, which could not stop in time.
-    if (UpdateLayout() == ZoFate::Gone)
-        return true;
+    if (!EnsureLayout())
+        return ZoSurvived<bool>::Gone();
     const ZoSurvived<ZoReportCtrlItem*> found = TypeAheadFind(m_typedText, GetFirstSelectedItem());
-    ZoReportCtrlItem* match = found.IsGone() ? nullptr : found.Value();
+    if (found.IsGone())
+        return ZoSurvived<bool>::Gone();
+    ZoReportCtrlItem* match = found.Value();
     if (!match)
         return true;
 
     const ZoReportItemProbe probe(*this, match);
     static_cast<void>(SelectItem(match, {.ensureVisible = false}));
-    if (!probe.IsItemGone())
-        static_cast<void>(Reveal(match, {.withChildren = true}));
+    if (!probe.IsItemGone() && Reveal(match, {.withChildren = true}).IsGone())
+        return ZoSurvived<bool>::Gone();
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
     return true;
 }
 
@@ -139,70 +170,77 @@ void ZoReportCtrl::OnTypingTick()
     KillTimer(REPORT_TIMER_TYPING);
 }
 
-void ZoReportCtrl::OnHomeKey()
+ZoFate ZoReportCtrl::OnHomeKey()
 {
+    const ZoWndDeleteProbe probe(this);
     if (ZoIsKeyDown(VK_SHIFT))
     {
         static_cast<void>(SelectRange(GetRoot().GetFirstChild(), ReportOtherItems::Deselect));
-        return;
+        return probe.Fate();
     }
 
-    const ZoWndDeleteProbe probe(this);
     OnChange(REPORT_CHANGE_BEGIN);
-    if (UpdateLayout() == ZoFate::Alive)
+    if (EnsureLayout())
         static_cast<void>(SelectItem(FirstSelectableItem()));
-    if (!probe.IsGone())
-        static_cast<void>(ScrollTo(kKeepScroll, 0, ReportScroll::Animate));
+    if (probe.IsGone())
+        return ZoFate::Gone;
+    static_cast<void>(ScrollTo(kKeepScroll, 0, ReportScroll::Animate));
+    return probe.Fate();
 }
 
-void ZoReportCtrl::OnEndKey()
+ZoFate ZoReportCtrl::OnEndKey()
 {
+    const ZoWndDeleteProbe probe(this);
     ZoReportCtrlItem* last = GetRoot().GetLastDescendant(ReportWalk::Expanded);
     if (ZoIsKeyDown(VK_SHIFT))
         static_cast<void>(SelectRange(last, ReportOtherItems::Deselect));
     else
         static_cast<void>(SelectItem(last));
+    return probe.Fate();
 }
 
-void ZoReportCtrl::OnEnterKey()
+ZoFate ZoReportCtrl::OnEnterKey()
 {
-    ZoReportCtrlItem* item = UpdateLayout() == ZoFate::Alive ? GetFirstSelectedItem() : nullptr;
+    if (!EnsureLayout())
+        return ZoFate::Gone;
+    ZoReportCtrlItem* item = GetFirstSelectedItem();
     if (!item)
-        return;
+        return ZoFate::Alive;
 
-    const ZoWndDeleteProbe probe(this);
-    OnItemActivate(item, ScreenToClient(GetItemActivatePoint(item)), /*byKeyboard=*/true);
-    if (!probe.IsGone())
-        SetFocus();
+    if (ActivateItem(item, ScreenToClient(GetItemActivatePoint(item)), /*byKeyboard=*/true) == ZoFate::Gone)
+        return ZoFate::Gone;
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { SetFocus(); });
 }
 
-void ZoReportCtrl::OnMoveKey(UINT key)
+ZoFate ZoReportCtrl::OnMoveKey(UINT key)
 {
-    if (UpdateLayout() == ZoFate::Gone)
-        return;
+    if (!EnsureLayout())
+        return ZoFate::Gone;
 
-    const ZoWndDeleteProbe probe(this);
     ZoReportCtrlItem* current = GetCaret() ? GetCaret() : GetFirstSelectedItem();
+    ZoFate moved = ZoFate::Alive;
     if (!current)
-        MoveCaretTo(FirstSelectableItem());
+        moved = MoveCaretTo(FirstSelectableItem());
     else if ((key == VK_LEFT || key == VK_RIGHT) && !GetCellNavigation())
-        OnBranchKey(key, *current);
+        moved = OnBranchKey(key, *current);
     else
-        MoveCaretTo(FindMoveTarget(key, *current));
+        moved = MoveCaretTo(FindMoveTarget(key, *current));
+    if (moved == ZoFate::Gone)
+        return ZoFate::Gone;
 
     // A held key repeats faster than idle painting would follow.
-    if (!probe.IsGone())
-        UpdateNow();
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { UpdateNow(); });
 }
 
 // Left and Right as a tree takes them.
-void ZoReportCtrl::OnBranchKey(UINT key, ZoReportCtrlItem& current)
+ZoFate ZoReportCtrl::OnBranchKey(UINT key, ZoReportCtrlItem& current)
 {
+    const ZoWndDeleteProbe probe(this);
     if (key == VK_RIGHT)
     {
-        const ZoReportItemProbe probe(*this, &current);
+        const ZoReportItemProbe itemProbe(*this, &current);
         static_cast<void>(ExpandItem(&current, ReportExpand::Expand));
-        if (ZoIsKeyDown(VK_SHIFT) && !probe.IsItemGone())
+        if (ZoIsKeyDown(VK_SHIFT) && !itemProbe.IsItemGone())
             static_cast<void>(ExpandSubtree(current));
     }
     else if (current.IsExpanded())
@@ -213,6 +251,7 @@ void ZoReportCtrl::OnBranchKey(UINT key, ZoReportCtrlItem& current)
     {
         static_cast<void>(SelectItem(current.GetParent()));
     }
+    return probe.Fate();
 }
 
 ZoReportCtrlItem* ZoReportCtrl::FindMoveTarget(UINT key, ZoReportCtrlItem& current)
@@ -240,25 +279,28 @@ ZoReportCtrlItem* ZoReportCtrl::FindMoveTarget(UINT key, ZoReportCtrlItem& curre
     }
 }
 
-void ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
+ZoFate ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
 {
+    const ZoWndDeleteProbe probe(this);
     if (ZoIsKeyDown(VK_SHIFT))
     {
         static_cast<void>(SelectRange(target, ReportOtherItems::Deselect));
-        return;
+        return probe.Fate();
     }
     if (ZoIsKeyDown(VK_CONTROL))
     {
         OnChange(REPORT_CHANGE_BEGIN);
         SetAnchorAndCaret(target);
-        return;
+        return probe.Fate();
     }
 
-    // Walking through a tree must not open every branch on the way.
-    const ZoWndDeleteProbe probe(this);
+    // Walking through a tree must not open every branch on the way. The option is the object's, and comes back
+    // also when only the window was destroyed.
     const bool autoExpand = GetAutoExpand();
     SetAutoExpand(false);
     static_cast<void>(SelectItem(target));
-    if (!probe.IsDeleted())
-        SetAutoExpand(autoExpand);
+    if (probe.IsDeleted())
+        return ZoFate::Gone;
+    SetAutoExpand(autoExpand);
+    return probe.Fate();
 }

@@ -102,17 +102,17 @@ void ZoReportCtrl::OnMouseClick(const ZoPoint& point, ZoMouseButton button, int 
         SetCapture();
 }
 
-bool ZoReportCtrl::FocusOnPress(ZoPoint point)
+ZoFate ZoReportCtrl::FocusOnPress(ZoPoint point)
 {
     const ZoWndDeleteProbe probe(this);
     m_focusFromPress = true;
     if (IsWindow() && IsVisible() && ZoWindowFromPoint(ClientToScreen(point)).Get() == this)
         SetFocus();
     if (probe.IsGone())
-        return false;
+        return ZoFate::Gone;
 
     m_press.itemWasSelected = IsSelected(m_press.item);
-    return true;
+    return ZoFate::Alive;
 }
 
 void ZoReportCtrl::EndPress()
@@ -128,40 +128,44 @@ void ZoReportCtrl::OnLButtonDown(const ZoPoint& point)
     if (probe.IsGone() || ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
         return;
 
-    if (FocusOnPress(point) && ValidateItem(m_press.item))
-        PressItem(*m_press.item, point);
+    // The button handler ends with the press.
+    if (FocusOnPress(point) == ZoFate::Alive && ValidateItem(m_press.item))
+        static_cast<void>(PressItem(*m_press.item, point));
 }
 
-void ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
+ZoFate ZoReportCtrl::PressItem(ZoReportCtrlItem& item, ZoPoint point)
 {
     if (m_pressHookClock && m_pressHookClock->GetElapsedMs() < kPressHookEchoMs)
     {
         OnMouseClickCancel();
-        return;
+        return ZoFate::Alive;
     }
 
-    const ZoReportItemProbe probe(*this, &item);
+    const ZoWndDeleteProbe probe(this);
+    const ZoReportItemProbe itemProbe(*this, &item);
     const ZoReportItemParts parts = item.GetPartRects(*this);
     if (parts.expandButton.Contains(point))
     {
         OnMouseClickCancel();
         static_cast<void>(ExpandItem(&item, ReportExpand::Toggle, /*ensureVisible=*/true));
-        return;
+        return probe.Fate();
     }
-    if (HandlesItemPress(item) || probe.IsItemGone())
-        return;
+    if (HandlesItemPress(item) || itemProbe.IsItemGone())
+        return probe.Fate();
 
     if (parts.checkBox.Contains(point))
     {
         OnMouseClickCancel();
-        ToggleCheck(item);
-        if (!probe.IsGone() && IsWindow())
+        if (ToggleCheck(item) == ZoFate::Gone)
+            return ZoFate::Gone;
+        if (IsWindow())
             SetFocus();
     }
     else if (!ZoIsKeyDown(VK_CONTROL) && !ZoIsKeyDown(VK_SHIFT) && item.IsSelectable())
     {
         static_cast<void>(HighlightOnPress(&item));
     }
+    return probe.Fate();
 }
 
 void ZoReportCtrl::OnLButtonUp(const ZoPoint& point)
@@ -181,8 +185,9 @@ void ZoReportCtrl::OnLButtonClick(const ZoPoint& point)
     if (item && item->IsSelectable())
     {
         // The press has dealt with the expand button.
+        // The click handler ends with the item's click.
         if (!item->GetPartRects(*this).expandButton.Contains(point))
-            OnItemClick(item, point);
+            static_cast<void>(ClickItem(item, point));
     }
     else if (m_clickClearsSelection)
     {
@@ -209,6 +214,11 @@ void ZoReportCtrl::OnItemClick(ZoReportCtrlItem* item, ZoPoint point)
         static_cast<void>(SelectItem(item));
 }
 
+ZoFate ZoReportCtrl::ClickItem(ZoReportCtrlItem* item, ZoPoint point)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnItemClick(item, point); });
+}
+
 // A click with Ctrl does, except that it never takes the last item out of the selection.
 bool ZoReportCtrl::ClickToggles(ZoReportCtrlItem& item) const
 {
@@ -220,14 +230,15 @@ bool ZoReportCtrl::ClickToggles(ZoReportCtrlItem& item) const
 void ZoReportCtrl::OnLButtonDblClk(const ZoPoint& point)
 {
     ValidateItem(m_press.item);
-    OnItemActivate(m_press.item, point, /*byKeyboard=*/false);
+    static_cast<void>(ActivateItem(m_press.item, point, /*byKeyboard=*/false)); // Nothing follows.
 }
 
 void ZoReportCtrl::OnMButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnMButtonDown(point);
-    if (!probe.IsGone() && FocusOnPress(point) && m_middleButton == MiddleButton::AutoScroll && !IsFillMode())
+    if (!probe.IsGone() && FocusOnPress(point) == ZoFate::Alive && m_middleButton == MiddleButton::AutoScroll &&
+        !IsFillMode())
         StartAutoScroll();
 }
 
@@ -249,7 +260,7 @@ void ZoReportCtrl::OnMButtonUp(const ZoPoint& point)
 void ZoReportCtrl::OnMButtonClick(const ZoPoint& point)
 {
     if (ZoReportCtrlItem* item = HitTest(point).item)
-        OnItemMiddleClick(item, point);
+        static_cast<void>(MiddleClickItem(item, point)); // Nothing follows.
 }
 
 void ZoReportCtrl::OnItemMiddleClick(ZoReportCtrlItem* item, ZoPoint)
@@ -258,11 +269,16 @@ void ZoReportCtrl::OnItemMiddleClick(ZoReportCtrlItem* item, ZoPoint)
         static_cast<void>(SelectItem(item, {.mode = kReportSelectByMiddleClick}));
 }
 
+ZoFate ZoReportCtrl::MiddleClickItem(ZoReportCtrlItem* item, ZoPoint point)
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { OnItemMiddleClick(item, point); });
+}
+
 void ZoReportCtrl::OnRButtonDown(const ZoPoint& point)
 {
     const ZoWndDeleteProbe probe(this);
     ZoReportCtrlDraw::OnRButtonDown(point);
-    if (!probe.IsGone() && FocusOnPress(point) && m_press.item)
+    if (!probe.IsGone() && FocusOnPress(point) == ZoFate::Alive && m_press.item)
         static_cast<void>(HighlightOnPress(
             m_press.item,
             {.others = ZoIsKeyDown(VK_SHIFT) ? ReportOtherItems::Keep : ReportOtherItems::Deselect, .reveal = true}));
@@ -288,9 +304,15 @@ bool ZoReportCtrl::OnContextMenu(ZoByValue<ZoWndPtr> windowCopy, const ZoPoint& 
     if (!m_press.item && !WantsContextMenuWithoutItem())
         return false;
 
-    if (!HandlesContextMenu())
+    const ZoSurvived<bool> claimed = ClaimContextMenu();
+    if (!claimed.IsGone() && !claimed.Value())
         ArmDeferredPress(screen == kAtSelectionUnsigned ? kAtSelection : screen);
     return true;
+}
+
+ZoSurvived<bool> ZoReportCtrl::ClaimContextMenu()
+{
+    return ZoWatched(ZoWndDeleteProbe(this), [&] { return HandlesContextMenu(); });
 }
 
 // The hook runs from a timer, so that the menu it opens does not run inside the handling of the click.
@@ -303,34 +325,37 @@ void ZoReportCtrl::ArmDeferredPress(ZoPoint screenPoint)
     SetTimer(REPORT_TIMER_DEFERRED_PRESS, kDeferredPressDelayMs);
 }
 
-void ZoReportCtrl::OnDeferredPress()
+ZoFate ZoReportCtrl::OnDeferredPress()
 {
-    if (UpdateLayout() == ZoFate::Gone)
-        return;
+    if (!EnsureLayout())
+        return ZoFate::Gone;
     const ZoPoint screenPoint = ClientToScreen(m_deferredPressPoint);
     ZoReportCtrlItem* item = HitTest(m_deferredPressPoint).item;
     if (!AcceptsDeferredPress(item) && !WantsContextMenuWithoutItem())
-        return;
+        return ZoFate::Alive;
 
     const ZoWndDeleteProbe probe(this);
     const ZoReportItemProbe itemProbe(*this, item);
     SetFocus();
-    if (probe.IsGone() || (item && itemProbe.IsItemGone()))
-        return;
-    static_cast<void>(HighlightOnPress(item, {.reveal = true}));
     if (probe.IsGone())
-        return;
+        return ZoFate::Gone;
+    if (item && itemProbe.IsItemGone())
+        return ZoFate::Alive;
+    if (HighlightOnPress(item, {.reveal = true}) == ZoFate::Gone || probe.IsGone())
+        return ZoFate::Gone;
     Invalidate();
 
+    // The hook's menu may destroy the window alone; the flags are the object's, and are reset all the same.
     m_pressHookRunning = true;
     static_cast<void>(PressItems(CollectPressedItems(), screenPoint));
     if (probe.IsDeleted())
-        return;
+        return ZoFate::Gone;
 
     m_pressHookRunning = false;
     m_pressHookClock.emplace();
     ClearHighlight();
     Invalidate();
+    return probe.Fate();
 }
 
 ZoReportItemArray ZoReportCtrl::CollectPressedItems() const
@@ -359,39 +384,38 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
         return;
     }
 
-    const ZoWndDeleteProbe probe(this);
-    const bool scrolled =
+    const ZoSurvived<bool> scrolled =
         WheelScroll(delta, ZoIsKeyDown(VK_SHIFT) ? ScrollOrientation::Horizontal : ScrollOrientation::Vertical);
-    if (probe.IsGone())
+    if (scrolled.IsGone())
         return;
 
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-    if (scrolled)
+    if (scrolled.Value())
         DestroyTooltip();
     else
         ZoReportCtrlDraw::OnMouseWheel(delta, point);
 }
 
 // Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
-bool ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
+ZoSurvived<bool> ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 {
-    if (UpdateLayout() == ZoFate::Gone)
-        return false;
+    if (!EnsureLayout())
+        return ZoSurvived<bool>::Gone();
     const bool vertical = orientation == ScrollOrientation::Vertical && m_scrollbars.IsVerticalShown();
     if (!vertical && !m_scrollbars.IsHorizontalShown())
         return false;
 
     const ZoWndDeleteProbe probe(this);
     (vertical ? m_scrollbars.GetVertical() : m_scrollbars.GetHorizontal())->ScrollByWheel(delta);
-    if (!probe.IsGone())
-        UpdateScrollbars();
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    UpdateScrollbars();
     return true;
 }
 
 void ZoReportCtrl::OnMouseHWheel(short delta, const ZoPoint& point)
 {
-    const ZoWndDeleteProbe probe(this);
-    WheelScroll(static_cast<short>(-delta), ScrollOrientation::Horizontal);
-    if (!probe.IsGone())
-        ZoReportCtrlDraw::OnMouseHWheel(delta, point);
+    if (WheelScroll(static_cast<short>(-delta), ScrollOrientation::Horizontal).IsGone())
+        return;
+    ZoReportCtrlDraw::OnMouseHWheel(delta, point);
 }

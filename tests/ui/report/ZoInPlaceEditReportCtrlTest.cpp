@@ -160,6 +160,23 @@ TEST_F(ZoInPlaceEditReportCtrlTest, AWriteBackMayRefillTheListOrDeleteIt)
     EXPECT_TRUE(IsListDeleted());
 }
 
+TEST_F(ZoInPlaceEditReportCtrlTest, TheEditTellsWhetherItsWriteBackDeletedTheControl)
+{
+    ASSERT_TRUE(List().BeginEdit(&Item(L"Alpha"), 0));
+    TestKeyboard::Type(L"Ant");
+    EXPECT_EQ(List().FinishEdit(UNIVERSAL_EDIT_END_NONE), ZoFate::Alive);
+    EXPECT_EQ(Outline(), L"Ant Beta Gamma Delta");
+
+    const ZoSurvived<bool> begun = List().EditItem(&Item(L"Beta"), 0);
+    ASSERT_FALSE(begun.IsGone());
+    EXPECT_TRUE(begun.Value());
+    TestKeyboard::Type(L"Bee");
+    // The second edit ends the first, whose write-back deletes the control.
+    List().onWrite = [&] { DeleteList(); };
+    EXPECT_TRUE(List().EditItem(&Item(L"Gamma"), 0).IsGone());
+    EXPECT_TRUE(IsListDeleted());
+}
+
 // Scrolling to the next cell ends the edit before the next one begins, and its write-back may refill the list.
 TEST_F(ZoInPlaceEditReportCtrlTest, AMoveThatScrollsMayRefillTheListOrDeleteIt)
 {

@@ -15,6 +15,9 @@ using testing::IsEmpty;
 class HookedList : public ZoReportCtrl
 {
 public:
+    using ZoReportCtrl::ActivateItem;
+    using ZoReportCtrl::ClickItem;
+    using ZoReportCtrl::ReportFocusLost;
     using ZoReportCtrl::SetWheelBlocked;
 
     std::function<void()> populate;
@@ -523,6 +526,67 @@ TEST_P(ZoReportCtrlHandlerTest, NothingGoesOnWithWhatIsGone)
 
 INSTANTIATE_TEST_SUITE_P(DeletesOrRefills, ZoReportCtrlHandlerTest,
                          testing::Combine(testing::Range(0, ZoReportCtrlHandlerTest::kGestureCount), testing::Bool()));
+
+// Each wrapper of a slot that reaches the owner, called where its handler deletes the control or only notes the call.
+// A wrapper that answered Alive after the deletion would let its caller go on with freed memory.
+class ZoReportCtrlFateTest : public ZoReportCtrlTest, public testing::WithParamInterface<std::tuple<int, bool>>
+{
+public:
+    static constexpr int kWrapperCount = 6;
+
+protected:
+    ZoFate Call(int wrapper)
+    {
+        HookedList& list = List();
+        switch (wrapper)
+        {
+        case 0:
+            return list.ActivateItem(&Item(L"B"), {}, /*byKeyboard=*/true);
+        case 1:
+            return list.ReportFocusLost();
+        case 2:
+            return list.HandleKey(VK_DOWN, ZoReportCtrl::KeyInput::Key).Fate();
+        case 3:
+            return list.RunCommand(REPORT_CMD_SELECT_ALL, 0).Fate();
+        case 4:
+            return list.ClickItem(&Item(L"C"), PointOn(L"C"));
+        default:
+            return list.Refill();
+        }
+    }
+
+    // Each notice that the owner hears, and whether the owner deletes the control then.
+    void Hear()
+    {
+        ++m_heard;
+        if (m_deletes && !IsListDeleted())
+            DeleteList();
+    }
+
+    int m_heard = 0;
+    bool m_deletes = false;
+};
+
+TEST_P(ZoReportCtrlFateTest, AWrapperAnswersGoneExactlyWhenTheOwnerDeletedTheControl)
+{
+    const auto [wrapper, deleteList] = GetParam();
+    Fill(L"A B C");
+    ASSERT_FALSE(List().SelectItem(&Item(L"A")).IsGone());
+    List().SetFocus();
+
+    m_deletes = deleteList;
+    for (const UINT code : {ZO_NOTIFY_SELECTION_CHANGED, ZO_NOTIFY_ITEM_ACTIVATE, ZO_NOTIFY_KILLFOCUS})
+        OnNotification(List(), code, [this] { Hear(); });
+    List().populate = [this] { Hear(); };
+
+    const ZoFate fate = Call(wrapper);
+    EXPECT_GT(m_heard, 0);
+    EXPECT_EQ(IsListDeleted(), deleteList);
+    EXPECT_EQ(fate, deleteList ? ZoFate::Gone : ZoFate::Alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrappers, ZoReportCtrlFateTest,
+                         testing::Combine(testing::Range(0, ZoReportCtrlFateTest::kWrapperCount), testing::Bool()));
 
 // A query that needs the layout, and whether it gave the answer for nothing found. The item is never looked at: it goes
 // with the list.

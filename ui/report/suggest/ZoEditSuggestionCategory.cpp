@@ -81,6 +81,6 @@ bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
     if (probe.IsGone())
         return true;
     m_owner->Hide();
-    edit.FireCallback(ZO_NOTIFY_EDIT_SUGGESTION);
+    static_cast<void>(edit.Fire(ZO_NOTIFY_EDIT_SUGGESTION)); // Nothing follows.
     return true;
 }

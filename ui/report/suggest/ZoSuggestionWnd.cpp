@@ -64,7 +64,7 @@ void ZoSuggestionWnd::OnCancel()
     const ZoWndDeleteProbe probe(edit);
     edit->EndEditing();
     if (!probe.IsGone())
-        edit->FireCallback(ZO_NOTIFY_CANCEL);
+        static_cast<void>(edit->Fire(ZO_NOTIFY_CANCEL)); // Nothing follows.
 }
 
 bool ZoSuggestionWnd::FillList()

@@ -4,7 +4,6 @@
 
 #include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/window/ZoKeyboard.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 
 bool ZoSuggestion::OnKeyDown(UINT key, bool /*ctrl*/, bool /*shift*/)
 {
@@ -55,12 +54,11 @@ void ZoSuggestion::OnMoveKey(UINT key)
     }
 
     // The keys walk the rows without opening the one that holds all results.
-    const ZoWndDeleteProbe probe(&list);
     const bool autoExpand = list.GetAutoExpand();
     list.SetAutoExpand(false);
-    list.OnKeyDown(key, ZoReportCtrl::KeyInput::Key);
-    if (!probe.IsGone())
-        list.SetAutoExpand(autoExpand);
+    if (list.HandleKey(key, ZoReportCtrl::KeyInput::Key).IsGone())
+        return;
+    list.SetAutoExpand(autoExpand);
 }
 
 bool ZoSuggestion::OnEnterKey(bool shift)
