@@ -507,6 +507,8 @@ def run_queries(root, units, script_for, flags, pch):
 
 
 def check(root, slots, units, flags, pch, table_classes):
+    """Reads the units and finds the faults of the tree, the calls that keep the rule, its classes, and the functions
+    of the tables' classes that take a probe."""
     findings = Findings(units=len(units))
     described = described_files(root, units)
     started = time.monotonic()
@@ -515,7 +517,7 @@ def check(root, slots, units, flags, pch, table_classes):
     findings.seconds = time.monotonic() - started
 
     read, declared, class_list = set(), set(), []
-    calls = {what: {} for what in ("call", "wrapper", "base")}  # place -> slot, for each kind of call
+    calls = {what: {} for what in ("call", "wrapper", "base")}  # (place, slot number) -> slot, for each kind
     for name, node in answers:
         what, _, rest = name.partition(":")
         if what == "class":
