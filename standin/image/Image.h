@@ -39,6 +39,7 @@ public:
     ZoPoint* GetOrigin(ZoPoint* result) const override { return ZoReturn(result, m_origin); }
     using IZoImage::GetOrigin;
     ZoPoint* GetDrawOffset(ZoPoint* result) const override { return ZoReturn(result); }
+    using IZoImage::GetDrawOffset;
 
     [[nodiscard]] ZoDrawMode GetDrawMode() const override { return m_drawMode; }
     void SetDrawMode(ZoDrawMode mode) override { m_drawMode = mode; }
@@ -49,6 +50,7 @@ public:
     // The stand-in's popups cast no shadows.
     void SetFrameMode(bool) override {}
     ZoRect* GetFrameInsets(ZoRect* result) const override { return ZoReturn(result); }
+    using IZoImage::GetFrameInsets;
     void MarkInnerRect(const ZoRect& rect, int edgeWidth, int cornerRadius) override;
 
     void Fill(COLORREF color, int alpha) override { FillRect({}, color, alpha, kOpaque); }
@@ -71,6 +73,7 @@ public:
                         std::uint32_t flags, int length) override;
     ZoSize* MeasureText(ZoSize* result, const wchar_t* text, const IZoFont* font, std::uint32_t flags,
                         int maxWidth) const override;
+    using IZoImage::MeasureText;
 
     void DrawTo(IZoImage& target, const ZoRect& destination, int flags) const override;
     void DrawRectTo(IZoImage& target, const ZoRect& destination, const ZoRect& source) const override;

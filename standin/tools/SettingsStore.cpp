@@ -36,6 +36,7 @@ public:
         }
         return ZoReturn(result, status == ERROR_SUCCESS ? text.c_str() : defaultValue);
     }
+    using IZoSettingsKey::ReadString;
 
     bool WriteString(const wchar_t* name, const wchar_t* value, int, const wchar_t*, int) override
     {

@@ -17,6 +17,7 @@ public:
     }
 
     ZoBstr* GetLanguageName(ZoBstr* result) const override { return ZoReturn(result, L"English"); }
+    using IZoTranslator::GetLanguageName;
 
 private:
     const ObserverLink& m_observer;

@@ -33,6 +33,7 @@ public:
     void OnXButtonDown(const ZoPoint&, UINT) override { OnButtonDown(); }
     void OnXButtonUp(const ZoPoint&, UINT) override { OnButtonUp(); }
     void OnCaptureChanged(ZoByValue<ZoWndPtr> newCapture) override;
+    using ZoWndEvents::OnCaptureChanged;
     bool Destroy() override;
     void OnPostDestroy() override;
 

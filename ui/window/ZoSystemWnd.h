@@ -22,6 +22,7 @@ public:
     bool OnCreate(CREATESTRUCTW* create) override;
     void OnDestroy() override;
     void OnChangeCbChain(ZoByValue<ZoWndPtr> removed, ZoByValue<ZoWndPtr> next) override;
+    using ZoWndEvents::OnChangeCbChain;
 
     // ZoWnd
     bool Destroy() override;

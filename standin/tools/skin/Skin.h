@@ -27,6 +27,7 @@ public:
     {
         return ZoReturn(result, defaultValue);
     }
+    using IZoSkin::GetRect;
     [[nodiscard]] bool GetCreationFlag() const override { return m_creationFlag; }
     void SetCreationFlag(bool enabled) override { m_creationFlag = enabled; }
 

@@ -21,7 +21,9 @@ public:
     bool Draw(IZoImage& canvas, const ZoRect& rect, int state) override;
     IZoImage* GetImage() override { return m_image.get(); }
     ZoSize* GetSize(ZoSize* result) const override { return ZoReturn(result, m_size); }
+    using IZoSkinElement::GetSize;
     ZoSize* GetImageSize(ZoSize* result) const override { return ZoReturn(result, m_size); }
+    using IZoSkinElement::GetImageSize;
     [[nodiscard]] int GetStateCount() const override { return m_art.stateCount; }
 
     [[nodiscard]] const ElementArt& GetArt() const { return m_art; }

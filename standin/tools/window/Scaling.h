@@ -19,14 +19,17 @@ public:
     {
         return ZoReturn(result, rect);
     }
+    using IZoScaling::RectFromNative;
     ZoRect* RectToNative(ZoRect* result, const ZoRect& rect, ZoCoordinateSpace) const override
     {
         return ZoReturn(result, rect);
     }
+    using IZoScaling::RectToNative;
     ZoPoint* PointFromNative(ZoPoint* result, const ZoPoint& point, ZoCoordinateSpace) const override
     {
         return ZoReturn(result, point);
     }
+    using IZoScaling::PointFromNative;
 
     void SetScaleFactor(double factor) { m_factor = factor; }
 
