@@ -196,11 +196,12 @@ def reference_matcher(slots):
 
 def allowed_matcher(slot):
     """The calls of a slot in its wrapper's body, and the qualified calls of a base's slot on this object in an
-    override of it: the qualifier names a base, and the object is converted to it."""
+    override of it: the qualifier names a base, and the object is converted to it, in one step or more."""
     call = f"memberExpr(member({slot_target(slot)}))"
+    # A base that does not declare the slot itself converts the object in more than one step.
     base_call = (f"memberExpr(member({slot_target(slot)}), has(nestedNameSpecifierLoc()), "
                  "hasObjectExpression(implicitCastExpr(hasCastKind(\"CK_UncheckedDerivedToBase\"), "
-                 "hasSourceExpression(cxxThisExpr()))))")
+                 "hasSourceExpression(ignoringImpCasts(cxxThisExpr())))))")
     return [f"cxxMethodDecl(hasName({quoted(slot.wrapper)}), ofClass(hasName({quoted('::' + slot.wrapper_cls)})), "
             f"isDefinition(), forEachDescendant({call}.bind(\"wrapper:{slot.number}\")))",
             f"cxxMethodDecl(hasName({quoted(slot.name)}), isOverride(), isDefinition(), "
@@ -209,9 +210,10 @@ def allowed_matcher(slot):
 
 
 def declaration_matcher(slot):
-    """The declarations of a listed slot and of its wrapper in their class."""
-    return [f"cxxMethodDecl(hasName({quoted(name)}), ofClass(hasName({quoted('::' + slot.cls)})))"
-            f".bind(\"{what}:{slot.number}\")" for what, name in (("slot", slot.name), ("declared", slot.wrapper))]
+    """The declarations of a listed slot and of its wrapper, each in its class."""
+    return [f"cxxMethodDecl(hasName({quoted(name)}), ofClass(hasName({quoted('::' + cls)})))"
+            f".bind(\"{what}:{slot.number}\")"
+            for what, cls, name in (("slot", slot.cls, slot.name), ("declared", slot.wrapper_cls, slot.wrapper))]
 
 
 # Every class of the described files, nested ones too: those come again inside their class, and are read once.
@@ -826,7 +828,10 @@ void PlantedButton::Notify(int code, int data)
 }
 
 int* PlantedCheckbox::GetText(int* result) const { return result; }
-void PlantedCheckbox::Notify(int code, int data) { PlantedButton::Notify(code, data); }
+void PlantedCheckbox::Notify(int code, int data)
+{
+    PlantedWnd::Notify(code, data);                                // a base two levels up: passes
+}
 void PlantedCheckbox::RunModal(int) {}
 """,
     "ui/PlantedOwner.cpp": """\
@@ -863,6 +868,7 @@ EXPECTED_FAULTS = [
 EXPECTED_ALLOWED = [
     ("ui/PlantedWnd.cpp", "in the wrapper", "PlantedWnd::Notify in its wrapper"),
     ("ui/PlantedWnd.cpp", "a base in an override", "PlantedWnd::Notify of a base in an override"),
+    ("ui/PlantedWnd.cpp", "a base two levels up", "PlantedWnd::Notify of a base in an override"),
 ]
 
 
