@@ -372,11 +372,11 @@ struct FatedCall
 
 constexpr std::wstring_view kFatedOutline = L"a b(b1) c d e f g h i j k l m n o p q r s t";
 
-class ZoReportCtrlFateTest : public ReportFixture<DrawnList>, public testing::WithParamInterface<FatedCall>
+class ZoReportModelFateTest : public ReportFixture<DrawnList>, public testing::WithParamInterface<FatedCall>
 {
 };
 
-TEST_P(ZoReportCtrlFateTest, ACallAnswersGoneExactlyWhenTheOwnerDeletedTheControl)
+TEST_P(ZoReportModelFateTest, ACallAnswersGoneExactlyWhenTheOwnerDeletedTheControl)
 {
     const FatedCall& fated = GetParam();
     Fill(kFatedOutline);
@@ -391,7 +391,7 @@ TEST_P(ZoReportCtrlFateTest, ACallAnswersGoneExactlyWhenTheOwnerDeletedTheContro
     EXPECT_TRUE(IsListDeleted());
 }
 
-TEST_P(ZoReportCtrlFateTest, ACallAnswersAliveWhenTheOwnerKeepsTheControl)
+TEST_P(ZoReportModelFateTest, ACallAnswersAliveWhenTheOwnerKeepsTheControl)
 {
     const FatedCall& fated = GetParam();
     Fill(kFatedOutline);
@@ -425,7 +425,7 @@ const FatedCall kFatedCalls[] = {
     {"FindItemByPath", 0, NoPreparation, [](DrawnList& list) { return list.FindItemByPath(L"b\\b1", L"\\").Fate(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Calls, ZoReportCtrlFateTest, testing::ValuesIn(kFatedCalls),
+INSTANTIATE_TEST_SUITE_P(Calls, ZoReportModelFateTest, testing::ValuesIn(kFatedCalls),
                          [](const auto& call) { return std::string(call.param.name); });
 
 TEST_F(ZoReportDrawItemCacheTest, LetsGoOfRemovedAndCollapsedItems)
