@@ -19,7 +19,8 @@ ZoReportCtrlHeader* ZoColumnReportCtrl::CreateHeader(bool create)
         auto header = std::make_unique<ZoReportCtrlHeader>(*this);
         header->Create(this);
         m_header = AddOwnedControl(std::move(header));
-        OnChange(REPORT_CHANGE_LAYOUT);
+        if (RaiseChange(REPORT_CHANGE_LAYOUT) == ZoFate::Gone)
+            return nullptr;
     }
     return GetHeader();
 }
@@ -76,11 +77,9 @@ int ZoColumnReportCtrl::GetColumnAtPosition(int position) const
 void ZoColumnReportCtrl::OnChange(std::uint32_t flags)
 {
     // The editor would be left over another cell than its own.
-    const ZoWndDeleteProbe probe(this);
-    if ((flags & REPORT_CHANGE_COLUMNS) != 0)
-        CancelEdit();
-    if (!probe.IsDeleted())
-        ZoReportCtrlEx::OnChange(flags);
+    if ((flags & REPORT_CHANGE_COLUMNS) != 0 && StopEditing() == ZoFate::Gone)
+        return;
+    ZoReportCtrlEx::OnChange(flags);
 }
 
 ZoFate ZoColumnReportCtrl::ClickColumn(int column)

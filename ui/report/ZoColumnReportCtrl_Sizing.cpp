@@ -155,7 +155,8 @@ bool ZoColumnReportCtrl::AutoSizeColumns(int first, int last, ReportColumnSizing
         return false;
 
     const ZoWndDeleteProbe probe(this);
-    OnChange(REPORT_CHANGE_BEGIN);
+    if (RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Gone)
+        return false;
     const ZoSurvived<bool> sized = mode == ReportColumnSizing::Custom
                                        ? FitColumnsCustom(available)
                                        : ApplyDesiredWidths(first, last, mode, available);

@@ -106,8 +106,7 @@ bool ZoInPlaceEditReportCtrl::BeginEditOnItems(ZoReportItemSpan items, int colum
 {
     const ZoWndDeleteProbe probe(this);
     const ZoReportWeakItems targets(*this, items);
-    CancelEdit();
-    if (probe.IsGone() || !targets.GetFirst())
+    if (StopEditing() == ZoFate::Gone || probe.IsGone() || !targets.GetFirst())
         return false;
 
     if (column == kNoColumn)
@@ -147,7 +146,7 @@ ZoSurvived<bool> ZoInPlaceEditReportCtrl::OpenEditor(const ZoReportWeakItems& it
         return ZoSurvived<bool>::Gone();
     if (probe.IsGone())
         return false;
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     if (!items.GetFirst())
         return false;
@@ -177,8 +176,8 @@ ZoSurvived<bool> ZoInPlaceEditReportCtrl::ShowEditor()
     const ZoTypedWndPtr<CUniversalEditCtrl> editor = m_editor;
     const ZoRect cell = GetEditRect(m_editItems.GetRemaining(), m_editColumn);
     const ZoRect rect = PlaceEditorOverCell(cell, editor->GetIdealSize(), GetItemArea().Size());
-    EnsureRectVisible(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump);
-    if (probe.IsGone())
+    if (ScrollRectIntoView(rect, ReportReveal::NearestOrStart, kEditorRevealMargin, ReportScroll::Jump).IsGone() ||
+        probe.IsGone())
         return ZoSurvived<bool>::Gone();
     if (!editor)
         return false;
@@ -235,8 +234,8 @@ void ZoInPlaceEditReportCtrl::EndEdit(UniversalEditEndReason reason)
         const ZoSurvived<bool> changed = WriteItemsText(targets, column, *text);
         if (changed.IsGone())
             return;
-        if (changed.Value())
-            OnChange(REPORT_CHANGE_TEXT);
+        if (changed.Value() && RaiseChange(REPORT_CHANGE_TEXT) == ZoFate::Gone)
+            return;
     }
 
     m_ending = false;
@@ -286,9 +285,7 @@ void ZoInPlaceEditReportCtrl::OnChange(std::uint32_t flags)
     // The editor would no longer lie over its cell.
     if (((flags & REPORT_CHANGE_SCROLL) != 0) && !m_beginning)
     {
-        const ZoWndDeleteProbe probe(this);
-        CancelEdit();
-        if (probe.IsDeleted())
+        if (StopEditing() == ZoFate::Gone)
             return;
     }
     ZoInPlaceFindReportCtrl::OnChange(flags);

@@ -138,7 +138,7 @@ bool ZoInPlaceEditReportCtrl::MoveToNextEditableCell(UINT key)
     else if (edited)
         static_cast<void>(EditItem(edited->IsSelected() ? nullptr : edited, target->column));
     else
-        CancelEdit();
+        static_cast<void>(StopEditing()); // nothing follows
     return true;
 }
 

@@ -80,7 +80,7 @@ bool ZoInPlaceFindReportCtrl::Find(ReportFind mode)
     }
     else
     {
-        if (!EnsureLayout())
+        if (UpdateLayout() == ZoFate::Gone)
             return false;
         const ZoSurvived<ZoString> outcome = SelectMatches(mode);
         if (outcome.IsGone())
@@ -110,10 +110,9 @@ ZoSurvived<ZoString> ZoInPlaceFindReportCtrl::SelectMatches(ReportFind mode)
     if (EndSearch() == ZoFate::Gone)
         return ZoSurvived<ZoString>::Gone();
     const ZoWndDeleteProbe probe(this);
-    SelectItems(matches.GetRemaining(), {.ensureVisible = false});
-    if (probe.IsGone())
+    if (ApplySelection(matches.GetRemaining(), {.ensureVisible = false}).IsGone() || probe.IsGone())
         return ZoSurvived<ZoString>::Gone();
-    if (EnsureLayout() && RevealMatch(matches.GetFirst()) == ZoFate::Gone)
+    if (UpdateLayout() == ZoFate::Alive && RevealMatch(matches.GetFirst()) == ZoFate::Gone)
         return ZoSurvived<ZoString>::Gone();
     if (probe.IsGone())
         return ZoSurvived<ZoString>::Gone();
@@ -185,7 +184,7 @@ ZoFate ZoInPlaceFindReportCtrl::RevealMatch(ZoReportCtrlItem* match)
         return probe.Fate();
     if (ClassifyRect(rect) != ReportRectPlace::Visible)
         static_cast<void>(Reveal(match->GetParent(), {.mode = ReportReveal::TopLeft}));
-    if (!probe.IsItemGone())
-        RevealItem(match, {.withChildren = true});
+    if (!probe.IsItemGone() && Reveal(match, {.withChildren = true}).IsGone())
+        return ZoFate::Gone;
     return probe.Fate();
 }

@@ -228,7 +228,8 @@ void ZoListEditWnd::FillList()
     if (!m_list)
         return;
 
-    m_list->OnChange(REPORT_CHANGE_BEGIN);
+    // The list is this window's own child, whose changes reach only this window.
+    static_cast<void>(m_list->RaiseChange(REPORT_CHANGE_BEGIN));
     static_cast<void>(m_list->ClearItems());
     if (ZoReportCtrlHeader* header = m_list->GetHeader())
         header->RemoveAllColumns();
@@ -245,7 +246,7 @@ void ZoListEditWnd::FillList()
         row->SetCheck(ToCheck(entry.state));
         m_list->InsertItem(std::move(row));
     }
-    m_list->OnChange(REPORT_CHANGE_CHECKED);
+    static_cast<void>(m_list->RaiseChange(REPORT_CHANGE_CHECKED));
     static_cast<void>(m_list->SizeColumns(0, 0, ReportColumnSizing::Equal));
 }
 

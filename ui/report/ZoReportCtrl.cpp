@@ -115,8 +115,8 @@ void ZoReportCtrl::OnTimer(UINT_PTR id)
 void ZoReportCtrl::OnLayout(CLayoutHelper&)
 {
     LayoutAttachedLabels();
-    OnChange(REPORT_CHANGE_BEGIN);
-    OnChange(REPORT_CHANGE_SIZE);
+    if (RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Alive)
+        static_cast<void>(RaiseChange(REPORT_CHANGE_SIZE)); // the handler ends here
 }
 
 void ZoReportCtrl::OnLayoutChanged()
@@ -156,7 +156,8 @@ ZoFate ZoReportCtrl::Refill()
 void ZoReportCtrl::BeginUpdate(bool removeAll)
 {
     m_inUpdate = true;
-    OnChange(REPORT_CHANGE_BEGIN);
+    if (RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Gone)
+        return;
     m_savedViewState = SaveViewState();
     if (removeAll)
         static_cast<void>(ClearItems());
@@ -176,10 +177,10 @@ void ZoReportCtrl::EndUpdate()
 {
     const ZoWndDeleteProbe probe(this);
     const ZoStringArray state = std::exchange(m_savedViewState, {});
-    RestoreViewState(state, {.applyScroll = false});
-    if (probe.IsDeleted() || FinishFilling() == ZoFate::Gone)
+    if (RestoreView(state, {.applyScroll = false}) == ZoFate::Gone || probe.IsDeleted() ||
+        FinishFilling() == ZoFate::Gone)
         return;
-    RestoreViewState(state, {.applyPaths = false});
+    static_cast<void>(RestoreView(state, {.applyPaths = false})); // the probe below tells
     if (!probe.IsDeleted())
         m_inUpdate = false;
 }
@@ -319,7 +320,8 @@ void ZoReportCtrl::ProcessChanges()
     if (!GetCheckBoxes() || ((GetChangeFlags() & REPORT_CHANGE_CHECKED) == 0))
         return;
 
-    OnChange(REPORT_CHANGE_BEGIN);
+    if (RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Gone)
+        return;
     std::optional<ReportCheck> combined;
     for (ZoReportCtrlItem* item = GetRoot().GetFirstChild(); item; item = item->GetNextSibling())
         AggregateCheck(*item, combined);

@@ -213,8 +213,9 @@ void ZoReportCtrlHeader::RecalcColumns(ColumnsNotice notice)
     Invalidate();
     if (notice == ColumnsNotice::NotifyOwner && !m_owner.IsInColumnUpdate())
     {
-        m_owner.OnChange(REPORT_CHANGE_BEGIN);
-        m_owner.OnChange(REPORT_CHANGE_COLUMNS);
+        // The owner's answer may delete it, and this header with it.
+        if (m_owner.RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Alive)
+            static_cast<void>(m_owner.RaiseChange(REPORT_CHANGE_COLUMNS));
     }
 }
 

@@ -139,7 +139,7 @@ ZoSurvived<bool> ZoReportCtrl::TypeAhead(wchar_t character)
 
     // A derived control may match by an item's index, which the layout finds, and the pass may cost the control its
     // life. So it runs before the walk, which could not stop in time.
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     const ZoSurvived<ZoReportCtrlItem*> found = TypeAheadFind(m_typedText, GetFirstSelectedItem());
     if (found.IsGone())
@@ -179,8 +179,9 @@ ZoFate ZoReportCtrl::OnHomeKey()
         return probe.Fate();
     }
 
-    OnChange(REPORT_CHANGE_BEGIN);
-    if (EnsureLayout())
+    if (RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Gone)
+        return ZoFate::Gone;
+    if (UpdateLayout() == ZoFate::Alive)
         static_cast<void>(SelectItem(FirstSelectableItem()));
     if (probe.IsGone())
         return ZoFate::Gone;
@@ -201,7 +202,7 @@ ZoFate ZoReportCtrl::OnEndKey()
 
 ZoFate ZoReportCtrl::OnEnterKey()
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoFate::Gone;
     ZoReportCtrlItem* item = GetFirstSelectedItem();
     if (!item)
@@ -214,7 +215,7 @@ ZoFate ZoReportCtrl::OnEnterKey()
 
 ZoFate ZoReportCtrl::OnMoveKey(UINT key)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoFate::Gone;
 
     ZoReportCtrlItem* current = GetCaret() ? GetCaret() : GetFirstSelectedItem();
@@ -289,7 +290,8 @@ ZoFate ZoReportCtrl::MoveCaretTo(ZoReportCtrlItem* target)
     }
     if (ZoIsKeyDown(VK_CONTROL))
     {
-        OnChange(REPORT_CHANGE_BEGIN);
+        if (RaiseChange(REPORT_CHANGE_BEGIN) == ZoFate::Gone)
+            return ZoFate::Gone;
         SetAnchorAndCaret(target);
         return probe.Fate();
     }

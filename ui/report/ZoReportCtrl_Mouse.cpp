@@ -327,7 +327,7 @@ void ZoReportCtrl::ArmDeferredPress(ZoPoint screenPoint)
 
 ZoFate ZoReportCtrl::OnDeferredPress()
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoFate::Gone;
     const ZoPoint screenPoint = ClientToScreen(m_deferredPressPoint);
     ZoReportCtrlItem* item = HitTest(m_deferredPressPoint).item;
@@ -399,7 +399,7 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
 // Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
 ZoSurvived<bool> ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 {
-    if (!EnsureLayout())
+    if (UpdateLayout() == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     const bool vertical = orientation == ScrollOrientation::Vertical && m_scrollbars.IsVerticalShown();
     if (!vertical && !m_scrollbars.IsHorizontalShown())

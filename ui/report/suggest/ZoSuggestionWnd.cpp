@@ -73,7 +73,8 @@ bool ZoSuggestionWnd::FillList()
         return false;
 
     ZoSuggestionReportCtrl& list = *m_list;
-    list.OnChange(REPORT_CHANGE_BEGIN);
+    // The list is this window's own child, whose changes reach only this window.
+    static_cast<void>(list.RaiseChange(REPORT_CHANGE_BEGIN));
     bool shown = false;
     static_cast<void>(list.ClearItems());
     m_shownArrays.RemoveAll();
