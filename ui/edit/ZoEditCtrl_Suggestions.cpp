@@ -6,6 +6,7 @@
 #include "ui/report/suggest/ZoEditSuggestion.h"
 #include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/report/suggest/ZoSuppressSuggestions.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 void ZoSuggestionDeleter::operator()(ZoSuggestion* suggestion) const
@@ -18,16 +19,24 @@ ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
     return ZoSuggestionPtr(new ZoEditSuggestion(*this));
 }
 
-void ZoEditCtrl::UpdateSuggestions()
+// The popup may reach the owner, through its own notices and through the text that it sets. The hooks of the model
+// answer by the model's test of survival.
+ZoFate ZoEditCtrl::UpdateSuggestions()
 {
+    const Probe probe(*this);
     if (ZoSuggestion* suggestion = EnsureSuggestion())
         suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
+    return probe.Fate();
 }
 
-bool ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
+ZoSurvived<bool> ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
 {
+    const Probe probe(*this);
     ZoSuggestion* suggestion = GetSuggestion();
-    return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+    const bool consumed = suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return consumed;
 }
 
 bool ZoEditCtrl::IsSuggestionPopupVisible(ZoSuggestionRow row) const
@@ -38,16 +47,20 @@ bool ZoEditCtrl::IsSuggestionPopupVisible(ZoSuggestionRow row) const
     return row == ZoSuggestionRow::Any || suggestion->GetSelectedRow() != nullptr;
 }
 
-void ZoEditCtrl::HideSuggestions()
+ZoFate ZoEditCtrl::HideSuggestions()
 {
+    const ZoWndDeleteProbe probe(this);
     if (ZoSuggestion* suggestion = GetSuggestion())
         suggestion->Hide();
+    return probe.Fate();
 }
 
-void ZoEditCtrl::CheckSuggestionAutoHide()
+ZoFate ZoEditCtrl::CheckSuggestionAutoHide()
 {
+    const ZoWndDeleteProbe probe(this);
     if (ZoSuggestion* suggestion = GetSuggestion())
         suggestion->CheckAutoHide();
+    return probe.Fate();
 }
 
 // Whether the focus went into the popup, or is away only because a suggestion is being applied.

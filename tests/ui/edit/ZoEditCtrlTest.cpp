@@ -85,7 +85,7 @@ TEST_F(ZoEditCtrlTest, TheIdleNotificationFollowsTheLastChangeOnce)
     ZoEditCtrl& edit = AddEdit({}, {.changeDelayMs = 30});
     Record(edit, {ZO_NOTIFY_EDIT_CHANGED_IDLE});
     for (const wchar_t* letter : {L"a", L"b", L"c"})
-        edit.InsertText(letter);
+        EXPECT_EQ(edit.InsertText(letter).Fate(), ZoFate::Alive);
 
     ASSERT_TRUE(TestPump::Until([&] { return CountOf(ZO_NOTIFY_EDIT_CHANGED_IDLE) > 0; }));
     TestPump::For(100);
@@ -409,7 +409,7 @@ TEST_F(ZoEditCtrlTest, TheOwnerMayDeleteTheControlFromAnyNotification)
         {ZO_NOTIFY_EDIT_CHANGED_IDLE,
          [](ZoEditCtrl& edit) {
              const ZoWndPtr alive(&edit);
-             edit.InsertText(L"x");
+             EXPECT_EQ(edit.InsertText(L"x").Fate(), ZoFate::Alive);
              EXPECT_TRUE(TestPump::Until([&] { return !alive; }));
          }},
     };
