@@ -94,14 +94,15 @@ ZoFate ZoEditCtrl::PickAccent(wchar_t letter)
     if (IsReadOnly())
         return WindowFate();
 
-    const ZoSurvived<std::optional<wchar_t>> variant = ShowAccentMenu(letter);
-    if (variant.IsGone())
+    const ZoSurvived<std::optional<wchar_t>> choice = ShowAccentMenu(letter);
+    if (choice.IsGone())
         return ZoFate::Gone;
-    if (!variant.Value() || !IsEditing() || !GetModel().IsEnabled() || IsReadOnly())
+    const std::optional<wchar_t> variant = choice.Value();
+    if (!variant || !IsEditing() || !GetModel().IsEnabled() || IsReadOnly())
         return WindowFate();
 
     GetSelection().DeleteSelection(ZoEditDirection::Backward);
-    return InsertText(ZoString(&*variant.Value(), 1)).Fate();
+    return InsertText(ZoString(&*variant, 1)).Fate();
 }
 
 ZoSurvived<std::optional<wchar_t>> ZoEditCtrl::ShowAccentMenu(wchar_t letter)

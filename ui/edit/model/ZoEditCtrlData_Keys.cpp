@@ -51,7 +51,8 @@ ZoSurvived<bool> ZoEditCtrlData::OfferKeyToSuggestions(UINT /*key*/, ZoEditModif
     return false;
 }
 
-// A key that the model did not survive counts as consumed: nothing may handle it after the model.
+// A key that the model did not survive counts as consumed, except Enter and Esc, which go on as they always do;
+// the wrapper tells its caller in either case.
 bool ZoEditCtrlData::OnKeyDown(UINT key, ZoEditModifiers modifiers)
 {
     if (const ZoSurvived<bool> offered = OfferKeyToSuggestions(key, modifiers); offered.IsGone() || offered.Value())
