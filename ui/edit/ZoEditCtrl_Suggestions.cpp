@@ -23,20 +23,18 @@ ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
 // answer by the model's test of survival.
 ZoFate ZoEditCtrl::UpdateSuggestions()
 {
-    const Probe probe(*this);
-    if (ZoSuggestion* suggestion = EnsureSuggestion())
-        suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
-    return probe.Fate();
+    return Survive([this] {
+        if (ZoSuggestion* suggestion = EnsureSuggestion())
+            suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
+    });
 }
 
 ZoSurvived<bool> ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
 {
-    const Probe probe(*this);
-    ZoSuggestion* suggestion = GetSuggestion();
-    const bool consumed = suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return consumed;
+    return Survive([&] {
+        ZoSuggestion* suggestion = GetSuggestion();
+        return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+    });
 }
 
 bool ZoEditCtrl::IsSuggestionPopupVisible(ZoSuggestionRow row) const

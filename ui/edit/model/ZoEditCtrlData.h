@@ -20,6 +20,8 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class IZoFont;
 class IZoMenu;
@@ -129,7 +131,10 @@ public:
     // AssignText.
     virtual void SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
     // Sets the text and answers whether the model survived the owner's reply.
-    ZoFate AssignText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
+    ZoFate AssignText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
+    {
+        return Survive([&] { SetText(text, notify, input); });
+    }
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
     ZoSurvived<bool> InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
     ZoString NormalizeInput(const ZoString& text, bool isHtml) const;
@@ -161,7 +166,10 @@ public:
     // Answers whether the key was consumed. The library calls it only through ApplyKey.
     virtual bool OnKeyDown(UINT key, ZoEditModifiers modifiers);
     // Handles the key and answers whether the model survived it, and if so whether the key was consumed.
-    ZoSurvived<bool> ApplyKey(UINT key, ZoEditModifiers modifiers);
+    ZoSurvived<bool> ApplyKey(UINT key, ZoEditModifiers modifiers)
+    {
+        return Survive([&] { return OnKeyDown(key, modifiers); });
+    }
     // The Backspace (backward) and Delete keys.
     ZoFate Delete(ZoEditDirection direction);
     ZoFate Cut();
@@ -188,7 +196,10 @@ public:
     // The context menu, which needs a window. The library shows it only through RunContextMenu.
     virtual void ShowContextMenu(ZoPoint screenPoint);
     // Shows the menu, runs the choice, and answers whether the model survived.
-    ZoFate RunContextMenu(ZoPoint screenPoint);
+    ZoFate RunContextMenu(ZoPoint screenPoint)
+    {
+        return Survive([&] { ShowContextMenu(screenPoint); });
+    }
     void BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
     // What the menu closed with: its command id is 0 when nothing was chosen.
     ZoSurvived<ZoMenuInfoEx> TrackContextMenu(ZoMenuManager& manager, ZoPoint screenPoint);
@@ -278,25 +289,46 @@ protected:
     // Events. Each may reach the owner; the library calls each only through the wrapper that follows it.
     virtual void OnBeginEditing() {}
     // Tells a derived control that editing begins, and answers whether the model survived.
-    ZoFate PrepareEditing();
+    ZoFate PrepareEditing()
+    {
+        return Survive([this] { OnBeginEditing(); });
+    }
     virtual void OnSearchGo() {}
     // Starts the search, and answers whether the model survived.
-    ZoFate RunSearch();
+    ZoFate RunSearch()
+    {
+        return Survive([this] { OnSearchGo(); });
+    }
     virtual void OnDropDown() {}
     // Opens or closes a drop-down list, and answers whether the model survived.
-    ZoFate ToggleDropDown();
+    ZoFate ToggleDropDown()
+    {
+        return Survive([this] { OnDropDown(); });
+    }
     virtual void NotifyChanged() {}
     // Tells the owner of a change, and answers whether the model survived.
-    ZoFate SignalChanged();
+    ZoFate SignalChanged()
+    {
+        return Survive([this] { NotifyChanged(); });
+    }
     virtual void NotifyChangedDelayed() {}
     // Tells the owner that the text has rested since a change, and answers whether the model survived.
-    ZoFate SignalChangedDelayed();
+    ZoFate SignalChangedDelayed()
+    {
+        return Survive([this] { NotifyChangedDelayed(); });
+    }
     virtual void NotifyEditingEnded() {}
     // Tells the owner that editing ended, and answers whether the model survived.
-    ZoFate SignalEditingEnded();
+    ZoFate SignalEditingEnded()
+    {
+        return Survive([this] { NotifyEditingEnded(); });
+    }
     virtual void NotifyExecute();
     // Asks the owner to carry out the entry, and answers whether the model survived.
-    ZoFate SignalExecute();
+    ZoFate SignalExecute()
+    {
+        return Survive([this] { NotifyExecute(); });
+    }
 
     // What a call that reached no one answers: Gone while the window is being destroyed or after it was, since a model
     // whose window is going is of no use.
@@ -331,6 +363,28 @@ protected:
         ZoEditCtrlData& m_model;
         ZoDeleteProbe m_probe;
     };
+
+    // What Survive answers for a call: the fate, beside the call's own answer if it has one.
+    template <class Call>
+    using Survival =
+        std::conditional_t<std::is_void_v<std::invoke_result_t<Call>>, ZoFate, ZoSurvived<std::invoke_result_t<Call>>>;
+    // Makes a call that may reach the owner, and answers whether the model survived it.
+    template <class Call>
+    Survival<Call> Survive(Call call)
+    {
+        const Probe probe(*this);
+        if constexpr (std::is_void_v<std::invoke_result_t<Call>>)
+        {
+            call();
+            return probe.Fate();
+        }
+        else
+        {
+            using Answer = std::invoke_result_t<Call>;
+            Answer answer = call();
+            return probe.IsGone() ? ZoSurvived<Answer>::Gone() : ZoSurvived<Answer>(std::move(answer));
+        }
+    }
 
 private:
     // A completion that stands selected after the caret.

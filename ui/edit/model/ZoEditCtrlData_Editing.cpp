@@ -251,59 +251,7 @@ ZoFate ZoEditCtrlData::FireOnWindow(UINT code)
     ZoCallbackWnd* window = GetWindow();
     if (!window)
         return ZoFate::Alive;
-
-    const Probe probe(*this);
-    static_cast<void>(window->Fire(code));
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::PrepareEditing()
-{
-    const Probe probe(*this);
-    OnBeginEditing();
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::RunSearch()
-{
-    const Probe probe(*this);
-    OnSearchGo();
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::ToggleDropDown()
-{
-    const Probe probe(*this);
-    OnDropDown();
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::SignalChanged()
-{
-    const Probe probe(*this);
-    NotifyChanged();
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::SignalChangedDelayed()
-{
-    const Probe probe(*this);
-    NotifyChangedDelayed();
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::SignalEditingEnded()
-{
-    const Probe probe(*this);
-    NotifyEditingEnded();
-    return probe.Fate();
-}
-
-ZoFate ZoEditCtrlData::SignalExecute()
-{
-    const Probe probe(*this);
-    NotifyExecute();
-    return probe.Fate();
+    return Survive([&] { static_cast<void>(window->Fire(code)); });
 }
 
 void ZoEditCtrlData::ShowOnScreenKeyboard(bool show)

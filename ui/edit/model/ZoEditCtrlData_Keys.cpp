@@ -35,15 +35,6 @@ ZoSelectionEnds GetEndsToMove(bool shift)
 }
 } // namespace
 
-ZoSurvived<bool> ZoEditCtrlData::ApplyKey(UINT key, ZoEditModifiers modifiers)
-{
-    const Probe probe(*this);
-    const bool consumed = OnKeyDown(key, modifiers);
-    if (probe.IsGone())
-        return ZoSurvived<bool>::Gone();
-    return consumed;
-}
-
 ZoSurvived<bool> ZoEditCtrlData::OfferKeyToSuggestions(UINT /*key*/, ZoEditModifiers)
 {
     if (WindowFate() == ZoFate::Gone)

@@ -58,13 +58,6 @@ void ZoEditCtrlData::ShowContextMenu(ZoPoint screenPoint)
         static_cast<void>(ExecuteMenuCommand(choice.Value()));
 }
 
-ZoFate ZoEditCtrlData::RunContextMenu(ZoPoint screenPoint)
-{
-    const Probe probe(*this);
-    ShowContextMenu(screenPoint);
-    return probe.Fate();
-}
-
 void ZoEditCtrlData::BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& position) const
 {
     AddSpellingItems(menu, position);

@@ -73,13 +73,6 @@ void ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditIn
     static_cast<void>(CommitChange(ZoEditCommit::EndEditing, notify));
 }
 
-ZoFate ZoEditCtrlData::AssignText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
-{
-    const Probe probe(*this);
-    SetText(text, notify, input);
-    return probe.Fate();
-}
-
 ZoSurvived<bool> ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions& options)
 {
     if (text.IsEmpty() || !IsEnabled() || IsReadOnly())
