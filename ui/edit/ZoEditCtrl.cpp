@@ -12,7 +12,6 @@
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/window/ZoFontDescriptor.h"
 #include "ui/window/ZoRedraw.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 namespace
@@ -163,9 +162,7 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
         if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
             return;
 
-        const ZoWndDeleteProbe probe(this);
-        EndEditing();
-        if (probe.IsGone())
+        if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
             return;
 
         Invalidate();

@@ -47,18 +47,13 @@ ZoFate ZoEditCtrlData::ResumeEditing(ZoEditSelectMode selectMode)
 {
     if (m_editing)
         return WindowFate();
-
-    const Probe probe(*this);
-    ActivateEditing(selectMode);
-    return probe.Fate();
+    return Survive([&] { return ActivateEditing(selectMode); }).Fate();
 }
 
 ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll)
 {
-    const Probe probe(*this);
     const bool wasEditing = m_editing;
-    EndEditing();
-    if (probe.IsGone())
+    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
 
     const bool canEdit = IsEnabled() && m_options.readOnly != ZoEditReadOnly::DisplayOnly;
@@ -66,9 +61,7 @@ ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition
         return ZoSurvived<bool>::Gone();
 
     m_editing = canEdit;
-    if (GetWindow())
-        GetWindow()->SetFocus();
-    if (probe.IsGone())
+    if (GetWindow() && Survive([this] { GetWindow()->SetFocus(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
 
     InvalidateWindow();
@@ -84,9 +77,7 @@ ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition
     if (selectAll)
         SelectAll();
     m_selection.Clamp();
-    if (!m_selection.GetCaret().IsValid())
-        EndEditing();
-    if (probe.IsGone())
+    if (!m_selection.GetCaret().IsValid() && Survive([this] { EndEditing(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     return m_editing;
 }

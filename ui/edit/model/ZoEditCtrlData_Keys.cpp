@@ -131,11 +131,7 @@ ZoFate ZoEditCtrlData::OnEnterKey()
         return ZoFate::Gone;
 
     if (m_options.endOnEnter)
-    {
-        const Probe probe(*this);
-        EndEditing();
-        return probe.Fate();
-    }
+        return Survive([this] { EndEditing(); });
     if (m_options.multiLine)
         return InsertText(L"\n").Fate();
     if (m_selection.GetCaret().IsValid())
@@ -148,9 +144,7 @@ ZoFate ZoEditCtrlData::OnEscapeKey(bool shift)
     if (shift)
         return IsReadOnly() ? WindowFate() : Clear();
 
-    const Probe probe(*this);
-    EndEditing();
-    if (probe.IsGone())
+    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
         return ZoFate::Gone;
     return FireOnWindow(ZO_NOTIFY_CANCEL);
 }
@@ -210,9 +204,7 @@ void ZoEditCtrlData::OnLineKey(int lineCount, bool shift)
 
 ZoFate ZoEditCtrlData::OnDownKey()
 {
-    const Probe probe(*this);
-    EndEditing();
-    if (probe.IsGone())
+    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
         return ZoFate::Gone;
     return ShowSearchMenu();
 }
