@@ -6,7 +6,6 @@
 #include "core/host/ZoTranslate.h"
 #include "ui/controls/ZoButton.h"
 #include "ui/window/ZoControlFrame.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 
 namespace
 {
