@@ -263,18 +263,19 @@ public:
     {
         ZoSetClipboardText(m_text);
         ZoSetClipboardHTML(m_text);
-        m_window.Edit().Clear();
+        // No handler is bound, so nothing can destroy the control.
+        static_cast<void>(m_window.Edit().Clear());
     }
 
     void Run()
     {
         ZoEditCtrl& edit = m_window.Edit();
-        edit.Paste();
+        static_cast<void>(edit.Paste());
         const int length = edit.GetDocumentEnd().GetOffset();
         // The markup that is stored may be longer than the pasted text, never shorter.
         m_pastedAll = m_pastedAll && length >= m_text.GetLength();
         edit.GetSelection().Set(ZoEditCtrlPosition(edit, 0, length / 4), ZoEditCtrlPosition(edit, 0, length / 4 * 3));
-        edit.Delete(ZoEditDirection::Forward);
+        static_cast<void>(edit.Delete(ZoEditDirection::Forward));
         edit.Update();
     }
 

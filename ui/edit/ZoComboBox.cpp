@@ -15,7 +15,16 @@ bool ZoComboBox::DropDown(ZoDropDownAction action, int index)
     if (open)
     {
         const ZoString before = GetValueText();
-        return RunList(index) && TakeChoice(before) && LeaveDropDown();
+        if (const ZoSurvived<bool> listed = RunList(index); listed.IsGone() || !listed.Value())
+            return false;
+        if (TakeChoice(before) == ZoFate::Gone)
+            return false;
+        const bool execute = m_executeOnChoice;
+        if (LeaveDropDown(execute) == ZoFate::Gone)
+            return false;
+        // The drop-down is over; what the owner does on hearing so does not change the answer.
+        static_cast<void>(AnnounceListClosed(execute));
+        return true;
     }
 
     Invalidate();
@@ -24,42 +33,41 @@ bool ZoComboBox::DropDown(ZoDropDownAction action, int index)
     return true;
 }
 
-bool ZoComboBox::RunList(int index)
+ZoSurvived<bool> ZoComboBox::RunList(int index)
 {
     const ZoWndDeleteProbe probe(this);
     SetFocus();
-    if (!probe.IsGone())
-        HideSuggestions();
-    if (probe.IsGone())
-        return false;
+    if (probe.IsGone() || HideSuggestions() == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
     SetDropDownOpen(true);
     Invalidate();
-    FireCallback(ZO_NOTIFY_DROPDOWN_OPEN);
+    if (Fire(ZO_NOTIFY_DROPDOWN_OPEN) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
     bool stop = false;
-    if (!probe.IsGone() && m_provider && !m_noList)
+    if (m_provider && !m_noList)
         m_provider->RunDropDown(index, GetWindowRect(), stop);
-    return !stop && !probe.IsGone();
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return !stop;
 }
 
-bool ZoComboBox::TakeChoice(const ZoString& before)
+ZoFate ZoComboBox::TakeChoice(const ZoString& before)
 {
     const ZoWndDeleteProbe probe(this);
     UpdateText();
-    if (!probe.IsGone() && GetValueText() != before)
-    {
-        FireCallback(ZO_NOTIFY_DROPDOWN_CHANGED);
-        if (!probe.IsGone())
-            HideSuggestions();
-    }
-    return !probe.IsGone();
+    if (probe.IsGone() || GetValueText() == before)
+        return probe.Fate();
+    if (Fire(ZO_NOTIFY_DROPDOWN_CHANGED) == ZoFate::Gone)
+        return ZoFate::Gone;
+    return HideSuggestions();
 }
 
-bool ZoComboBox::LeaveDropDown()
+// `execute` is the setting as the list closed: the notices that follow may change it.
+ZoFate ZoComboBox::LeaveDropDown(bool execute)
 {
     const ZoWndDeleteProbe probe(this);
-    const bool execute = m_executeOnChoice;
     SetDropDownOpen(false);
     m_listClosedStopwatch.Start();
     Invalidate();
@@ -75,15 +83,18 @@ bool ZoComboBox::LeaveDropDown()
         MoveCaretToEnd();
         ActivateEditing(ZoEditSelectMode::Keep);
     }
-    if (probe.IsGone())
-        return false;
+    return probe.Fate();
+}
 
-    FireCallback(ZO_NOTIFY_DROPDOWN_CLOSE);
+ZoFate ZoComboBox::AnnounceListClosed(bool execute)
+{
+    if (Fire(ZO_NOTIFY_DROPDOWN_CLOSE) == ZoFate::Gone)
+        return ZoFate::Gone;
 
     // A choice made with Tab moves on to the next control instead.
-    if (!probe.IsGone() && execute && !ZoIsKeyDown(VK_TAB))
-        FireCallback(ZO_NOTIFY_EXECUTE);
-    return true;
+    if (execute && !ZoIsKeyDown(VK_TAB))
+        return Fire(ZO_NOTIFY_EXECUTE);
+    return ZoFate::Alive;
 }
 
 ZoString ZoComboBox::GetValueText() const

@@ -50,10 +50,11 @@ protected:
     void OnDropDown() override { DropDown(IsDropDownOpen() ? ZoDropDownAction::Close : ZoDropDownAction::Open, -1); }
 
 private:
-    // Each answers whether the drop-down may go on.
-    bool RunList(int index);
-    bool TakeChoice(const ZoString& before);
-    bool LeaveDropDown();
+    // The steps of a drop-down. The list answers false when its provider stopped the drop-down.
+    ZoSurvived<bool> RunList(int index);
+    ZoFate TakeChoice(const ZoString& before);
+    ZoFate LeaveDropDown(bool execute);
+    ZoFate AnnounceListClosed(bool execute);
 
     ZoTimer m_listClosedStopwatch;
     IComboBoxDropDown* m_provider = nullptr;

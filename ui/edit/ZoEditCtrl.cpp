@@ -12,7 +12,6 @@
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/window/ZoFontDescriptor.h"
 #include "ui/window/ZoRedraw.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 namespace
@@ -32,7 +31,8 @@ ZoTypedWndPtr<ZoEditCtrl> ZoCompositeWnd::CreateEditCtrl(const ZoString& text)
     auto edit = std::make_unique<ZoEditCtrl>();
     edit->Create(this);
     if (!text.IsEmpty())
-        edit->SetText(text, ZoEditNotify::Never, ZoEditInput::Plain);
+        // Without a notice and while the control is not editing yet, setting the text tells no one anything.
+        static_cast<void>(edit->AssignText(text, ZoEditNotify::Never, ZoEditInput::Plain));
     return AddOwnedControl(std::move(edit));
 }
 
@@ -47,7 +47,7 @@ ZoEditCtrl::ZoEditCtrl() : m_scrollbars(GetHostSkin())
 // A control deleted without being destroyed first must still end the searches that read it.
 ZoEditCtrl::~ZoEditCtrl()
 {
-    HideSuggestions();
+    static_cast<void>(HideSuggestions());
 }
 
 void ZoEditCtrl::OnInitialize()
@@ -62,7 +62,7 @@ void ZoEditCtrl::OnInitialize()
 void ZoEditCtrl::OnUninitialize()
 {
     // The searches read this control on their worker threads; hiding waits for them.
-    HideSuggestions();
+    static_cast<void>(HideSuggestions());
     CancelPendingChange();
     ZoControlWnd::OnUninitialize();
 }
@@ -83,7 +83,7 @@ ZoString* ZoEditCtrl::GetText(ZoString* result) const
 // The window's text operation answers whether the text was taken, which an edit control always does.
 void ZoEditCtrl::SetText(const ZoString& text)
 {
-    SetText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain);
+    static_cast<void>(AssignText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain));
 }
 
 bool ZoEditCtrl::IsTabStop() const
@@ -126,7 +126,8 @@ void ZoEditCtrl::OnTimer(UINT_PTR id)
     switch (id)
     {
     case ZO_EDIT_TIMER_CHANGE:
-        return OnChangeTimer();
+        static_cast<void>(OnChangeTimer());
+        return;
     case ZO_EDIT_TIMER_CARET_BLINK:
         return OnCaretBlinkTimer();
     case ZO_EDIT_TIMER_FOCUS:
@@ -141,12 +142,10 @@ void ZoEditCtrl::OnSetFocus(ZoByValue<ZoWndPtr> previous)
 {
     const ZoReceivedCopy received(previous);
     ZoGuardBoundary(L"ZoEditCtrl::OnSetFocus", [&] {
-        const ZoWndDeleteProbe probe(this);
-        ResumeEditing(ZoEditSelectMode::Default);
-        if (!probe.IsGone())
-            ShowOnScreenKeyboard(true);
-        if (!probe.IsGone())
-            UpdateSuggestions();
+        if (ResumeEditing(ZoEditSelectMode::Default) == ZoFate::Gone)
+            return;
+        ShowOnScreenKeyboard(true);
+        static_cast<void>(UpdateSuggestions());
     });
 }
 
@@ -155,9 +154,7 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
     const ZoReceivedCopy nextReceived(nextCopy);
     const ZoWndPtr& next = nextReceived.Value();
     ZoGuardBoundary(L"ZoEditCtrl::OnKillFocus", [&] {
-        const ZoWndDeleteProbe probe(this);
-        CheckSuggestionAutoHide();
-        if (probe.IsGone())
+        if (CheckSuggestionAutoHide() == ZoFate::Gone)
             return;
 
         const bool focusIsOnlyLent = IsContextMenuOpen() || m_dropDownOpen || IsFocusLentToSuggestions() ||
@@ -165,12 +162,11 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
         if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
             return;
 
-        EndEditing();
-        if (probe.IsGone())
+        if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
             return;
 
         Invalidate();
-        FireCallback(ZO_NOTIFY_KILLFOCUS);
+        static_cast<void>(Fire(ZO_NOTIFY_KILLFOCUS));
     });
 }
 
@@ -182,10 +178,8 @@ bool ZoEditCtrl::HasKeyboardFocus() const
 bool ZoEditCtrl::OnContextMenu(ZoByValue<ZoWndPtr> window, const ZoPoint&)
 {
     const ZoReceivedCopy received(window);
-    const ZoWndDeleteProbe probe(this);
-    ShowContextMenu(ZoGetCursorClientPos());
-    if (!probe.IsGone())
-        ResumeEditing(ZoEditSelectMode::Keep);
+    if (RunContextMenu(ZoGetCursorClientPos()) == ZoFate::Alive)
+        static_cast<void>(ResumeEditing(ZoEditSelectMode::Keep));
     return true;
 }
 

@@ -132,12 +132,16 @@ protected:
     // Answers whether the text is to be drawn over it.
     virtual bool DrawBackground(CGDIBuffer& buffer, const ZoRect& rect, const ZoPoint& cursor);
     virtual void DrawCueText(CGDIBuffer& buffer);
-    // A press on the text: follows the link there, or else places the caret and starts a drag selection.
+    // A press on the text: follows the link there, or else places the caret and starts a drag selection. The library
+    // calls it only through ClickText.
     virtual bool OnLinkClick(const ZoPoint& point, const ZoEditCtrlPosition& position);
+    // Handles the press and answers whether the control survived it, and if so what the press answered.
+    ZoSurvived<bool> ClickText(const ZoPoint& point, const ZoEditCtrlPosition& position);
+    // The buttons' targets, which end the calls from the buttons.
     virtual void OnSearchMenuButton();
     virtual void OnSearchClearButton();
-    virtual void OnSearchGoButton() { OnSearchGo(); }
-    virtual void OnDropDownButton() { OnDropDown(); }
+    virtual void OnSearchGoButton() { static_cast<void>(RunSearch()); }
+    virtual void OnDropDownButton() { static_cast<void>(ToggleDropDown()); }
 
     // ZoEditCtrlData
     ZoCallbackWnd* GetWindow() override { return this; }
@@ -145,16 +149,16 @@ protected:
     void EndMouseCapture() override;
     void LayoutScrollbars(CLayoutHelper& layout) override;
     void UpdateScrollbars() override;
-    void ShowSearchMenu() override;
-    void UpdateSuggestions() override;
+    ZoFate ShowSearchMenu() override;
+    ZoFate UpdateSuggestions() override;
     ZoSuggestionPtr CreateSuggestion() override;
-    bool OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers) override;
-    void NotifyChanged() override { FireCallback(ZO_NOTIFY_EDIT_CHANGED); }
-    void NotifyChangedDelayed() override { FireCallback(ZO_NOTIFY_EDIT_CHANGED_IDLE); }
-    void NotifyEditingEnded() override { FireCallback(ZO_NOTIFY_EDIT_DONE); }
+    ZoSurvived<bool> OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers) override;
+    void NotifyChanged() override { static_cast<void>(Fire(ZO_NOTIFY_EDIT_CHANGED)); }
+    void NotifyChangedDelayed() override { static_cast<void>(Fire(ZO_NOTIFY_EDIT_CHANGED_IDLE)); }
+    void NotifyEditingEnded() override { static_cast<void>(Fire(ZO_NOTIFY_EDIT_DONE)); }
 
     void SetDropDownOpen(bool open) { m_dropDownOpen = open; }
-    void HideSuggestions();
+    ZoFate HideSuggestions();
 
 private:
     ZoEditCtrlData& GetModel() { return *this; }
@@ -181,16 +185,17 @@ private:
 
     // Input.
     std::optional<ZoEditCtrlTextDrawPiece> GetLinkAt(const ZoEditCtrlPosition& position) const;
-    void PickAccent(wchar_t letter);
-    std::optional<wchar_t> ShowAccentMenu(wchar_t letter);
-    void InsertSurrogate(wchar_t half);
+    ZoFate PickAccent(wchar_t letter);
+    // The accented form chosen, or nothing.
+    ZoSurvived<std::optional<wchar_t>> ShowAccentMenu(wchar_t letter);
+    ZoFate InsertSurrogate(wchar_t half);
 
     // Input method.
     void ShowCompositionWindow(const ZoString& text);
     void CloseCompositionWindow();
 
     // Suggestions.
-    void CheckSuggestionAutoHide();
+    ZoFate CheckSuggestionAutoHide();
     bool IsFocusLentToSuggestions() const;
 
     ZoEditCtrlWindowOptions m_windowOptions;

@@ -6,7 +6,6 @@
 #include "core/host/ZoTranslate.h"
 #include "ui/controls/ZoButton.h"
 #include "ui/window/ZoControlFrame.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 
 namespace
 {
@@ -84,23 +83,22 @@ void ZoEditCtrl::LayoutClearOrGoButton(CLayoutHelper& layout)
 
 void ZoEditCtrl::OnSearchMenuButton()
 {
-    ShowSearchMenu();
+    static_cast<void>(ShowSearchMenu());
 }
 
 void ZoEditCtrl::OnSearchClearButton()
 {
     if (!IsReadOnly())
-        Clear();
+        static_cast<void>(Clear());
 }
 
-void ZoEditCtrl::ShowSearchMenu()
+ZoFate ZoEditCtrl::ShowSearchMenu()
 {
     if (!Options().searchMenuButton || !m_searchMenuButton)
-        return;
+        return WindowFate();
 
-    const ZoWndDeleteProbe probe(this);
     const ZoRect button = m_searchMenuButton->GetWindowRect();
-    ShowContextMenu(ZoPoint(button.left, button.Center().y) + kMenuOffset);
-    if (!probe.IsGone())
-        ResumeEditing(ZoEditSelectMode::Keep);
+    if (RunContextMenu(ZoPoint(button.left, button.Center().y) + kMenuOffset) == ZoFate::Gone)
+        return ZoFate::Gone;
+    return ResumeEditing(ZoEditSelectMode::Keep);
 }

@@ -104,7 +104,8 @@ bool ZoEditCtrl::OnIMEComposition(WPARAM character, LPARAM flags)
 
     if (isResult)
     {
-        InsertText(*text);
+        // The handler ends here, whatever becomes of the control.
+        static_cast<void>(InsertText(*text));
         return true;
     }
 

@@ -9,7 +9,6 @@
 #include "core/text/ZoStringGlobals.h"
 #include "ui/controls/menu/ZoMenuManager.h"
 #include "ui/window/ZoKeyboard.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 #include <cwctype>
@@ -42,8 +41,9 @@ void ZoEditCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     if (!ZoIsKeyDown(VK_MENU))
     {
-        const ZoWndDeleteProbe probe(this);
-        if (OnKeyDown(key, {.ctrl = ZoIsKeyDown(VK_CONTROL), .shift = ZoIsKeyDown(VK_SHIFT)}) || probe.IsGone())
+        const ZoSurvived<bool> consumed =
+            ApplyKey(key, {.ctrl = ZoIsKeyDown(VK_CONTROL), .shift = ZoIsKeyDown(VK_SHIFT)});
+        if (consumed.IsGone() || consumed.Value())
             return;
     }
     ZoControlWnd::OnKeyDown(key, repeat, flags);
@@ -66,46 +66,50 @@ void ZoEditCtrl::OnChar(UINT character, UINT repeat, UINT flags)
     const bool isSurrogate = IS_HIGH_SURROGATE(ch) || IS_LOW_SURROGATE(ch);
     const bool inserts = ch == L'\t' ? Options().keepTabs : isSurrogate || IsPrintable(ch);
 
+    // The typed character is the last thing that the handler does, whatever becomes of the control.
     if (!IsEditing() || !inserts)
         ZoControlWnd::OnChar(character, repeat, flags);
     else if (isSurrogate)
-        InsertSurrogate(ch);
+        static_cast<void>(InsertSurrogate(ch));
     else if (isHeld && std::iswalpha(ch) != 0)
-        PickAccent(ch);
+        static_cast<void>(PickAccent(ch));
     else
-        InsertText(ZoString(&ch, 1));
+        static_cast<void>(InsertText(ZoString(&ch, 1)));
 }
 
 // The halves of a pair arrive as two characters. They go in together, so that no length limit or undo parts them.
-void ZoEditCtrl::InsertSurrogate(wchar_t half)
+ZoFate ZoEditCtrl::InsertSurrogate(wchar_t half)
 {
     if (IS_HIGH_SURROGATE(half))
         m_highSurrogate = half;
     else if (const wchar_t high = std::exchange(m_highSurrogate, 0))
-        InsertText(ZoString(&high, 1) + half);
+        return InsertText(ZoString(&high, 1) + half).Fate();
+    return WindowFate();
 }
 
 // Holding a letter down offers its accented forms instead of repeating it. The choice replaces the letter.
-void ZoEditCtrl::PickAccent(wchar_t letter)
+ZoFate ZoEditCtrl::PickAccent(wchar_t letter)
 {
     m_heldCharacter = 0;
     if (IsReadOnly())
-        return;
+        return WindowFate();
 
-    const std::optional<wchar_t> variant = ShowAccentMenu(letter);
-    if (variant && IsEditing() && GetModel().IsEnabled() && !IsReadOnly())
-    {
-        GetSelection().DeleteSelection(ZoEditDirection::Backward);
-        InsertText(ZoString(&*variant, 1));
-    }
+    const ZoSurvived<std::optional<wchar_t>> choice = ShowAccentMenu(letter);
+    if (choice.IsGone())
+        return ZoFate::Gone;
+    const std::optional<wchar_t> variant = choice.Value();
+    if (!variant || !IsEditing() || !GetModel().IsEnabled() || IsReadOnly())
+        return WindowFate();
+
+    GetSelection().DeleteSelection(ZoEditDirection::Backward);
+    return InsertText(ZoString(&*variant, 1)).Fate();
 }
 
-// Nothing also when the control was destroyed while the menu was open.
-std::optional<wchar_t> ZoEditCtrl::ShowAccentMenu(wchar_t letter)
+ZoSurvived<std::optional<wchar_t>> ZoEditCtrl::ShowAccentMenu(wchar_t letter)
 {
     const ZoString variants = GetCharacterVariants(letter);
     if (variants.IsEmpty())
-        return std::nullopt;
+        return std::optional<wchar_t>();
 
     ZoMenuManager manager;
     IZoMenu& menu = *manager.CreateMenu(this);
@@ -113,8 +117,10 @@ std::optional<wchar_t> ZoEditCtrl::ShowAccentMenu(wchar_t letter)
         menu.AddItem(kFirstAccentId + index,
                      ZoString::Format(L"<font size=\"175%%\">%s</font>", variants.Mid(index, 1)));
 
-    const std::optional<ZoMenuInfoEx> result = TrackContextMenu(manager, ClientToScreen(GetCaretRect().TopLeft()));
-    const int index = result ? result->commandId - kFirstAccentId : -1;
+    const ZoSurvived<ZoMenuInfoEx> choice = TrackContextMenu(manager, ClientToScreen(GetCaretRect().TopLeft()));
+    if (choice.IsGone())
+        return ZoSurvived<std::optional<wchar_t>>::Gone();
+    const int index = choice.Value().commandId - kFirstAccentId;
     return index >= 0 && index < variants.GetLength() ? std::optional(variants[index]) : std::nullopt;
 }
 

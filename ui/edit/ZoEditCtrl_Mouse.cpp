@@ -12,7 +12,16 @@ void ZoEditCtrl::OnLButtonDown(const ZoPoint& point)
     const ZoWndDeleteProbe probe(this);
     ZoControlWnd::OnLButtonDown(point);
     if (!probe.IsGone() && !ControlFromPoint(point, ZoHitMode::Click, {.useCapture = true}))
-        OnLinkClick(point, ZoEditCtrlPosition(*this, point, kHitExact));
+        static_cast<void>(ClickText(point, ZoEditCtrlPosition(*this, point, kHitExact)));
+}
+
+ZoSurvived<bool> ZoEditCtrl::ClickText(const ZoPoint& point, const ZoEditCtrlPosition& position)
+{
+    const ZoWndDeleteProbe probe(this);
+    const bool answer = OnLinkClick(point, position);
+    if (probe.IsGone())
+        return ZoSurvived<bool>::Gone();
+    return answer;
 }
 
 bool ZoEditCtrl::OnLinkClick(const ZoPoint& point, const ZoEditCtrlPosition& position)

@@ -6,6 +6,7 @@
 #include "ui/report/suggest/ZoEditSuggestion.h"
 #include "ui/report/suggest/ZoSuggestionWnd.h"
 #include "ui/report/suggest/ZoSuppressSuggestions.h"
+#include "ui/window/ZoWndDeleteProbe.h"
 #include "ui/window/ZoWndQueries.h"
 
 void ZoSuggestionDeleter::operator()(ZoSuggestion* suggestion) const
@@ -18,16 +19,22 @@ ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
     return ZoSuggestionPtr(new ZoEditSuggestion(*this));
 }
 
-void ZoEditCtrl::UpdateSuggestions()
+// The popup may reach the owner, through its own notices and through the text that it sets. The hooks of the model
+// answer by the model's test of survival.
+ZoFate ZoEditCtrl::UpdateSuggestions()
 {
-    if (ZoSuggestion* suggestion = EnsureSuggestion())
-        suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
+    return Survive([this] {
+        if (ZoSuggestion* suggestion = EnsureSuggestion())
+            suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
+    });
 }
 
-bool ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
+ZoSurvived<bool> ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
 {
-    ZoSuggestion* suggestion = GetSuggestion();
-    return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+    return Survive([&] {
+        ZoSuggestion* suggestion = GetSuggestion();
+        return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
+    });
 }
 
 bool ZoEditCtrl::IsSuggestionPopupVisible(ZoSuggestionRow row) const
@@ -38,16 +45,20 @@ bool ZoEditCtrl::IsSuggestionPopupVisible(ZoSuggestionRow row) const
     return row == ZoSuggestionRow::Any || suggestion->GetSelectedRow() != nullptr;
 }
 
-void ZoEditCtrl::HideSuggestions()
+ZoFate ZoEditCtrl::HideSuggestions()
 {
+    const ZoWndDeleteProbe probe(this);
     if (ZoSuggestion* suggestion = GetSuggestion())
         suggestion->Hide();
+    return probe.Fate();
 }
 
-void ZoEditCtrl::CheckSuggestionAutoHide()
+ZoFate ZoEditCtrl::CheckSuggestionAutoHide()
 {
+    const ZoWndDeleteProbe probe(this);
     if (ZoSuggestion* suggestion = GetSuggestion())
         suggestion->CheckAutoHide();
+    return probe.Fate();
 }
 
 // Whether the focus went into the popup, or is away only because a suggestion is being applied.

@@ -42,7 +42,10 @@ private:
         for (const ZoMenuItem* item : level.GetItems())
         {
             if (GetLabel(*item) == label)
-                return m_edit.ExecuteMenuCommand(ZoMenuManager::FillInfo(level, item));
+            {
+                const ZoSurvived<bool> handled = m_edit.ExecuteMenuCommand(ZoMenuManager::FillInfo(level, item));
+                return !handled.IsGone() && handled.Value();
+            }
             if (item->submenu && Choose(*item->submenu, label))
                 return true;
         }

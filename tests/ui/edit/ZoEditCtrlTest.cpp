@@ -42,6 +42,12 @@ protected:
     void OnSearchGo() override { NotifyExecute(); }
 };
 
+class PressableEdit : public ZoEditCtrl
+{
+public:
+    using ZoEditCtrl::ClickText;
+};
+
 std::vector<ZoButton*> GetShownButtons(const ZoEditCtrl& edit)
 {
     std::vector<ZoButton*> buttons;
@@ -85,7 +91,7 @@ TEST_F(ZoEditCtrlTest, TheIdleNotificationFollowsTheLastChangeOnce)
     ZoEditCtrl& edit = AddEdit({}, {.changeDelayMs = 30});
     Record(edit, {ZO_NOTIFY_EDIT_CHANGED_IDLE});
     for (const wchar_t* letter : {L"a", L"b", L"c"})
-        edit.InsertText(letter);
+        EXPECT_EQ(edit.InsertText(letter).Fate(), ZoFate::Alive);
 
     ASSERT_TRUE(TestPump::Until([&] { return CountOf(ZO_NOTIFY_EDIT_CHANGED_IDLE) > 0; }));
     TestPump::For(100);
@@ -409,7 +415,7 @@ TEST_F(ZoEditCtrlTest, TheOwnerMayDeleteTheControlFromAnyNotification)
         {ZO_NOTIFY_EDIT_CHANGED_IDLE,
          [](ZoEditCtrl& edit) {
              const ZoWndPtr alive(&edit);
-             edit.InsertText(L"x");
+             EXPECT_EQ(edit.InsertText(L"x").Fate(), ZoFate::Alive);
              EXPECT_TRUE(TestPump::Until([&] { return !alive; }));
          }},
     };
@@ -421,6 +427,31 @@ TEST_F(ZoEditCtrlTest, TheOwnerMayDeleteTheControlFromAnyNotification)
         OnNotification(edit, code, [&] { Host().RemoveControl(alive); });
         act(edit);
         EXPECT_FALSE(alive) << code;
+    }
+}
+
+// The press takes the focus from the field that is editing, whose owner hears that its editing ended.
+TEST_F(ZoEditCtrlTest, APressOnTheTextAnswersWhetherTheControlSurvivedTheFocusThatItTook)
+{
+    for (const bool deletes : {false, true})
+    {
+        ZoEditCtrl& editing = AddEdit(L"first", {}, kOtherRect);
+        editing.SetFocus();
+        ASSERT_TRUE(editing.IsEditing());
+        auto& pressed = AddEdit<PressableEdit>(L"second");
+        const ZoWndPtr alive(&pressed);
+        if (deletes)
+            OnNotification(editing, ZO_NOTIFY_EDIT_DONE, [&] { Host().RemoveControl(alive); });
+
+        const ZoPoint point = PointOn(pressed, 0);
+        const ZoSurvived<bool> answer = pressed.ClickText(point, ZoEditCtrlPosition(pressed, point, kHitExact));
+        EXPECT_EQ(answer.IsGone(), deletes);
+        EXPECT_EQ(!alive, deletes);
+        if (!deletes)
+        {
+            EXPECT_TRUE(answer.Value());
+            EXPECT_TRUE(pressed.IsEditing());
+        }
     }
 }
 

@@ -20,6 +20,8 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class IZoFont;
 class IZoMenu;
@@ -101,7 +103,8 @@ using ZoSuggestionPtr = std::unique_ptr<ZoSuggestion, ZoSuggestionDeleter>;
 
 // The model of the edit control: its text as tokens of markup, their layout, the selection, the undo history and every
 // editing command. It works on its own; ZoEditCtrl derives from it and supplies the window.
-// Whatever changes the text, begins or ends editing or shows a menu calls the owner, who may destroy the control.
+// Whatever changes the text, begins or ends editing or shows a menu calls the owner, who may destroy the control:
+// such a call answers a ZoFate, or a ZoSurvived when it has a value to give as well.
 class ZoEditCtrlData : public ISpellCheckerCallback, private ZoDeleteProbeHost
 {
 public:
@@ -124,13 +127,19 @@ public:
 
     // Text in and out.
     virtual ZoString GetText(ZoEditTextPart part, ZoEditTextForm form) const;
-    // Replaces the whole text and ends editing; also in a read-only control.
+    // Replaces the whole text and ends editing; also in a read-only control. The library calls it only through
+    // AssignText.
     virtual void SetText(const ZoString& text, ZoEditNotify notify, ZoEditInput input);
+    // Sets the text and answers whether the model survived the owner's reply.
+    ZoFate AssignText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
+    {
+        return Survive([&] { SetText(text, notify, input); });
+    }
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
-    bool InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
+    ZoSurvived<bool> InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
     ZoString NormalizeInput(const ZoString& text, bool isHtml) const;
     // Empties the control and leaves it editing.
-    void Clear();
+    ZoFate Clear();
     bool IsTextEmpty() const;
     virtual std::unique_ptr<ZoEditCtrlToken> CreateTextToken(const ZoString& text);
     // Reads a text the way the current view does. The text must outlive the lexer.
@@ -143,7 +152,7 @@ public:
     bool ActivateEditing(const std::optional<ZoEditCtrlPosition>& position, ZoEditSelectMode selectMode);
     void EndEditing();
     // The one way by which a change takes effect: it lays the text out, records an undo state and tells the owner.
-    void CommitChange(ZoEditCommit commit, ZoEditNotify notify);
+    ZoFate CommitChange(ZoEditCommit commit, ZoEditNotify notify);
 
     // Selection.
     ZoEditCtrlPosition GetDocumentStart();
@@ -154,37 +163,48 @@ public:
     void MoveCaretToEnd();
 
     // Commands. Those that change the text do nothing in a read-only control.
-    // Answers whether the key was consumed.
+    // Answers whether the key was consumed. The library calls it only through ApplyKey.
     virtual bool OnKeyDown(UINT key, ZoEditModifiers modifiers);
+    // Handles the key and answers whether the model survived it, and if so whether the key was consumed.
+    ZoSurvived<bool> ApplyKey(UINT key, ZoEditModifiers modifiers)
+    {
+        return Survive([&] { return OnKeyDown(key, modifiers); });
+    }
     // The Backspace (backward) and Delete keys.
-    void Delete(ZoEditDirection direction);
-    void Cut();
+    ZoFate Delete(ZoEditDirection direction);
+    ZoFate Cut();
     void Copy() const;
-    void Paste();
+    ZoFate Paste();
     bool CanUndo() const { return m_undoHistory.CanUndo(); }
     bool CanRedo() const { return m_undoHistory.CanRedo(); }
-    void Undo();
-    void Redo();
+    ZoFate Undo();
+    ZoFate Redo();
 
     // Formats, in design view. Without a selection a format applies to what is typed next.
-    void ApplyTagToSelection(const ZoEditCtrlTag& tag);
-    void ToggleBold();
-    void ToggleItalic();
-    void ToggleUnderline();
+    ZoFate ApplyTagToSelection(const ZoEditCtrlTag& tag);
+    ZoFate ToggleBold();
+    ZoFate ToggleItalic();
+    ZoFate ToggleUnderline();
     // Removes one level of empty tag pairs, and commits that.
-    void CleanupMarkup();
+    ZoFate CleanupMarkup();
     // These leave the tags that are open at the place in a fresh reader.
     void GetTagsAtSelectionStart(ZoEditCtrlMarkupReader& reader) const;
     void GetTagsAtPiece(const ZoEditCtrlTextDrawPiece& piece, ZoEditCtrlMarkupReader& reader) const;
     // Opens the target of the innermost link among the tags; false if there is none.
     virtual bool OpenLink(ZoPoint point, const ZoEditCtrlPosition& position, const ZoEditCtrlMarkupReader& openTags);
 
-    // The context menu, which needs a window. Tracking answers nothing when the control was destroyed meanwhile.
+    // The context menu, which needs a window. The library shows it only through RunContextMenu.
     virtual void ShowContextMenu(ZoPoint screenPoint);
+    // Shows the menu, runs the choice, and answers whether the model survived.
+    ZoFate RunContextMenu(ZoPoint screenPoint)
+    {
+        return Survive([&] { ShowContextMenu(screenPoint); });
+    }
     void BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
-    std::optional<ZoMenuInfoEx> TrackContextMenu(ZoMenuManager& manager, ZoPoint screenPoint);
+    // What the menu closed with: its command id is 0 when nothing was chosen.
+    ZoSurvived<ZoMenuInfoEx> TrackContextMenu(ZoMenuManager& manager, ZoPoint screenPoint);
     // False for an id that is not the menu's.
-    bool ExecuteMenuCommand(const ZoMenuInfoEx& result);
+    ZoSurvived<bool> ExecuteMenuCommand(const ZoMenuInfoEx& result);
 
     // Type-ahead and suggestions. A control offers either by supplying choices. With the suggestions option on, the
     // searches ask for them on their worker threads, one for every search: a control that supplies them hands out the
@@ -198,7 +218,7 @@ public:
     static ZoString FindTypeAheadCompletion(const ZoString& typed, const ZoStringArray& values);
     bool HasTypeAheadOffer() const;
     // False when no completion is on offer.
-    bool AcceptTypeAhead();
+    ZoSurvived<bool> AcceptTypeAhead();
     // The entry being typed: what follows the last ';' and the last input separator.
     ZoString GetSuggestionText() const;
     // The auto-complete controller, which the model owns; null until the suggestions option first asks for one.
@@ -252,8 +272,8 @@ protected:
     virtual void EndMouseCapture() {}
     virtual void LayoutScrollbars(CLayoutHelper&) {}
     virtual void UpdateScrollbars() {}
-    virtual void ShowSearchMenu() {}
-    virtual void UpdateSuggestions() {}
+    virtual ZoFate ShowSearchMenu() { return WindowFate(); }
+    virtual ZoFate UpdateSuggestions() { return WindowFate(); }
     // A model without a window offers no suggestions.
     virtual ZoSuggestionPtr CreateSuggestion() { return nullptr; }
     // The controller, made on first use while the suggestions option is on.
@@ -264,19 +284,58 @@ protected:
         return m_suggestion.get();
     }
     // The suggestions see every key first; true consumes it.
-    virtual bool OfferKeyToSuggestions(UINT /*key*/, ZoEditModifiers) { return false; }
+    virtual ZoSurvived<bool> OfferKeyToSuggestions(UINT /*key*/, ZoEditModifiers);
 
-    // Events.
+    // Events. Each may reach the owner; the library calls each only through the wrapper that follows it.
     virtual void OnBeginEditing() {}
+    // Tells a derived control that editing begins, and answers whether the model survived.
+    ZoFate PrepareEditing()
+    {
+        return Survive([this] { OnBeginEditing(); });
+    }
     virtual void OnSearchGo() {}
+    // Starts the search, and answers whether the model survived.
+    ZoFate RunSearch()
+    {
+        return Survive([this] { OnSearchGo(); });
+    }
     virtual void OnDropDown() {}
+    // Opens or closes a drop-down list, and answers whether the model survived.
+    ZoFate ToggleDropDown()
+    {
+        return Survive([this] { OnDropDown(); });
+    }
     virtual void NotifyChanged() {}
+    // Tells the owner of a change, and answers whether the model survived.
+    ZoFate SignalChanged()
+    {
+        return Survive([this] { NotifyChanged(); });
+    }
     virtual void NotifyChangedDelayed() {}
+    // Tells the owner that the text has rested since a change, and answers whether the model survived.
+    ZoFate SignalChangedDelayed()
+    {
+        return Survive([this] { NotifyChangedDelayed(); });
+    }
     virtual void NotifyEditingEnded() {}
+    // Tells the owner that editing ended, and answers whether the model survived.
+    ZoFate SignalEditingEnded()
+    {
+        return Survive([this] { NotifyEditingEnded(); });
+    }
     virtual void NotifyExecute();
+    // Asks the owner to carry out the entry, and answers whether the model survived.
+    ZoFate SignalExecute()
+    {
+        return Survive([this] { NotifyExecute(); });
+    }
+
+    // What a call that reached no one answers: Gone while the window is being destroyed or after it was, since a model
+    // whose window is going is of no use.
+    ZoFate WindowFate();
 
     // For the window: its timers, the mouse and the scroll bar.
-    void OnChangeTimer();
+    ZoFate OnChangeTimer();
     void OnCaretBlinkTimer();
     void CancelPendingChange();
     bool IsDragSelecting() const { return m_dragSelecting; }
@@ -286,9 +345,8 @@ protected:
     void SetScrollY(int y) { m_scrollOffset.y = y; }
 
     // Activates editing, unless it is on already.
-    void ResumeEditing(ZoEditSelectMode selectMode);
+    ZoFate ResumeEditing(ZoEditSelectMode selectMode);
 
-private:
     // Taken before a call to the owner, to learn whether the model is still of any use afterwards.
     class Probe
     {
@@ -296,7 +354,7 @@ private:
         explicit Probe(ZoEditCtrlData& model) : m_model(model), m_probe(&model) {}
 
         // Deleted, or left with a window that is destroyed or being destroyed.
-        [[nodiscard]] bool IsGone() const;
+        [[nodiscard]] bool IsGone() const { return IsDeleted() || m_model.WindowFate() == ZoFate::Gone; }
         [[nodiscard]] ZoFate Fate() const { return IsGone() ? ZoFate::Gone : ZoFate::Alive; }
         // The model itself was deleted.
         [[nodiscard]] bool IsDeleted() const { return m_probe.IsGone(); }
@@ -306,6 +364,29 @@ private:
         ZoDeleteProbe m_probe;
     };
 
+    // What Survive answers for a call: the fate, beside the call's own answer if it has one.
+    template <class Call>
+    using Survival =
+        std::conditional_t<std::is_void_v<std::invoke_result_t<Call>>, ZoFate, ZoSurvived<std::invoke_result_t<Call>>>;
+    // Makes a call that may reach the owner, and answers whether the model survived it.
+    template <class Call>
+    Survival<Call> Survive(Call call)
+    {
+        const Probe probe(*this);
+        if constexpr (std::is_void_v<std::invoke_result_t<Call>>)
+        {
+            call();
+            return probe.Fate();
+        }
+        else
+        {
+            using Answer = std::invoke_result_t<Call>;
+            Answer answer = call();
+            return probe.IsGone() ? ZoSurvived<Answer>::Gone() : ZoSurvived<Answer>(std::move(answer));
+        }
+    }
+
+private:
     // A completion that stands selected after the caret.
     struct TypeAheadOffer
     {
@@ -319,40 +400,44 @@ private:
     void InsertAtCaret(const ZoString& text, int caretMove, ZoSelectionEnds ends);
     ZoString CompleteEntry(const ZoString& tokenText);
     bool RemoveEmptyTagPairs(int token);
-    void RestoreState(const ZoEditCtrlState& state, bool selectAll);
+    ZoFate RestoreState(const ZoEditCtrlState& state, bool selectAll);
 
     // Editing.
-    bool Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll);
-    void EnsureCaretToken();
-    bool LeaveEditing();
+    ZoSurvived<bool> Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll);
+    ZoFate EnsureCaretToken();
+    ZoFate LeaveEditing();
     bool DiffersFromCommittedText() const;
     void RecordChange();
-    void AnnounceChange();
+    ZoFate AnnounceChange();
 
     // Keys.
-    void OnEnterKey();
-    void OnEscapeKey(bool shift);
-    void OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers);
+    ZoFate OnEnterKey();
+    ZoFate OnEscapeKey(bool shift);
+    ZoFate OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers);
     void OnLineKey(int lineCount, bool shift);
-    void OnDownKey();
+    ZoFate OnDownKey();
     void OnHomeOrEndKey(ZoEditDirection direction, ZoEditModifiers modifiers);
-    bool OnShortcutKey(UINT key, ZoEditModifiers modifiers);
+    // Nothing when the key is not a shortcut.
+    ZoSurvived<bool> OnShortcutKey(UINT key, ZoEditModifiers modifiers);
     void ShowCaretMove(bool hadSelection);
 
     // Menu.
     void AddSpellingItems(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
     void AddFormatItems(IZoMenu& menu) const;
     void AddEditItems(IZoMenu& menu) const;
-    bool RunEditCommand(const ZoMenuInfoEx& result);
-    bool RunFormatCommand(const ZoMenuInfoEx& result);
-    void ReplaceMisspelledWord(ZoString description);
+    ZoSurvived<bool> RunEditCommand(const ZoMenuInfoEx& result);
+    ZoSurvived<bool> RunFormatCommand(const ZoMenuInfoEx& result);
+    ZoFate ReplaceMisspelledWord(ZoString description);
     void AddToDictionary(const ZoString& word);
-    void ApplyFontAttribute(const wchar_t* name, const ZoString& value);
+    ZoFate ApplyFontAttribute(const wchar_t* name, const ZoString& value);
+
+    // True for a key or a command that was carried out and that the model survived.
+    static ZoSurvived<bool> Handled(ZoFate fate);
 
     // The window, if there is one.
     void Relayout();
     void InvalidateWindow(const ZoRect* rect = nullptr);
-    void FireOnWindow(UINT code);
+    ZoFate FireOnWindow(UINT code);
     int GetScrollYToShow(const ZoRect& line) const;
 
     ZoEditCtrlOptions m_options;

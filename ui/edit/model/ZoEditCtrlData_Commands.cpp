@@ -8,29 +8,28 @@
 #include "ui/edit/model/ZoEditCtrlMarkupReader.h"
 #include "ui/edit/model/ZoEditCtrlTagRewrite.h"
 
-void ZoEditCtrlData::Delete(ZoEditDirection direction)
+ZoFate ZoEditCtrlData::Delete(ZoEditDirection direction)
 {
     if (IsReadOnly())
-        return;
+        return WindowFate();
 
-    const Probe probe(*this);
     // Deleting the text between two tags leaves a pair such as "<b></b>", which shows nothing but would still format
     // what is typed there; the clean-up takes it out. It commits on its own when it removes anything and so may reach
-    // the owner, hence the probe; the commit below then finds nothing new unless the clean-up had nothing to do.
+    // the owner; the commit below then finds nothing new unless the clean-up had nothing to do.
     m_selection.DeleteSelection(direction);
-    CleanupMarkup();
-    if (!probe.IsGone())
-        CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
+    if (CleanupMarkup() == ZoFate::Gone)
+        return ZoFate::Gone;
+    return CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
-void ZoEditCtrlData::Cut()
+ZoFate ZoEditCtrlData::Cut()
 {
     // A password never leaves its field, and a cut that cannot copy must not delete either.
     if (m_options.password)
-        return;
+        return WindowFate();
 
     Copy();
-    Delete(ZoEditDirection::Forward);
+    return Delete(ZoEditDirection::Forward);
 }
 
 void ZoEditCtrlData::Copy() const
@@ -45,7 +44,7 @@ void ZoEditCtrlData::Copy() const
         ZoSetClipboardHTML(GetText(ZoEditTextPart::Selection, ZO_TEXT_MARKUP_BALANCED));
 }
 
-void ZoEditCtrlData::Paste()
+ZoFate ZoEditCtrlData::Paste()
 {
     // Design view takes the formatted form when there is one; HTML view shows markup as characters, so there the plain
     // text is the one that the user sees. A single-line control turns the pasted lines into a ';' list instead of
@@ -53,13 +52,14 @@ void ZoEditCtrlData::Paste()
     const std::optional<ZoString> html = m_options.designView ? ZoGetClipboardHTML() : std::nullopt;
     const bool isHtml = html.has_value();
     if (const std::optional<ZoString> text = isHtml ? html : ZoGetClipboardText())
-        InsertText(m_options.multiLine ? *text : ZoJoinPastedLines(*text, isHtml), {.isHtml = isHtml});
+        return InsertText(m_options.multiLine ? *text : ZoJoinPastedLines(*text, isHtml), {.isHtml = isHtml}).Fate();
+    return WindowFate();
 }
 
-void ZoEditCtrlData::ApplyTagToSelection(const ZoEditCtrlTag& tag)
+ZoFate ZoEditCtrlData::ApplyTagToSelection(const ZoEditCtrlTag& tag)
 {
     if (!m_options.designView || IsReadOnly())
-        return;
+        return WindowFate();
 
     // Tags do not reach across tokens, so the command keeps to the caret's.
     m_selection.Clamp();
@@ -74,8 +74,7 @@ void ZoEditCtrlData::ApplyTagToSelection(const ZoEditCtrlTag& tag)
     if (!hasSelection && !ZoTagSwitchesFormatOff(markup.View(), caret, tag))
     {
         const ZoString closing = tag.GetClosingText();
-        InsertText(tag.GetOpeningText() + closing, {.isHtml = true, .caretAdjust = -closing.GetLength()});
-        return;
+        return InsertText(tag.GetOpeningText() + closing, {.isHtml = true, .caretAdjust = -closing.GetLength()}).Fate();
     }
 
     const ZoTextRange range = hasSelection ? GetTokenSelectionRange(token) : ZoTextRange{caret, caret};
@@ -85,36 +84,35 @@ void ZoEditCtrlData::ApplyTagToSelection(const ZoEditCtrlTag& tag)
                     ZoEditCtrlPosition(*this, token, formatted.range.end));
     // The rewrite may leave an empty pair at either end of the range.
     RemoveEmptyTagPairs(token);
-    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
+    return CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
-void ZoEditCtrlData::ToggleBold()
+ZoFate ZoEditCtrlData::ToggleBold()
 {
-    ApplyTagToSelection(ZoEditCtrlTag(MarkupTag::kBold));
+    return ApplyTagToSelection(ZoEditCtrlTag(MarkupTag::kBold));
 }
 
-void ZoEditCtrlData::ToggleItalic()
+ZoFate ZoEditCtrlData::ToggleItalic()
 {
-    ApplyTagToSelection(ZoEditCtrlTag(MarkupTag::kItalic));
+    return ApplyTagToSelection(ZoEditCtrlTag(MarkupTag::kItalic));
 }
 
-void ZoEditCtrlData::ToggleUnderline()
+ZoFate ZoEditCtrlData::ToggleUnderline()
 {
-    ApplyTagToSelection(ZoEditCtrlTag(MarkupTag::kUnderline));
+    return ApplyTagToSelection(ZoEditCtrlTag(MarkupTag::kUnderline));
 }
 
-void ZoEditCtrlData::CleanupMarkup()
+ZoFate ZoEditCtrlData::CleanupMarkup()
 {
     if (!m_options.designView)
-        return;
+        return WindowFate();
 
     bool changed = false;
     for (int token = 0; token < m_tokens.GetCount(); ++token)
         // Only the innermost of nested empty pairs counts as empty, so "<b><i></i></b>" keeps "<b></b>" until the next
         // clean-up: each call removes one level.
         changed |= RemoveEmptyTagPairs(token);
-    if (changed)
-        CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
+    return changed ? CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged) : WindowFate();
 }
 
 bool ZoEditCtrlData::RemoveEmptyTagPairs(int token)

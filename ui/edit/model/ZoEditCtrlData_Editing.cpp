@@ -6,12 +6,15 @@
 #include "ui/edit/model/ZoOnScreenKeyboard.h"
 #include "ui/window/ZoCallbackWnd.h"
 
-bool ZoEditCtrlData::Probe::IsGone() const
+ZoFate ZoEditCtrlData::WindowFate()
 {
-    if (IsDeleted())
-        return true;
-    const ZoWnd* window = m_model.GetWindow();
-    return window != nullptr && window->IsDestroyed(/*includeDestroying=*/true);
+    const ZoWnd* window = GetWindow();
+    return window != nullptr && window->IsDestroyed(/*includeDestroying=*/true) ? ZoFate::Gone : ZoFate::Alive;
+}
+
+ZoSurvived<bool> ZoEditCtrlData::Handled(ZoFate fate)
+{
+    return fate == ZoFate::Gone ? ZoSurvived<bool>::Gone() : ZoSurvived<bool>(true);
 }
 
 bool ZoEditCtrlData::IsEnabled()
@@ -34,37 +37,32 @@ bool ZoEditCtrlData::ActivateEditing(const std::optional<ZoEditCtrlPosition>& po
                                                                    : selectMode == ZoEditSelectMode::SelectAll;
     const Probe probe(*this);
     m_activating = true;
-    const bool activated = Activate(position, selectAll && !m_editing);
+    const ZoSurvived<bool> activated = Activate(position, selectAll && !m_editing);
     if (!probe.IsDeleted())
         m_activating = false;
-    return activated;
+    return !activated.IsGone() && activated.Value();
 }
 
-void ZoEditCtrlData::ResumeEditing(ZoEditSelectMode selectMode)
+ZoFate ZoEditCtrlData::ResumeEditing(ZoEditSelectMode selectMode)
 {
-    if (!m_editing)
-        ActivateEditing(selectMode);
+    if (m_editing)
+        return WindowFate();
+    return Survive([&] { return ActivateEditing(selectMode); }).Fate();
 }
 
-bool ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll)
+ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll)
 {
-    const Probe probe(*this);
     const bool wasEditing = m_editing;
-    EndEditing();
-    if (probe.IsGone())
-        return false;
+    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
     const bool canEdit = IsEnabled() && m_options.readOnly != ZoEditReadOnly::DisplayOnly;
-    if (canEdit && !wasEditing)
-        OnBeginEditing();
-    if (probe.IsGone())
-        return false;
+    if (canEdit && !wasEditing && PrepareEditing() == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
     m_editing = canEdit;
-    if (GetWindow())
-        GetWindow()->SetFocus();
-    if (probe.IsGone())
-        return false;
+    if (GetWindow() && Survive([this] { GetWindow()->SetFocus(); }) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
     InvalidateWindow();
     if (!m_editing)
@@ -73,43 +71,42 @@ bool ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position,
     StartCaretBlink();
     if (position)
         m_selection.MoveTo(*position, ZoSelectionEnds::Both);
-    if (!position || !position->IsValid())
-        EnsureCaretToken();
-    if (probe.IsGone())
-        return false;
+    if ((!position || !position->IsValid()) && EnsureCaretToken() == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
 
     if (selectAll)
         SelectAll();
     m_selection.Clamp();
-    if (!m_selection.GetCaret().IsValid())
-        EndEditing();
-    return !probe.IsGone() && m_editing;
+    if (!m_selection.GetCaret().IsValid() && Survive([this] { EndEditing(); }) == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    return m_editing;
 }
 
-void ZoEditCtrlData::EnsureCaretToken()
+ZoFate ZoEditCtrlData::EnsureCaretToken()
 {
     const ZoEditCtrlPosition& caret = m_selection.GetCaret();
     if (!caret.IsValid() || (StartsNewTokenOnActivate() && caret.GetTokenLength() > 0))
         m_tokens.InsertAt(caret.GetToken(), CreateTextToken({}));
-    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
+    return CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
 void ZoEditCtrlData::EndEditing()
 {
     const bool wasEditing = m_editing;
-    if (!LeaveEditing() || !wasEditing)
+    if (LeaveEditing() == ZoFate::Gone || !wasEditing)
         return;
 
-    CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
+    // The keyboard is the system's, and goes whatever became of the control.
+    static_cast<void>(CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged));
     ShowOnScreenKeyboard(false);
 }
 
-// Answers whether the control survived its owner's handler.
-bool ZoEditCtrlData::LeaveEditing()
+// Alive also when there was no editing to leave: then no one was told anything.
+ZoFate ZoEditCtrlData::LeaveEditing()
 {
     EndDragSelection();
     if (!m_editing)
-        return true;
+        return ZoFate::Alive;
 
     StopCaretBlink();
     m_editing = false;
@@ -118,9 +115,7 @@ bool ZoEditCtrlData::LeaveEditing()
     if (!m_layout.IsCurrent())
         Relayout();
 
-    const Probe probe(*this);
-    NotifyEditingEnded();
-    return !probe.IsGone();
+    return SignalEditingEnded();
 }
 
 void ZoEditCtrlData::EndDragSelection()
@@ -129,11 +124,11 @@ void ZoEditCtrlData::EndDragSelection()
     EndMouseCapture();
 }
 
-void ZoEditCtrlData::CommitChange(ZoEditCommit commit, ZoEditNotify notify)
+ZoFate ZoEditCtrlData::CommitChange(ZoEditCommit commit, ZoEditNotify notify)
 {
     m_selection.Clamp();
-    if (commit == ZoEditCommit::EndEditing && !LeaveEditing())
-        return;
+    if (commit == ZoEditCommit::EndEditing && LeaveEditing() == ZoFate::Gone)
+        return ZoFate::Gone;
 
     if (m_editing && m_tokens.GetCount() == 0)
     {
@@ -149,12 +144,11 @@ void ZoEditCtrlData::CommitChange(ZoEditCommit commit, ZoEditNotify notify)
         if (m_tokens.GetUncommittedChanges().GetScope() != ZoEditCtrlTokenList::ChangeScope::None)
             m_committedContent = m_committedContent.Updated(m_tokens);
         m_tokens.ForgetUncommittedChanges();
-        return;
+        return WindowFate();
     }
 
     RecordChange();
-    if (notify != ZoEditNotify::Never)
-        AnnounceChange();
+    return notify != ZoEditNotify::Never ? AnnounceChange() : WindowFate();
 }
 
 bool ZoEditCtrlData::DiffersFromCommittedText() const
@@ -174,26 +168,22 @@ void ZoEditCtrlData::RecordChange()
     CancelPendingChange();
 }
 
-void ZoEditCtrlData::AnnounceChange()
+ZoFate ZoEditCtrlData::AnnounceChange()
 {
-    const Probe probe(*this);
-    UpdateSuggestions();
-    if (!probe.IsGone())
-        NotifyChanged();
-    if (probe.IsGone())
-        return;
+    if (UpdateSuggestions() == ZoFate::Gone || SignalChanged() == ZoFate::Gone)
+        return ZoFate::Gone;
 
     if (GetWindow())
         GetWindow()->SetTimer(ZO_EDIT_TIMER_CHANGE, GetChangeNotifyDelay());
     m_changePending = true;
+    return ZoFate::Alive;
 }
 
-void ZoEditCtrlData::OnChangeTimer()
+ZoFate ZoEditCtrlData::OnChangeTimer()
 {
     const bool wasPending = m_changePending;
     CancelPendingChange();
-    if (wasPending)
-        NotifyChangedDelayed();
+    return wasPending ? SignalChangedDelayed() : WindowFate();
 }
 
 void ZoEditCtrlData::CancelPendingChange()
@@ -203,30 +193,31 @@ void ZoEditCtrlData::CancelPendingChange()
     m_changePending = false;
 }
 
-void ZoEditCtrlData::Undo()
+ZoFate ZoEditCtrlData::Undo()
 {
     if (IsReadOnly() || !CanUndo())
-        return;
+        return WindowFate();
 
     const ZoEditCtrlState& state = m_undoHistory.StepBack();
-    RestoreState(state, /*selectAll=*/!CanUndo());
+    return RestoreState(state, /*selectAll=*/!CanUndo());
 }
 
-void ZoEditCtrlData::Redo()
+ZoFate ZoEditCtrlData::Redo()
 {
-    if (!IsReadOnly() && CanRedo())
-        RestoreState(m_undoHistory.StepForward(), /*selectAll=*/false);
+    if (IsReadOnly() || !CanRedo())
+        return WindowFate();
+    return RestoreState(m_undoHistory.StepForward(), /*selectAll=*/false);
 }
 
-void ZoEditCtrlData::RestoreState(const ZoEditCtrlState& state, bool selectAll)
+// The probe tells a model whose window went, which still tidies its history, from one that was deleted.
+ZoFate ZoEditCtrlData::RestoreState(const ZoEditCtrlState& state, bool selectAll)
 {
     const Probe probe(*this);
     const bool wasRestoring = m_undoHistory.IsRestoring();
     m_undoHistory.SetRestoring(true);
     m_tokens.Assign(state.content.MakeTokens());
-    CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
 
-    if (!probe.IsGone())
+    if (CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged) == ZoFate::Alive)
     {
         // The owner's handler may have set another text meanwhile.
         m_selection = state.selection;
@@ -237,17 +228,21 @@ void ZoEditCtrlData::RestoreState(const ZoEditCtrlState& state, bool selectAll)
     }
     if (!probe.IsDeleted())
         m_undoHistory.SetRestoring(wasRestoring);
+    return probe.Fate();
 }
 
 void ZoEditCtrlData::NotifyExecute()
 {
-    FireOnWindow(ZO_NOTIFY_EXECUTE);
+    static_cast<void>(FireOnWindow(ZO_NOTIFY_EXECUTE));
 }
 
-void ZoEditCtrlData::FireOnWindow(UINT code)
+// By the model's own test of survival, which counts a window that is being destroyed as gone.
+ZoFate ZoEditCtrlData::FireOnWindow(UINT code)
 {
-    if (GetWindow())
-        GetWindow()->FireCallback(code);
+    ZoCallbackWnd* window = GetWindow();
+    if (!window)
+        return ZoFate::Alive;
+    return Survive([&] { static_cast<void>(window->Fire(code)); });
 }
 
 void ZoEditCtrlData::ShowOnScreenKeyboard(bool show)

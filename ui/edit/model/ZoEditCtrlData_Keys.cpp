@@ -35,10 +35,18 @@ ZoSelectionEnds GetEndsToMove(bool shift)
 }
 } // namespace
 
+ZoSurvived<bool> ZoEditCtrlData::OfferKeyToSuggestions(UINT /*key*/, ZoEditModifiers)
+{
+    if (WindowFate() == ZoFate::Gone)
+        return ZoSurvived<bool>::Gone();
+    return false;
+}
+
+// A key that the model did not survive counts as consumed, except Enter and Esc, which go on as they always do;
+// the wrapper tells its caller in either case.
 bool ZoEditCtrlData::OnKeyDown(UINT key, ZoEditModifiers modifiers)
 {
-    const Probe probe(*this);
-    if (OfferKeyToSuggestions(key, modifiers) || probe.IsGone())
+    if (const ZoSurvived<bool> offered = OfferKeyToSuggestions(key, modifiers); offered.IsGone() || offered.Value())
         return true;
 
     if (const int lineCount = GetLineMove(key); lineCount != 0 && m_options.multiLine && m_editing)
@@ -51,97 +59,107 @@ bool ZoEditCtrlData::OnKeyDown(UINT key, ZoEditModifiers modifiers)
     {
     // The dialog gets to see these two as well.
     case VK_RETURN:
-        OnEnterKey();
+        static_cast<void>(OnEnterKey());
         return false;
     case VK_ESCAPE:
-        OnEscapeKey(modifiers.shift);
+        static_cast<void>(OnEscapeKey(modifiers.shift));
         return false;
 
     case VK_LEFT:
     case VK_RIGHT:
-        OnLeftOrRightKey(key == VK_LEFT ? ZoEditDirection::Backward : ZoEditDirection::Forward, modifiers);
+        static_cast<void>(
+            OnLeftOrRightKey(key == VK_LEFT ? ZoEditDirection::Backward : ZoEditDirection::Forward, modifiers));
         return true;
     case VK_DOWN:
-        OnDownKey();
+        static_cast<void>(OnDownKey());
         return true;
     case VK_HOME:
     case VK_END:
         OnHomeOrEndKey(key == VK_HOME ? ZoEditDirection::Backward : ZoEditDirection::Forward, modifiers);
         return true;
     case VK_TAB:
-        return AcceptTypeAhead();
+    {
+        const ZoSurvived<bool> accepted = AcceptTypeAhead();
+        return accepted.IsGone() || accepted.Value();
+    }
     default:
-        return OnShortcutKey(key, modifiers);
+    {
+        const ZoSurvived<bool> handled = OnShortcutKey(key, modifiers);
+        return handled.IsGone() || handled.Value();
+    }
     }
 }
 
-bool ZoEditCtrlData::OnShortcutKey(UINT key, ZoEditModifiers modifiers)
+ZoSurvived<bool> ZoEditCtrlData::OnShortcutKey(UINT key, ZoEditModifiers modifiers)
 {
     const UINT letter = modifiers.ctrl ? ZoVirtualKeyToChar(key, ZoShiftState::Shifted) : 0;
 
     if (key == VK_BACK)
-        Delete(ZoEditDirection::Backward);
-    else if (letter == L'X' || (key == VK_DELETE && modifiers.shift))
-        Cut();
-    else if (key == VK_DELETE)
-        Delete(ZoEditDirection::Forward);
-    else if (letter == L'C' || (key == VK_INSERT && modifiers.ctrl))
+        return Handled(Delete(ZoEditDirection::Backward));
+    if (letter == L'X' || (key == VK_DELETE && modifiers.shift))
+        return Handled(Cut());
+    if (key == VK_DELETE)
+        return Handled(Delete(ZoEditDirection::Forward));
+    if (letter == L'C' || (key == VK_INSERT && modifiers.ctrl))
+    {
         Copy();
-    else if (letter == L'V' || (key == VK_INSERT && modifiers.shift))
-        Paste();
-    else if (letter == L'A')
+        return true;
+    }
+    if (letter == L'V' || (key == VK_INSERT && modifiers.shift))
+        return Handled(Paste());
+    if (letter == L'A')
+    {
         SelectAll();
-    else if (letter == L'Z')
-        Undo();
-    else if (letter == L'Y')
-        Redo();
-    else if (letter == L'B')
-        ToggleBold();
-    else if (letter == L'I')
-        ToggleItalic();
-    else if (letter == L'U')
-        ToggleUnderline();
-    else
-        return false;
-    return true;
+        return true;
+    }
+    if (letter == L'Z')
+        return Handled(Undo());
+    if (letter == L'Y')
+        return Handled(Redo());
+    if (letter == L'B')
+        return Handled(ToggleBold());
+    if (letter == L'I')
+        return Handled(ToggleItalic());
+    if (letter == L'U')
+        return Handled(ToggleUnderline());
+    return false;
 }
 
-void ZoEditCtrlData::OnEnterKey()
+ZoFate ZoEditCtrlData::OnEnterKey()
 {
-    const Probe probe(*this);
-    if (m_options.notifyOnEnter)
-        FireOnWindow(ZO_NOTIFY_EDIT_ENTER);
-    if (probe.IsGone())
-        return;
+    if (m_options.notifyOnEnter && FireOnWindow(ZO_NOTIFY_EDIT_ENTER) == ZoFate::Gone)
+        return ZoFate::Gone;
 
     if (m_options.endOnEnter)
-        EndEditing();
-    else if (m_options.multiLine)
-        InsertText(L"\n");
-    else if (m_selection.GetCaret().IsValid())
-        NotifyExecute();
+        return Survive([this] { EndEditing(); });
+    if (m_options.multiLine)
+        return InsertText(L"\n").Fate();
+    if (m_selection.GetCaret().IsValid())
+        return SignalExecute();
+    return WindowFate();
 }
 
-void ZoEditCtrlData::OnEscapeKey(bool shift)
+ZoFate ZoEditCtrlData::OnEscapeKey(bool shift)
 {
     if (shift)
-    {
-        if (!IsReadOnly())
-            Clear();
-        return;
-    }
+        return IsReadOnly() ? WindowFate() : Clear();
 
-    const Probe probe(*this);
-    EndEditing();
-    if (!probe.IsGone())
-        FireOnWindow(ZO_NOTIFY_CANCEL);
+    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
+        return ZoFate::Gone;
+    return FireOnWindow(ZO_NOTIFY_CANCEL);
 }
 
-void ZoEditCtrlData::OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers)
+ZoFate ZoEditCtrlData::OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers modifiers)
 {
     const bool forward = direction == ZoEditDirection::Forward;
-    if (forward && AcceptTypeAhead())
-        return;
+    if (forward)
+    {
+        const ZoSurvived<bool> accepted = AcceptTypeAhead();
+        if (accepted.IsGone())
+            return ZoFate::Gone;
+        if (accepted.Value())
+            return ZoFate::Alive;
+    }
 
     const bool hadSelection = m_selection.HasSelection();
     const ZoEditCtrlPosition anchor = m_selection.GetAnchor();
@@ -164,6 +182,7 @@ void ZoEditCtrlData::OnLeftOrRightKey(ZoEditDirection direction, ZoEditModifiers
         m_selection.MoveOnce(direction, GetEndsToMove(modifiers.shift));
     }
     ShowCaretMove(hadSelection);
+    return WindowFate();
 }
 
 void ZoEditCtrlData::OnLineKey(int lineCount, bool shift)
@@ -183,12 +202,11 @@ void ZoEditCtrlData::OnLineKey(int lineCount, bool shift)
     ShowCaretMove(hadSelection);
 }
 
-void ZoEditCtrlData::OnDownKey()
+ZoFate ZoEditCtrlData::OnDownKey()
 {
-    const Probe probe(*this);
-    EndEditing();
-    if (!probe.IsGone())
-        ShowSearchMenu();
+    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
+        return ZoFate::Gone;
+    return ShowSearchMenu();
 }
 
 void ZoEditCtrlData::OnHomeOrEndKey(ZoEditDirection direction, ZoEditModifiers modifiers)

@@ -54,8 +54,8 @@ void ZoEditCtrlData::ShowContextMenu(ZoPoint screenPoint)
     ZoMenuManager manager;
     const ZoEditCtrlPosition position(*this, window->ScreenToClient(screenPoint), kHitExact);
     BuildContextMenu(*manager.CreateMenu(window), position);
-    if (const std::optional<ZoMenuInfoEx> result = TrackContextMenu(manager, screenPoint))
-        ExecuteMenuCommand(*result);
+    if (const ZoSurvived<ZoMenuInfoEx> choice = TrackContextMenu(manager, screenPoint); !choice.IsGone())
+        static_cast<void>(ExecuteMenuCommand(choice.Value()));
 }
 
 void ZoEditCtrlData::BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& position) const
@@ -155,112 +155,100 @@ void ZoEditCtrlData::AddEditItems(IZoMenu& menu) const
     menu.AddItem(ZO_EDIT_ID_SELECT_ALL, ZoTranslate(L"Select All"));
 }
 
-std::optional<ZoMenuInfoEx> ZoEditCtrlData::TrackContextMenu(ZoMenuManager& manager, ZoPoint screenPoint)
+// The flag is the model's own, so it is cleared even when the window is going; only a deleted model is left alone.
+ZoSurvived<ZoMenuInfoEx> ZoEditCtrlData::TrackContextMenu(ZoMenuManager& manager, ZoPoint screenPoint)
 {
     const Probe probe(*this);
     m_contextMenuOpen = true;
     ZoMenuInfoEx result = manager.Track(screenPoint).choice;
-    // The flag is the model's own, so it is cleared even when the window is going; only a deleted model is left alone.
     if (!probe.IsDeleted())
         m_contextMenuOpen = false;
+    if (probe.IsGone())
+        return ZoSurvived<ZoMenuInfoEx>::Gone();
 
     // A loss of the focus was ignored while the menu was open, and is made up for now.
-    if (!probe.IsGone() && m_editing && GetWindow() &&
-        !GetWindow()->HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true))
+    if (m_editing && GetWindow() && !GetWindow()->HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true))
     {
         EndEditing();
+        if (probe.IsGone())
+            return ZoSurvived<ZoMenuInfoEx>::Gone();
     }
-    return !probe.IsGone() ? std::optional(std::move(result)) : std::nullopt;
+    return result;
 }
 
-bool ZoEditCtrlData::ExecuteMenuCommand(const ZoMenuInfoEx& result)
+ZoSurvived<bool> ZoEditCtrlData::ExecuteMenuCommand(const ZoMenuInfoEx& result)
 {
-    const Probe probe(*this);
-    if (!RunEditCommand(result) && !RunFormatCommand(result))
-        return false;
+    const ZoSurvived<bool> edit = RunEditCommand(result);
+    const ZoSurvived<bool> handled = edit.IsGone() || edit.Value() ? edit : RunFormatCommand(result);
+    if (handled.IsGone() || !handled.Value())
+        return handled;
 
-    if (!probe.IsGone())
-        // The menu took the focus, and a command may have ended editing. Editing comes back with the selection as the
-        // command left it: the select-all that the options may ask for on activation would swallow what Paste has just
-        // inserted.
-        ResumeEditing(ZoEditSelectMode::Keep);
-    return true;
+    // The menu took the focus, and a command may have ended editing. Editing comes back with the selection as the
+    // command left it: the select-all that the options may ask for on activation would swallow what Paste has just
+    // inserted.
+    return Handled(ResumeEditing(ZoEditSelectMode::Keep));
 }
 
-bool ZoEditCtrlData::RunEditCommand(const ZoMenuInfoEx& result)
+ZoSurvived<bool> ZoEditCtrlData::RunEditCommand(const ZoMenuInfoEx& result)
 {
     switch (result.commandId)
     {
     case ZO_EDIT_ID_CUT:
-        Cut();
-        return true;
+        return Handled(Cut());
     case ZO_EDIT_ID_COPY:
         Copy();
-        return true;
+        return Handled(WindowFate());
     case ZO_EDIT_ID_PASTE:
-        Paste();
-        return true;
+        return Handled(Paste());
     // Forward, as the Del key that the item names.
     case ZO_EDIT_ID_DELETE:
-        Delete(ZoEditDirection::Forward);
-        return true;
+        return Handled(Delete(ZoEditDirection::Forward));
     case ZO_EDIT_ID_UNDO:
-        Undo();
-        return true;
+        return Handled(Undo());
     case ZO_EDIT_ID_REDO:
-        Redo();
-        return true;
+        return Handled(Redo());
     case ZO_EDIT_ID_SELECT_ALL:
         SelectAll();
-        return true;
+        return Handled(WindowFate());
     case ZO_EDIT_ID_SPELL_REPLACE:
-        ReplaceMisspelledWord(result.secondText);
-        return true;
+        return Handled(ReplaceMisspelledWord(result.secondText));
     case ZO_EDIT_ID_SPELL_ADD:
         AddToDictionary(result.secondText);
-        return true;
+        return Handled(WindowFate());
     default:
         return false;
     }
 }
 
-bool ZoEditCtrlData::RunFormatCommand(const ZoMenuInfoEx& result)
+ZoSurvived<bool> ZoEditCtrlData::RunFormatCommand(const ZoMenuInfoEx& result)
 {
     switch (result.commandId)
     {
     case ZO_EDIT_ID_BOLD:
-        ToggleBold();
-        return true;
+        return Handled(ToggleBold());
     case ZO_EDIT_ID_ITALIC:
-        ToggleItalic();
-        return true;
+        return Handled(ToggleItalic());
     case ZO_EDIT_ID_UNDERLINE:
-        ToggleUnderline();
-        return true;
+        return Handled(ToggleUnderline());
     case ZO_EDIT_ID_SIZE_SMALL:
-        ApplyFontAttribute(L"size", L"75%");
-        return true;
+        return Handled(ApplyFontAttribute(L"size", L"75%"));
     case ZO_EDIT_ID_SIZE_MEDIUM:
-        ApplyFontAttribute(L"size", L"100%");
-        return true;
+        return Handled(ApplyFontAttribute(L"size", L"100%"));
     case ZO_EDIT_ID_SIZE_LARGE:
-        ApplyFontAttribute(L"size", L"150%");
-        return true;
+        return Handled(ApplyFontAttribute(L"size", L"150%"));
     case ZO_EDIT_ID_COLOR:
-        ApplyFontAttribute(L"color", ToMarkupColor(static_cast<COLORREF>(GetItemData(result))));
-        return true;
+        return Handled(ApplyFontAttribute(L"color", ToMarkupColor(static_cast<COLORREF>(GetItemData(result)))));
     // The markup stays as it is and only its layout changes, so the commit records no undo state and tells the owner
     // nothing.
     case ZO_EDIT_ID_VIEW_MODE:
         m_options.designView = GetItemData(result) != 0;
-        CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
-        return true;
+        return Handled(CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged));
     default:
         return false;
     }
 }
 
-void ZoEditCtrlData::ReplaceMisspelledWord(ZoString description)
+ZoFate ZoEditCtrlData::ReplaceMisspelledWord(ZoString description)
 {
     const int token = ZoTextToInt(description.PopItem());
     const int start = ZoTextToInt(description.PopItem());
@@ -269,7 +257,7 @@ void ZoEditCtrlData::ReplaceMisspelledWord(ZoString description)
     // The text may have changed while the menu was open; the clamp keeps the recorded offsets inside the token.
     m_selection.Clamp();
     // The replacement stays selected, so that the user sees what changed.
-    InsertText(description.PopItem(), {.keepSelected = true});
+    return InsertText(description.PopItem(), {.keepSelected = true}).Fate();
 }
 
 void ZoEditCtrlData::AddToDictionary(const ZoString& word)
@@ -282,9 +270,9 @@ void ZoEditCtrlData::AddToDictionary(const ZoString& word)
     OnSpellCheckerUpdate();
 }
 
-void ZoEditCtrlData::ApplyFontAttribute(const wchar_t* name, const ZoString& value)
+ZoFate ZoEditCtrlData::ApplyFontAttribute(const wchar_t* name, const ZoString& value)
 {
     ZoEditCtrlTag font(MarkupTag::kFont);
     font.AddAttribute(name, value);
-    ApplyTagToSelection(font);
+    return ApplyTagToSelection(font);
 }

@@ -70,10 +70,10 @@ void ZoEditCtrlData::SetText(const ZoString& text, ZoEditNotify notify, ZoEditIn
     const ZoString markup = asMarkup ? text : NormalizeInput(text, /*isHtml=*/false);
     if (!markup.IsEmpty())
         m_tokens.InsertAt(0, CreateTextToken(markup));
-    CommitChange(ZoEditCommit::EndEditing, notify);
+    static_cast<void>(CommitChange(ZoEditCommit::EndEditing, notify));
 }
 
-bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions& options)
+ZoSurvived<bool> ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions& options)
 {
     if (text.IsEmpty() || !IsEnabled() || IsReadOnly())
         return false;
@@ -85,8 +85,7 @@ bool ZoEditCtrlData::InsertText(const ZoString& text, const ZoEditInsertOptions&
 
     InsertAtCaret(markup, std::max(markup.GetLength() + options.caretAdjust, 0),
                   replaces && options.keepSelected ? ZoSelectionEnds::Caret : ZoSelectionEnds::Both);
-    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
-    return true;
+    return Handled(CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged));
 }
 
 void ZoEditCtrlData::InsertAtCaret(const ZoString& text, int caretMove, ZoSelectionEnds ends)
@@ -131,12 +130,11 @@ ZoString ZoEditCtrlData::NormalizeInput(const ZoString& text, bool isHtml) const
     return ZoNormalizeEditInput(text, isHtml, m_options, room);
 }
 
-void ZoEditCtrlData::Clear()
+ZoFate ZoEditCtrlData::Clear()
 {
-    const Probe probe(*this);
-    SetText({}, ZoEditNotify::IfChanged, ZoEditInput::Plain);
-    if (!probe.IsGone())
-        ResumeEditing(ZoEditSelectMode::Default);
+    if (AssignText({}, ZoEditNotify::IfChanged, ZoEditInput::Plain) == ZoFate::Gone)
+        return ZoFate::Gone;
+    return ResumeEditing(ZoEditSelectMode::Default);
 }
 
 bool ZoEditCtrlData::IsTextEmpty() const
@@ -198,7 +196,7 @@ bool ZoEditCtrlData::HasTypeAheadOffer() const
     return m_typeAhead && m_typeAhead->revision == m_tokens.GetRevision();
 }
 
-bool ZoEditCtrlData::AcceptTypeAhead()
+ZoSurvived<bool> ZoEditCtrlData::AcceptTypeAhead()
 {
     if (!m_typeAhead || !HasTypeAheadOffer() || IsReadOnly())
         return false;
@@ -206,8 +204,7 @@ bool ZoEditCtrlData::AcceptTypeAhead()
     m_tokens.SetText(m_typeAhead->token, m_typeAhead->text);
     m_typeAhead.reset();
     m_selection.Set(m_selection.GetAnchor(), m_selection.GetAnchor());
-    CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
-    return true;
+    return Handled(CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged));
 }
 
 ZoString ZoEditCtrlData::GetSuggestionText() const

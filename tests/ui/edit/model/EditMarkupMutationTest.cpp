@@ -122,12 +122,13 @@ void CheckModel(const ZoString& text, bool designView, bool multiLine, ZoEditInp
     checkSelection("selecting");
 
     // As Paste does with HTML in design view, and with plain text otherwise.
-    model.InsertText(multiLine ? text : ZoJoinPastedLines(text, designView), {.isHtml = designView});
+    EXPECT_EQ(model.InsertText(multiLine ? text : ZoJoinPastedLines(text, designView), {.isHtml = designView}).Fate(),
+              ZoFate::Alive);
     checkSelection("pasting");
     model.Press(VK_LEFT, kCtrl);
     model.Press(VK_BACK);
     checkSelection("deleting");
-    model.Undo();
+    EXPECT_EQ(model.Undo(), ZoFate::Alive);
     checkSelection("undoing");
 
     // Encoding plain text as markup at most makes each character an entity of six.

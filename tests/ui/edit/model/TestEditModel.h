@@ -78,7 +78,7 @@ public:
     void Type(std::wstring_view text)
     {
         for (const wchar_t ch : text)
-            InsertText(ZoString(&ch, 1));
+            EXPECT_EQ(InsertText(ZoString(&ch, 1)).Fate(), ZoFate::Alive);
     }
     bool Press(UINT key, ZoEditModifiers modifiers = {}) { return OnKeyDown(key, modifiers); }
 

@@ -67,7 +67,8 @@ public:
         if (roll < 45)
             m_model.Press(kKeys[Pick(std::size(kKeys))], {.ctrl = Pick(4) == 0, .shift = Pick(3) == 0});
         else if (roll < 60)
-            m_model.InsertText(MakeText(), {.keepSelected = Pick(2) == 0, .isHtml = Pick(2) == 0});
+            EXPECT_EQ(m_model.InsertText(MakeText(), {.keepSelected = Pick(2) == 0, .isHtml = Pick(2) == 0}).Fate(),
+                      ZoFate::Alive);
         else if (roll < 64)
             Paste();
         else if (roll < 75)
@@ -102,7 +103,7 @@ private:
     {
         ZoSetClipboardText(MakeText());
         ZoSetClipboardHTML(MakeText());
-        m_model.Paste();
+        EXPECT_EQ(m_model.Paste(), ZoFate::Alive);
     }
 
     void Format()
@@ -110,7 +111,7 @@ private:
         ZoEditCtrlTag font(L"font");
         font.AddAttribute(Pick(2) ? L"size" : L"color", L"150");
         if (Pick(4) == 0)
-            m_model.ApplyTagToSelection(font);
+            EXPECT_EQ(m_model.ApplyTagToSelection(font), ZoFate::Alive);
         else
             m_model.Press("BIU"[Pick(3)], kCtrl);
     }
@@ -124,7 +125,7 @@ private:
     void SwitchView()
     {
         m_model.Options().designView = !m_model.Options().designView;
-        m_model.CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged);
+        EXPECT_EQ(m_model.CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged), ZoFate::Alive);
     }
 
     TestEditModel& m_model;
@@ -213,7 +214,7 @@ private:
     {
         PlaceCaret(offset);
         if (Pick(2))
-            m_model.InsertText(ZoString(text));
+            EXPECT_EQ(m_model.InsertText(ZoString(text)).Fate(), ZoFate::Alive);
         else
             m_model.Type(text);
     }
@@ -235,7 +236,7 @@ private:
         PlaceCaret(PickPlace());
         ZoSetClipboardText(ZoString(MakeParagraphs()));
         ZoSetClipboardHTML(ZoString(L"one<br />two<br />"));
-        m_model.Paste();
+        EXPECT_EQ(m_model.Paste(), ZoFate::Alive);
     }
 
     void ReplaceRange()
@@ -251,7 +252,8 @@ private:
     void InsertMarkup()
     {
         PlaceCaret(PickPlace());
-        m_model.InsertText(ZoString(kMarkup[Pick(std::size(kMarkup))]), {.isHtml = true});
+        EXPECT_EQ(m_model.InsertText(ZoString(kMarkup[Pick(std::size(kMarkup))]), {.isHtml = true}).Fate(),
+                  ZoFate::Alive);
     }
 
     TestEditModel& m_model;
@@ -367,11 +369,15 @@ TEST(ZoEditCtrlLayoutAgainTest, EveryEditAtTheWrapPointsLeavesTheLayoutThatAFull
         std::function<void(TestEditModel&)> apply;
     };
     const Edit edits[] = {
-        {"a letter", [](TestEditModel& model) { model.InsertText(L"x"); }},
-        {"a blank", [](TestEditModel& model) { model.InsertText(L" "); }},
-        {"a word longer than a line", [&](TestEditModel& model) { model.InsertText(ZoString(longWord)); }},
-        {"a line break", [](TestEditModel& model) { model.InsertText(L"\r\n"); }},
-        {"markup", [](TestEditModel& model) { model.InsertText(L"<b>bold</b> ", {.isHtml = true}); }},
+        {"a letter", [](TestEditModel& model) { EXPECT_EQ(model.InsertText(L"x").Fate(), ZoFate::Alive); }},
+        {"a blank", [](TestEditModel& model) { EXPECT_EQ(model.InsertText(L" ").Fate(), ZoFate::Alive); }},
+        {"a word longer than a line",
+         [&](TestEditModel& model) { EXPECT_EQ(model.InsertText(ZoString(longWord)).Fate(), ZoFate::Alive); }},
+        {"a line break", [](TestEditModel& model) { EXPECT_EQ(model.InsertText(L"\r\n").Fate(), ZoFate::Alive); }},
+        {"markup",
+         [](TestEditModel& model) {
+             EXPECT_EQ(model.InsertText(L"<b>bold</b> ", {.isHtml = true}).Fate(), ZoFate::Alive);
+         }},
         {"Backspace", [](TestEditModel& model) { model.Press(VK_BACK); }},
         {"Delete", [](TestEditModel& model) { model.Press(VK_DELETE); }},
         {"a deleted range", [](TestEditModel& model) {
@@ -493,7 +499,7 @@ TEST_P(ZoEditCtrlDataRandomTest, UndoAndRedoRestoreEveryStateOfALongTextAsItWas)
             else
                 model.GetSelection().Set(place(), place());
             const std::wstring_view word = kWords[pick(std::size(kWords))];
-            model.InsertText(ZoString(pick(3) ? word : std::wstring(word) + L"\r\n"));
+            EXPECT_EQ(model.InsertText(ZoString(pick(3) ? word : std::wstring(word) + L"\r\n")).Fate(), ZoFate::Alive);
             record();
         }
         else if (roll < 5)
@@ -504,7 +510,7 @@ TEST_P(ZoEditCtrlDataRandomTest, UndoAndRedoRestoreEveryStateOfALongTextAsItWas)
         }
         else if (roll < 8 && model.CanUndo())
         {
-            model.Undo();
+            EXPECT_EQ(model.Undo(), ZoFate::Alive);
             --current;
             // The oldest state comes back with all its text selected.
             if (current == 0)
@@ -514,7 +520,7 @@ TEST_P(ZoEditCtrlDataRandomTest, UndoAndRedoRestoreEveryStateOfALongTextAsItWas)
         }
         else if (model.CanRedo())
         {
-            model.Redo();
+            EXPECT_EQ(model.Redo(), ZoFate::Alive);
             ++current;
             ASSERT_EQ(model.GetState(), history[current].second) << "redo at step " << step;
         }

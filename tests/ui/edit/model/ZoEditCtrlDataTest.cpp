@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace
 {
 constexpr int kCell = TestEditModel::kCell;
@@ -79,7 +82,7 @@ TEST(ZoEditCtrlDataTest, InsertingObeysTheLimitTheValidatorAndKeepSelected)
 {
     TestEditModel model({.maxLength = 6, .validateInput = true});
     model.SetState(L"a^b|c");
-    model.InsertText(L"wxyz", {.keepSelected = true});
+    EXPECT_EQ(model.InsertText(L"wxyz", {.keepSelected = true}).Fate(), ZoFate::Alive);
     EXPECT_EQ(model.GetState(), L"a^wxy|c") << "the replaced text still counts";
 
     model.SetState(L"a\uFFFD|");
@@ -140,7 +143,7 @@ TEST(ZoEditCtrlDataTest, NoKeyChangesReadOnlyText)
     ASSERT_TRUE(ZoSetClipboardText(L"pasted"));
     TestEditModel model({.multiLine = true, .designView = true});
     model.Type(L"abc");
-    model.Undo();
+    EXPECT_EQ(model.Undo(), ZoFate::Alive);
     model.SelectAll();
     model.TakeEvents();
 
@@ -169,15 +172,15 @@ TEST(ZoEditCtrlDataTest, UndoAndRedoStepThroughTheCommittedStates)
     EXPECT_EQ(model.TakeEvents(), "done changed");
     EXPECT_TRUE(model.IsEditing());
 
-    model.Undo();
-    model.Undo();
+    EXPECT_EQ(model.Undo(), ZoFate::Alive);
+    EXPECT_EQ(model.Undo(), ZoFate::Alive);
     EXPECT_EQ(model.GetState(), L"^a|") << "the first text cannot be undone";
     model.Press('Y', kCtrl);
     EXPECT_EQ(model.GetState(), L"ab|");
 
     model.Type(L"x");
     EXPECT_FALSE(model.CanRedo());
-    model.Undo();
+    EXPECT_EQ(model.Undo(), ZoFate::Alive);
     EXPECT_EQ(model.GetState(), L"ab|");
 }
 
@@ -187,7 +190,7 @@ TEST(ZoEditCtrlDataTest, UndoKeepsTheCaretInsideATextThatTheOwnerSetsMeanwhile)
     model.ActivateEditing();
     model.Type(L"abcdef");
     model.OnEvent([&](std::string_view) { model.SetText(L"x", ZoEditNotify::Never, ZoEditInput::Plain); });
-    model.Undo();
+    EXPECT_EQ(model.Undo(), ZoFate::Alive);
     EXPECT_EQ(model.GetState(), L"x|");
 }
 
@@ -197,7 +200,7 @@ TEST(ZoEditCtrlDataTest, TheHistoryDropsItsOldestStates)
     model.Type(std::wstring(ZoEditCtrlUndoHistory::kDefaultLimit + 4, L'a'));
     EXPECT_TRUE(model.GetUndoHistory().IsTrimmed());
     while (model.CanUndo())
-        model.Undo();
+        EXPECT_EQ(model.Undo(), ZoFate::Alive);
     EXPECT_EQ(model.GetMarkup(), L"aaaaa");
 }
 
@@ -215,7 +218,7 @@ TEST(ZoEditCtrlDataTest, CopiesAndPastesTextAndHtml)
     note.SetState(L"one\nt|wo\n");
     note.Copy();
     TestEditModel field;
-    field.Paste();
+    EXPECT_EQ(field.Paste(), ZoFate::Alive);
     EXPECT_EQ(field.GetState(), L"one;two|") << "without a selection, all is copied";
 
     TestEditModel password({.password = true});
@@ -251,7 +254,7 @@ TEST(ZoEditCtrlDataTest, AnyOtherChangeDropsTheTypeAheadOffer)
 {
     const std::function<void(TestEditModel&)> changes[] = {
         [](TestEditModel& model) { model.Press(VK_BACK); },
-        [](TestEditModel& model) { model.Undo(); },
+        [](TestEditModel& model) { EXPECT_EQ(model.Undo(), ZoFate::Alive); },
         [](TestEditModel& model) { model.SetText(L"newer", ZoEditNotify::Never, ZoEditInput::Plain); },
     };
     for (const auto& change : changes)
@@ -306,15 +309,19 @@ TEST(ZoEditCtrlDataTest, TheBlinkRateIsKeptWithinBounds)
 
 TEST(ZoEditCtrlDataTest, TheOwnerMayDeleteTheModelFromAnyNotification)
 {
-    const std::function<void(TestEditModel&)> commands[] = {
-        [](TestEditModel& model) { model.Undo(); },
-        [](TestEditModel& model) { model.Clear(); },
-        [](TestEditModel& model) { model.SetText(L"other", ZoEditNotify::IfChanged, ZoEditInput::Plain); },
-        [](TestEditModel& model) { model.ActivateEditing(); },
-        [](TestEditModel& model) { model.Press(VK_ESCAPE); },
-        [](TestEditModel& model) { model.Press(VK_DOWN); },
-        [](TestEditModel& model) { model.Press(VK_BACK); }, // leaves an empty pair, and so commits twice
-        [](TestEditModel& model) { model.ToggleItalic(); },
+    // Each answers whether the model survived; activation answers only whether it is editing.
+    const std::function<std::optional<ZoFate>(TestEditModel&)> commands[] = {
+        [](TestEditModel& model) { return model.Undo(); },
+        [](TestEditModel& model) { return model.Clear(); },
+        [](TestEditModel& model) { return model.AssignText(L"other", ZoEditNotify::IfChanged, ZoEditInput::Plain); },
+        [](TestEditModel& model) {
+            model.ActivateEditing();
+            return std::optional<ZoFate>();
+        },
+        [](TestEditModel& model) { return model.ApplyKey(VK_ESCAPE, {}).Fate(); },
+        [](TestEditModel& model) { return model.ApplyKey(VK_DOWN, {}).Fate(); },
+        [](TestEditModel& model) { return model.ApplyKey(VK_BACK, {}).Fate(); }, // leaves an empty pair: two commits
+        [](TestEditModel& model) { return model.ToggleItalic(); },
     };
     for (const auto& command : commands)
     {
@@ -328,8 +335,12 @@ TEST(ZoEditCtrlDataTest, TheOwnerMayDeleteTheModelFromAnyNotification)
                 if (event == fatalEvent)
                     model.reset();
             });
-            command(*model);
+            const std::optional<ZoFate> fate = command(*model);
             deletions += model == nullptr;
+            if (fate)
+            {
+                EXPECT_EQ(*fate == ZoFate::Gone, model == nullptr) << fatalEvent;
+            }
         }
         EXPECT_GT(deletions, 0);
     }

@@ -192,9 +192,10 @@ TEST(ZoEditCtrlLayoutTest, AKeyInALongParagraphLaysOutOnlyTheLinesAboutIt)
         model.ActivateEditing(ZoEditSelectMode::Keep);
         const int middle = static_cast<int>(text.size()) / 2;
 
-        for (const auto& [what, edit] : {std::pair(
-                                             "a letter", +[](TestEditModel& edited) { edited.InsertText(L"x"); }),
-                                         {"Backspace", +[](TestEditModel& edited) { edited.Press(VK_BACK); }}})
+        for (const auto& [what, edit] :
+             {std::pair(
+                  "a letter", +[](TestEditModel& edited) { EXPECT_EQ(edited.InsertText(L"x").Fate(), ZoFate::Alive); }),
+              {"Backspace", +[](TestEditModel& edited) { edited.Press(VK_BACK); }}})
         {
             model.GetSelection().Set(model.At(middle), model.At(middle));
             const int caretLine = model.GetSelection().GetCaret().GetCaretX().line;

@@ -195,7 +195,7 @@ TEST(ZoEditCtrlPositionTest, WorksAcrossTokens)
     model.SetState(L"ab");
     for (const wchar_t* text : {L"cd", L"ef", L""})
         model.GetTokens().InsertAt(model.GetTokens().GetCount(), model.CreateTextToken(text));
-    model.CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::Never);
+    EXPECT_EQ(model.CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::Never), ZoFate::Alive);
 
     ZoEditCtrlPosition position = model.At(0, 1);
     EXPECT_EQ(position.GetCaretX().x, 2 * kCell);

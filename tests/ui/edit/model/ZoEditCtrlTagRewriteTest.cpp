@@ -76,7 +76,7 @@ TEST(ZoEditCtrlTagRewriteTest, AFontWrapsEachStretchAndDropsOnlyWhatItOverrides)
     {
         TestEditModel model({.designView = true});
         model.SetState(before);
-        model.ApplyTagToSelection(large);
+        EXPECT_EQ(model.ApplyTagToSelection(large), ZoFate::Alive);
         EXPECT_EQ(model.GetMarkup(), after) << before;
     }
 }
