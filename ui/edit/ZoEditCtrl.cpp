@@ -162,7 +162,7 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
         if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
             return;
 
-        if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
+        if (ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
             return;
 
         Invalidate();

@@ -23,7 +23,7 @@ ZoSuggestionPtr ZoEditCtrl::CreateSuggestion()
 // answer by the model's test of survival.
 ZoFate ZoEditCtrl::UpdateSuggestions()
 {
-    return Survive([this] {
+    return ZoWatched(Probe(*this), [this] {
         if (ZoSuggestion* suggestion = EnsureSuggestion())
             suggestion->Update(GetSuggestionText(), ZoWndPtr(this));
     });
@@ -31,7 +31,7 @@ ZoFate ZoEditCtrl::UpdateSuggestions()
 
 ZoSurvived<bool> ZoEditCtrl::OfferKeyToSuggestions(UINT key, ZoEditModifiers modifiers)
 {
-    return Survive([&] {
+    return ZoWatched(Probe(*this), [&] {
         ZoSuggestion* suggestion = GetSuggestion();
         return suggestion != nullptr && suggestion->OnKeyDown(key, modifiers.ctrl, modifiers.shift);
     });

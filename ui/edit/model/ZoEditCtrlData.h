@@ -133,7 +133,7 @@ public:
     // Sets the text and answers whether the model survived the owner's reply.
     ZoFate AssignText(const ZoString& text, ZoEditNotify notify, ZoEditInput input)
     {
-        return Survive([&] { SetText(text, notify, input); });
+        return ZoWatched(Probe(*this), [&] { SetText(text, notify, input); });
     }
     // Replaces the selection, as typing does. False for an empty text and in a disabled or read-only control.
     ZoSurvived<bool> InsertText(const ZoString& text, const ZoEditInsertOptions& options = {});
@@ -168,7 +168,7 @@ public:
     // Handles the key and answers whether the model survived it, and if so whether the key was consumed.
     ZoSurvived<bool> ApplyKey(UINT key, ZoEditModifiers modifiers)
     {
-        return Survive([&] { return OnKeyDown(key, modifiers); });
+        return ZoWatched(Probe(*this), [&] { return OnKeyDown(key, modifiers); });
     }
     // The Backspace (backward) and Delete keys.
     ZoFate Delete(ZoEditDirection direction);
@@ -198,7 +198,7 @@ public:
     // Shows the menu, runs the choice, and answers whether the model survived.
     ZoFate RunContextMenu(ZoPoint screenPoint)
     {
-        return Survive([&] { ShowContextMenu(screenPoint); });
+        return ZoWatched(Probe(*this), [&] { ShowContextMenu(screenPoint); });
     }
     void BuildContextMenu(IZoMenu& menu, const ZoEditCtrlPosition& position) const;
     // What the menu closed with: its command id is 0 when nothing was chosen.
@@ -291,43 +291,43 @@ protected:
     // Tells a derived control that editing begins, and answers whether the model survived.
     ZoFate PrepareEditing()
     {
-        return Survive([this] { OnBeginEditing(); });
+        return ZoWatched(Probe(*this), [this] { OnBeginEditing(); });
     }
     virtual void OnSearchGo() {}
     // Starts the search, and answers whether the model survived.
     ZoFate RunSearch()
     {
-        return Survive([this] { OnSearchGo(); });
+        return ZoWatched(Probe(*this), [this] { OnSearchGo(); });
     }
     virtual void OnDropDown() {}
     // Opens or closes a drop-down list, and answers whether the model survived.
     ZoFate ToggleDropDown()
     {
-        return Survive([this] { OnDropDown(); });
+        return ZoWatched(Probe(*this), [this] { OnDropDown(); });
     }
     virtual void NotifyChanged() {}
     // Tells the owner of a change, and answers whether the model survived.
     ZoFate SignalChanged()
     {
-        return Survive([this] { NotifyChanged(); });
+        return ZoWatched(Probe(*this), [this] { NotifyChanged(); });
     }
     virtual void NotifyChangedDelayed() {}
     // Tells the owner that the text has rested since a change, and answers whether the model survived.
     ZoFate SignalChangedDelayed()
     {
-        return Survive([this] { NotifyChangedDelayed(); });
+        return ZoWatched(Probe(*this), [this] { NotifyChangedDelayed(); });
     }
     virtual void NotifyEditingEnded() {}
     // Tells the owner that editing ended, and answers whether the model survived.
     ZoFate SignalEditingEnded()
     {
-        return Survive([this] { NotifyEditingEnded(); });
+        return ZoWatched(Probe(*this), [this] { NotifyEditingEnded(); });
     }
     virtual void NotifyExecute();
     // Asks the owner to carry out the entry, and answers whether the model survived.
     ZoFate SignalExecute()
     {
-        return Survive([this] { NotifyExecute(); });
+        return ZoWatched(Probe(*this), [this] { NotifyExecute(); });
     }
 
     // What a call that reached no one answers: Gone while the window is being destroyed or after it was, since a model
@@ -363,28 +363,6 @@ protected:
         ZoEditCtrlData& m_model;
         ZoDeleteProbe m_probe;
     };
-
-    // What Survive answers for a call: the fate, beside the call's own answer if it has one.
-    template <class Call>
-    using Survival =
-        std::conditional_t<std::is_void_v<std::invoke_result_t<Call>>, ZoFate, ZoSurvived<std::invoke_result_t<Call>>>;
-    // Makes a call that may reach the owner, and answers whether the model survived it.
-    template <class Call>
-    Survival<Call> Survive(Call call)
-    {
-        const Probe probe(*this);
-        if constexpr (std::is_void_v<std::invoke_result_t<Call>>)
-        {
-            call();
-            return probe.Fate();
-        }
-        else
-        {
-            using Answer = std::invoke_result_t<Call>;
-            Answer answer = call();
-            return probe.IsGone() ? ZoSurvived<Answer>::Gone() : ZoSurvived<Answer>(std::move(answer));
-        }
-    }
 
 private:
     // A completion that stands selected after the caret.

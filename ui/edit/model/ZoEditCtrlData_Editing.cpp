@@ -47,13 +47,13 @@ ZoFate ZoEditCtrlData::ResumeEditing(ZoEditSelectMode selectMode)
 {
     if (m_editing)
         return WindowFate();
-    return Survive([&] { return ActivateEditing(selectMode); }).Fate();
+    return ZoWatched(Probe(*this), [&] { return ActivateEditing(selectMode); }).Fate();
 }
 
 ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll)
 {
     const bool wasEditing = m_editing;
-    if (Survive([this] { EndEditing(); }) == ZoFate::Gone)
+    if (ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
 
     const bool canEdit = IsEnabled() && m_options.readOnly != ZoEditReadOnly::DisplayOnly;
@@ -61,7 +61,7 @@ ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition
         return ZoSurvived<bool>::Gone();
 
     m_editing = canEdit;
-    if (GetWindow() && Survive([this] { GetWindow()->SetFocus(); }) == ZoFate::Gone)
+    if (GetWindow() && ZoWatched(Probe(*this), [this] { GetWindow()->SetFocus(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
 
     InvalidateWindow();
@@ -77,7 +77,7 @@ ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition
     if (selectAll)
         SelectAll();
     m_selection.Clamp();
-    if (!m_selection.GetCaret().IsValid() && Survive([this] { EndEditing(); }) == ZoFate::Gone)
+    if (!m_selection.GetCaret().IsValid() && ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     return m_editing;
 }
@@ -242,7 +242,7 @@ ZoFate ZoEditCtrlData::FireOnWindow(UINT code)
     ZoCallbackWnd* window = GetWindow();
     if (!window)
         return ZoFate::Alive;
-    return Survive([&] { static_cast<void>(window->Fire(code)); });
+    return ZoWatched(Probe(*this), [&] { static_cast<void>(window->Fire(code)); });
 }
 
 void ZoEditCtrlData::ShowOnScreenKeyboard(bool show)
