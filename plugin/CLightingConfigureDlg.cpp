@@ -70,8 +70,9 @@ void CLightingConfigureDlg::CheckServer()
 bool CLightingConfigureDlg::TryServer(const ZoString& address)
 {
     m_client.SetServer(address);
+    // The field's pointer follows it, so a field lost to its owner's handler only leaves the pointer empty.
     if (m_serverEdit)
-        m_serverEdit->SetText(m_client.GetServer());
+        static_cast<void>(m_serverEdit->AssignText(m_client.GetServer(), ZoEditNotify::IfChanged, ZoEditInput::Plain));
 
     // The check may show a box, under which the window and its controls can be destroyed.
     const AmbrelAPI::ServerCheck check = m_client.CheckServer();

@@ -121,8 +121,9 @@ void ZoComboBox::UpdateText()
     if (std::exchange(m_updatingText, true))
         return;
 
+    // The flag is the object's, and is cleared also when only the window was destroyed.
     const ZoWndDeleteProbe probe(this);
-    SetText(GetValueText());
+    static_cast<void>(AssignText(GetValueText(), ZoEditNotify::IfChanged, ZoEditInput::Plain));
     if (!probe.IsDeleted())
         m_updatingText = false;
 }

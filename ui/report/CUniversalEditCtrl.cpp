@@ -165,7 +165,8 @@ void CUniversalEditCtrl::SetValues(const ZoStringArray& values, const ZoStringAr
     if (m_textBox)
     {
         const ZoWndDeleteProbe probe(this);
-        m_textBox->SetText(text);
+        // The box's pointer and this probe tell what is left.
+        static_cast<void>(m_textBox->AssignText(text, ZoEditNotify::IfChanged, ZoEditInput::Plain));
         // A single-line value stands selected, so that typing replaces it as in any cell editor; a note keeps its text
         // as it is. SetText has notified the owner, hence the probe.
         if (!probe.IsGone() && m_kind == Kind::Text)

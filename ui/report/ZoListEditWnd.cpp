@@ -262,7 +262,8 @@ void ZoListEditWnd::OnNameEntered()
     }
 
     m_value.SetState(name, ZoListEditValue::kChecked);
-    m_comboBox->SetText({});
+    // A child of this window, followed by its pointer.
+    static_cast<void>(m_comboBox->AssignText({}, ZoEditNotify::IfChanged, ZoEditInput::Plain));
     FillList();
     // The list is this window's own child, whose notices reach only this window's handlers.
     static_cast<void>(

@@ -73,8 +73,9 @@ bool ZoEditSuggestionCategory::OnActivate(ZoSuggestionResult* result)
 
     // Each of these may reach the control's owner, who may destroy the control, and this category with it.
     const ZoWndDeleteProbe probe(&edit);
-    edit.SetText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, ZoEditInput::Plain);
-    if (probe.IsGone())
+    if (edit.AssignText(prefix + head + result->GetText(), ZoEditNotify::IfChanged, ZoEditInput::Plain) ==
+            ZoFate::Gone ||
+        probe.IsGone())
         return true;
     edit.MoveCaretToEnd();
     edit.ActivateEditing(std::nullopt, ZoEditSelectMode::Keep);
