@@ -429,14 +429,15 @@ bool ZoReportCtrl::ScrollBy(int dx, int dy)
 
 ZoFate ZoReportCtrl::ScrollBars(int dx, int dy)
 {
-    // The bars learn of a scroll or a change only with the layout.
+    // The bars learn of a scroll or a change only with the layout. Each bar answers its own fate; the probe tells this
+    // control's.
+    const ZoWndDeleteProbe probe(this);
     if (UpdateLayout() == ZoFate::Gone)
         return ZoFate::Gone;
-    if (m_scrollbars.IsCreated() && m_scrollbars.GetVertical()->ScrollBy(dy).IsGone())
-        return ZoFate::Gone;
-    const ZoWndDeleteProbe probe(this);
     if (m_scrollbars.IsCreated())
-        static_cast<void>(m_scrollbars.GetHorizontal()->ScrollBy(dx)); // the bar's own fate; this one is below
+        static_cast<void>(m_scrollbars.GetVertical()->ScrollBy(dy));
+    if (!probe.IsGone() && m_scrollbars.IsCreated())
+        static_cast<void>(m_scrollbars.GetHorizontal()->ScrollBy(dx));
     return probe.Fate();
 }
 

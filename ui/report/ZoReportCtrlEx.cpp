@@ -116,9 +116,11 @@ ZoFate ZoReportCtrlEx::UpdateLasso(ZoPoint point)
         SelectItemsInRect(before.GetRect(), ReportOtherItems::Keep, ReportSelect::Deselect) == ZoFate::Gone)
         return ZoFate::Gone;
     // The window may be destroyed while the control lives on.
-    if (probe.IsGone() || ScrollRectIntoView(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest,
-                                             kLassoScrollMargin, ReportScroll::Animate)
-                              .IsGone())
+    if (probe.IsGone() ||
+        ScrollRectIntoView(ZoRect(now.corner, ZoSize(1, 1)), ReportReveal::Nearest, kLassoScrollMargin,
+                           ReportScroll::Animate)
+            .IsGone() ||
+        probe.IsGone())
         return ZoFate::Gone;
     if (changed)
     {

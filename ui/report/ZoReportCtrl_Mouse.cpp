@@ -399,13 +399,14 @@ void ZoReportCtrl::OnMouseWheel(short delta, const ZoPoint& point)
 // Answers whether there is a bar to scroll. Without a vertical one, the wheel turns the horizontal one.
 ZoSurvived<bool> ZoReportCtrl::WheelScroll(short delta, ScrollOrientation orientation)
 {
-    if (UpdateLayout() == ZoFate::Gone)
+    // The layout pass may destroy the window alone, which ends the wheel's handling as surely as a deletion.
+    const ZoWndDeleteProbe probe(this);
+    if (UpdateLayout() == ZoFate::Gone || probe.IsGone())
         return ZoSurvived<bool>::Gone();
     const bool vertical = orientation == ScrollOrientation::Vertical && m_scrollbars.IsVerticalShown();
     if (!vertical && !m_scrollbars.IsHorizontalShown())
         return false;
 
-    const ZoWndDeleteProbe probe(this);
     (vertical ? m_scrollbars.GetVertical() : m_scrollbars.GetHorizontal())->ScrollByWheel(delta);
     if (probe.IsGone())
         return ZoSurvived<bool>::Gone();
