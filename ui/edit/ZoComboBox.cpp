@@ -55,10 +55,10 @@ ZoSurvived<bool> ZoComboBox::RunList(int index)
 
 ZoFate ZoComboBox::TakeChoice(const ZoString& before)
 {
-    const ZoWndDeleteProbe probe(this);
-    UpdateText();
-    if (probe.IsGone() || GetValueText() == before)
-        return probe.Fate();
+    if (UpdateText() == ZoFate::Gone)
+        return ZoFate::Gone;
+    if (GetValueText() == before)
+        return ZoFate::Alive;
     if (Fire(ZO_NOTIFY_DROPDOWN_CHANGED) == ZoFate::Gone)
         return ZoFate::Gone;
     return HideSuggestions();
@@ -115,17 +115,19 @@ void ZoComboBox::SetValues(const ZoString& text, const ZoStringArray* choices)
     m_provider->SetValues(values, choices);
 }
 
-void ZoComboBox::UpdateText()
+ZoFate ZoComboBox::UpdateText()
 {
     Invalidate();
+    // A change that the text's own notice makes is shown when that notice returns.
     if (std::exchange(m_updatingText, true))
-        return;
+        return ZoFate::Alive;
 
     // The flag is the object's, and is cleared also when only the window was destroyed.
     const ZoWndDeleteProbe probe(this);
     static_cast<void>(AssignText(GetValueText(), ZoEditNotify::IfChanged, ZoEditInput::Plain));
     if (!probe.IsDeleted())
         m_updatingText = false;
+    return probe.Fate();
 }
 
 bool ZoComboBox::HasFocusWithin(bool includeDescendants) const

@@ -37,7 +37,8 @@ public:
 
     // Splits the text and hands the values to the provider. The control's own text follows with UpdateText.
     void SetValues(const ZoString& text, const ZoStringArray* choices);
-    void UpdateText();
+    // Answers whether the control survived its text's notices.
+    ZoFate UpdateText();
 
     // Runs from the moment at which the list last closed.
     const ZoTimer& GetListClosedStopwatch() const { return m_listClosedStopwatch; }

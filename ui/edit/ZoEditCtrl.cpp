@@ -162,7 +162,7 @@ void ZoEditCtrl::OnKillFocus(ZoByValue<ZoWndPtr> nextCopy)
         if (focusIsOnlyLent || m_windowOptions.keepEditingOnFocusLoss)
             return;
 
-        if (ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
+        if (EndEditing() == ZoFate::Gone)
             return;
 
         Invalidate();

@@ -192,8 +192,7 @@ void CUniversalEditCtrl::SetChoices(const ZoStringArray& values, const ZoStringA
     const ZoWndDeleteProbe probe(this);
     m_choiceEditor->SetValues(values, choices);
     // The provider holds the values; the combo box shows them joined, and its text change notifies the owner.
-    m_comboBox->UpdateText();
-    if (!probe.IsGone())
+    if (m_comboBox->UpdateText() == ZoFate::Alive && !probe.IsGone())
         m_comboBox->SelectAll();
 }
 

@@ -210,7 +210,7 @@ void ZoListEditWnd::SetValue(const ZoString& text, const ZoStringArray* choices)
         if (m_comboBox)
         {
             m_comboBox->SetValues({}, &m_choices);
-            m_comboBox->UpdateText();
+            static_cast<void>(m_comboBox->UpdateText()); // a child of this window, followed by its pointer
         }
     }
     m_value.MergeChoices(m_choices);

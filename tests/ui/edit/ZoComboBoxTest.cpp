@@ -18,7 +18,7 @@ protected:
         auto& combo = AddControl<ZoComboBox>(kFieldRect);
         combo.SetDropDownProvider(this);
         combo.SetValues(L"a;b", nullptr);
-        combo.UpdateText();
+        EXPECT_EQ(combo.UpdateText(), ZoFate::Alive);
         Record(combo, {ZO_NOTIFY_DROPDOWN_OPEN, ZO_NOTIFY_DROPDOWN_CHANGED, ZO_NOTIFY_DROPDOWN_CLOSE, ZO_NOTIFY_EXECUTE,
                        ZO_NOTIFY_KILLFOCUS});
         return combo;

@@ -150,7 +150,7 @@ public:
     bool IsEditing() const { return m_editing; }
     bool ActivateEditing(ZoEditSelectMode selectMode = ZoEditSelectMode::Default);
     bool ActivateEditing(const std::optional<ZoEditCtrlPosition>& position, ZoEditSelectMode selectMode);
-    void EndEditing();
+    ZoFate EndEditing();
     // The one way by which a change takes effect: it lays the text out, records an undo state and tells the owner.
     ZoFate CommitChange(ZoEditCommit commit, ZoEditNotify notify);
 

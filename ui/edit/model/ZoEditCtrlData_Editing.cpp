@@ -53,7 +53,7 @@ ZoFate ZoEditCtrlData::ResumeEditing(ZoEditSelectMode selectMode)
 ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition>& position, bool selectAll)
 {
     const bool wasEditing = m_editing;
-    if (ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
+    if (EndEditing() == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
 
     const bool canEdit = IsEnabled() && m_options.readOnly != ZoEditReadOnly::DisplayOnly;
@@ -77,7 +77,7 @@ ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition
     if (selectAll)
         SelectAll();
     m_selection.Clamp();
-    if (!m_selection.GetCaret().IsValid() && ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
+    if (!m_selection.GetCaret().IsValid() && EndEditing() == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
     return m_editing;
 }
@@ -90,15 +90,17 @@ ZoFate ZoEditCtrlData::EnsureCaretToken()
     return CommitChange(ZoEditCommit::KeepEditing, ZoEditNotify::IfChanged);
 }
 
-void ZoEditCtrlData::EndEditing()
+ZoFate ZoEditCtrlData::EndEditing()
 {
+    const Probe probe(*this);
     const bool wasEditing = m_editing;
     if (LeaveEditing() == ZoFate::Gone || !wasEditing)
-        return;
+        return probe.Fate();
 
     // The keyboard is the system's, and goes whatever became of the control.
     static_cast<void>(CommitChange(ZoEditCommit::EndEditing, ZoEditNotify::IfChanged));
     ShowOnScreenKeyboard(false);
+    return probe.Fate();
 }
 
 // Alive also when there was no editing to leave: then no one was told anything.

@@ -131,7 +131,7 @@ ZoFate ZoEditCtrlData::OnEnterKey()
         return ZoFate::Gone;
 
     if (m_options.endOnEnter)
-        return ZoWatched(Probe(*this), [this] { EndEditing(); });
+        return EndEditing();
     if (m_options.multiLine)
         return InsertText(L"\n").Fate();
     if (m_selection.GetCaret().IsValid())
@@ -144,7 +144,7 @@ ZoFate ZoEditCtrlData::OnEscapeKey(bool shift)
     if (shift)
         return IsReadOnly() ? WindowFate() : Clear();
 
-    if (ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
+    if (EndEditing() == ZoFate::Gone)
         return ZoFate::Gone;
     return FireOnWindow(ZO_NOTIFY_CANCEL);
 }
@@ -204,7 +204,7 @@ void ZoEditCtrlData::OnLineKey(int lineCount, bool shift)
 
 ZoFate ZoEditCtrlData::OnDownKey()
 {
-    if (ZoWatched(Probe(*this), [this] { EndEditing(); }) == ZoFate::Gone)
+    if (EndEditing() == ZoFate::Gone)
         return ZoFate::Gone;
     return ShowSearchMenu();
 }

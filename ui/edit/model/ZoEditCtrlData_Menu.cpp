@@ -169,8 +169,7 @@ ZoSurvived<ZoMenuInfoEx> ZoEditCtrlData::TrackContextMenu(ZoMenuManager& manager
     // A loss of the focus was ignored while the menu was open, and is made up for now.
     if (m_editing && GetWindow() && !GetWindow()->HasFocus(/*includeDescendants=*/false, /*includeWindowless=*/true))
     {
-        EndEditing();
-        if (probe.IsGone())
+        if (EndEditing() == ZoFate::Gone)
             return ZoSurvived<ZoMenuInfoEx>::Gone();
     }
     return result;

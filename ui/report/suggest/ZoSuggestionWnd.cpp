@@ -62,8 +62,7 @@ void ZoSuggestionWnd::OnCancel()
     }
 
     const ZoWndDeleteProbe probe(edit);
-    edit->EndEditing();
-    if (!probe.IsGone())
+    if (edit->EndEditing() == ZoFate::Alive && !probe.IsGone())
         static_cast<void>(edit->Fire(ZO_NOTIFY_CANCEL)); // Nothing follows.
 }
 

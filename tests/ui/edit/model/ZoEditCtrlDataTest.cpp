@@ -100,7 +100,7 @@ TEST(ZoEditCtrlDataTest, ActivationSelectsAllOnlyWhenEditingBegins)
     model.Type(L"abc");
     EXPECT_TRUE(model.ActivateEditing(model.At(1), ZoEditSelectMode::Default));
     EXPECT_EQ(model.GetState(), L"a|bc");
-    model.EndEditing();
+    ASSERT_EQ(model.EndEditing(), ZoFate::Alive);
     model.ActivateEditing();
     EXPECT_EQ(model.GetState(), L"^abc|");
 

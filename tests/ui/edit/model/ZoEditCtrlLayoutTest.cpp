@@ -145,7 +145,7 @@ TEST(ZoEditCtrlLayoutTest, PaintsTheSelectionOnlyWhileEditing)
     EXPECT_EQ(Painting(model).FindInk(kGreen, 5), ".xx..");
     EXPECT_EQ(Painting(model).FindInk(kBlue, 5), "x..x.");
 
-    model.EndEditing();
+    ASSERT_EQ(model.EndEditing(), ZoFate::Alive);
     EXPECT_EQ(Painting(model).FindInk(kGreen, 5), ".....");
 }
 
