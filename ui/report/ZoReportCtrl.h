@@ -5,7 +5,6 @@
 #include "ui/controls/IMiddleScrollOwner.h"
 #include "ui/report/ZoReportCtrlDraw.h"
 #include "ui/window/ZoFate.h"
-#include "ui/window/ZoWndDeleteProbe.h"
 
 #include <optional>
 #include <type_traits>
