@@ -61,7 +61,7 @@ ZoSurvived<bool> ZoEditCtrlData::Activate(const std::optional<ZoEditCtrlPosition
         return ZoSurvived<bool>::Gone();
 
     m_editing = canEdit;
-    if (GetWindow() && ZoWatched(Probe(*this), [this] { GetWindow()->SetFocus(); }) == ZoFate::Gone)
+    if (GetWindow() != nullptr && ZoWatched(Probe(*this), [this] { GetWindow()->SetFocus(); }) == ZoFate::Gone)
         return ZoSurvived<bool>::Gone();
 
     InvalidateWindow();
